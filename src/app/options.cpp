@@ -1,0 +1,95 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace cw::app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        result.errors.push_back(arg + " needs a value");
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--frames") {
+      std::uint64_t n = 0;
+      if (value(v) && ParseNumber(v, n)) {
+        o.frames = n;
+      } else if (!v.empty()) {
+        result.errors.push_back("--frames takes a whole number, not '" + v + "'");
+      }
+    } else if (arg == "--seed") {
+      std::uint64_t n = 0;
+      if (value(v) && ParseNumber(v, n)) {
+        o.seed = n;
+      } else if (!v.empty()) {
+        result.errors.push_back("--seed takes a whole number, not '" + v + "'");
+      }
+    } else if (arg == "--size") {
+      // WIDTHxHEIGHT
+      if (value(v)) {
+        const auto x = v.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+            !ParseNumber(v.substr(x + 1), h) || w <= 0 || h <= 0) {
+          result.errors.push_back("--size takes WIDTHxHEIGHT, not '" + v + "'");
+        } else {
+          o.width = w;
+          o.height = h;
+        }
+      }
+    } else if (arg == "--data-dir") {
+      value(o.dataDir);
+    } else if (arg == "--scene") {
+      value(o.scene);
+    } else if (arg == "--screenshot") {
+      value(o.screenshot);
+    } else {
+      result.errors.push_back("unknown option '" + arg + "'");
+    }
+  }
+  return result;
+}
+
+std::string UsageText() {
+  std::ostringstream out;
+  out << "Usage: candlewright [options]\n"
+         "\n"
+         "  --headless          run without a window (fixed 1/30 s steps, no sound)\n"
+         "  --frames N          stop after N frames and print a one-line summary\n"
+         "  --seed S            seed of the game's random source (default 1)\n"
+         "  --data-dir D        folder for saved data (default $XDG_DATA_HOME/candlewright\n"
+         "                      or ~/.local/share/candlewright)\n"
+         "  --scene NAME        start in the named scene instead of the boot scene\n"
+         "  --screenshot FILE   write the last frame as a PNG and exit (with --frames)\n"
+         "  --autoplay          let the automatic player play the levels\n"
+         "  --size WxH          window size in pixels (default 540x960)\n"
+         "  --help              show this text\n";
+  return out.str();
+}
+
+}  // namespace cw::app

@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cw::app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  bool autoplay = false;
+  std::optional<std::uint64_t> frames;  // stop after this many frames
+  std::uint64_t seed = 1;
+  std::string dataDir;     // empty: the platform default
+  std::string scene;       // empty: the boot scene
+  std::string screenshot;  // write the last frame as PNG, then exit
+  int width = 540;
+  int height = 960;
+};
+
+struct ParseResult {
+  Options options;
+  std::vector<std::string> errors;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace cw::app

@@ -1,0 +1,69 @@
+#pragma once
+// Frame time. The world advances one frame at a time from an injected clock:
+// the real clock in the app, a fixed step in headless runs and tests, so that a
+// headless run with one seed and one input gives one result.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+namespace cw {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Seconds since the clock began; called once per frame.
+  virtual double Now() = 0;
+};
+
+// Advances by exactly `step` seconds each time it is read.
+class FixedStepClock final : public Clock {
+ public:
+  explicit FixedStepClock(double step = 1.0 / 30.0) : step_(step) {}
+  double Now() override { return static_cast<double>(++reads_) * step_; }
+  double step() const noexcept { return step_; }
+
+ private:
+  double step_;
+  std::uint64_t reads_ = 0;
+};
+
+class RealClock final : public Clock {
+ public:
+  RealClock() : start_(std::chrono::steady_clock::now()) {}
+  double Now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+// The time of the current frame, read by game code.
+class Time {
+ public:
+  static float deltaTime() noexcept;
+  static float unscaledDeltaTime() noexcept;
+  static float time() noexcept;  // game time since start
+  static float unscaledTime() noexcept;
+  static double timeAsDouble() noexcept;
+  static double unscaledTimeAsDouble() noexcept;
+  static float realtimeSinceStartup() noexcept;
+  static float timeScale() noexcept;
+  static void SetTimeScale(float scale) noexcept;
+  static float fixedDeltaTime() noexcept;
+  static void SetFixedDeltaTime(float step) noexcept;
+  static float maximumDeltaTime() noexcept;
+  static std::uint64_t frameCount() noexcept;
+};
+
+class Application {
+ public:
+  static int targetFrameRate() noexcept;
+  static void SetTargetFrameRate(int fps) noexcept;
+  static void Quit() noexcept;
+  static bool quitRequested() noexcept;
+  static void ClearQuit() noexcept;
+};
+
+}  // namespace cw
