@@ -1,0 +1,7 @@
+#include "platform/backends.h"
+
+namespace cw {
+
+bool HasRealBackends() noexcept { return true; }
+
+}  // namespace cw
