@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/storage.h"
+
+namespace cw {
+namespace {
+namespace fs = std::filesystem;
+
+class PlayerPrefsTest : public ::testing::Test {
+ protected:
+  PlayerPrefsTest() {
+    std::string pattern = (fs::temp_directory_path() / "cw-settings-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+    previousSink_ = Debug::SetSink([this](const LogRecord& r) { logs_.push_back(r); });
+    PlayerPrefs::Close();
+    Storage::SetDataDir(dir_);
+  }
+  ~PlayerPrefsTest() override {
+    PlayerPrefs::Close();
+    Debug::SetSink(std::move(previousSink_));
+    fs::remove_all(dir_);
+  }
+
+  bool LoggedError(std::string_view fragment) const {
+    for (const auto& r : logs_) {
+      if (r.level == LogLevel::Error && r.message.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  fs::path db() const { return dir_ / "settings.db"; }
+
+  fs::path dir_;
+  std::vector<LogRecord> logs_;
+  Debug::Sink previousSink_;
+};
+
+TEST_F(PlayerPrefsTest, TypedValuesRoundTripAndSurviveReopening) {
+  const std::string nul("a\0b", 3);
+  const std::string sql = "'); DROP TABLE prefs; --";
+  PlayerPrefs::SetInt("coins", std::numeric_limits<int>::min());
+  PlayerPrefs::SetInt("level", 12);
+  PlayerPrefs::SetFloat("volume", 0.3f);
+  PlayerPrefs::SetString("name", "Bj\xc3\xb6rk");
+  PlayerPrefs::SetString("", "empty key");
+  PlayerPrefs::SetString(sql, sql);
+  PlayerPrefs::SetString(nul, nul);
+  PlayerPrefs::SetInt("level", 13);  // overwrite
+
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "cached" : "reopened");
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), std::numeric_limits<int>::min());
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 13);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Bj\xc3\xb6rk");
+    EXPECT_EQ(PlayerPrefs::GetString(""), "empty key");
+    EXPECT_EQ(PlayerPrefs::GetString(sql), sql);
+    EXPECT_EQ(PlayerPrefs::GetString(nul), nul);
+    EXPECT_EQ(PlayerPrefs::GetString("a"), "");  // the NUL did not cut the key
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+  }
+  EXPECT_TRUE(logs_.empty());
+}
+
+TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
+  PlayerPrefs::SetInt("i", 5);
+  PlayerPrefs::SetFloat("f", 2.5f);
+  PlayerPrefs::SetString("s", "text");
+
+  EXPECT_EQ(PlayerPrefs::GetInt("missing"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("missing", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetFloat("missing", 1.5f), 1.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("missing", "dflt"), "dflt");
+
+  EXPECT_EQ(PlayerPrefs::GetFloat("i", 9.0f), 9.0f);
+  EXPECT_EQ(PlayerPrefs::GetString("i", "x"), "x");
+  EXPECT_EQ(PlayerPrefs::GetInt("f", 7), 7);
+  EXPECT_EQ(PlayerPrefs::GetString("f"), "");
+  EXPECT_EQ(PlayerPrefs::GetInt("s", 3), 3);
+  EXPECT_EQ(PlayerPrefs::GetFloat("s"), 0.0f);
+
+  // Setting another type replaces the value and its type.
+  PlayerPrefs::SetString("i", "now text");
+  EXPECT_EQ(PlayerPrefs::GetInt("i", -2), -2);
+  EXPECT_EQ(PlayerPrefs::GetString("i"), "now text");
+}
+
+TEST_F(PlayerPrefsTest, HasKeyDeleteKeyAndDeleteAll) {
+  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetString("b", "2");
+  PlayerPrefs::SetFloat("c", 3.0f);
+  EXPECT_TRUE(PlayerPrefs::HasKey("a"));
+
+  PlayerPrefs::DeleteKey("a");
+  PlayerPrefs::DeleteKey("never-set");
+  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+  EXPECT_EQ(PlayerPrefs::GetInt("a", -1), -1);
+  EXPECT_TRUE(PlayerPrefs::HasKey("b"));
+
+  PlayerPrefs::DeleteAll();
+  EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+  PlayerPrefs::Close();
+  EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+}
+
+TEST_F(PlayerPrefsTest, DatabaseIsWalWithThePrefsTable) {
+  PlayerPrefs::SetInt("k", 41);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(db().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other(raw, &sqlite3_close);
+  auto text = [&](const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(other.get(), sql, -1, &s, nullptr), SQLITE_OK) << sql;
+    std::string out;
+    if (sqlite3_step(s) == SQLITE_ROW) {
+      out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    }
+    sqlite3_finalize(s);
+    return out;
+  };
+  EXPECT_EQ(text("PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(text("SELECT type || ':' || ivalue FROM prefs WHERE key = 'k'"), "1:41");
+}
+
+TEST_F(PlayerPrefsTest, FollowsTheDataFolder) {
+  PlayerPrefs::SetInt("where", 1);
+  const fs::path other = dir_ / "other";
+  Storage::SetDataDir(other);
+  EXPECT_FALSE(PlayerPrefs::HasKey("where"));
+  PlayerPrefs::SetInt("where", 2);
+  EXPECT_TRUE(fs::exists(other / "settings.db"));
+  Storage::SetDataDir(dir_);
+  EXPECT_EQ(PlayerPrefs::GetInt("where"), 1);
+}
+
+TEST_F(PlayerPrefsTest, CorruptDatabaseIsMovedAsideAndRecreated) {
+  const std::string garbage(8192, 'G');
+  std::ofstream(db(), std::ios::binary) << garbage;
+  std::ofstream(dir_ / "settings.db-wal", std::ios::binary) << "old wal";
+
+  EXPECT_EQ(PlayerPrefs::GetInt("coins", 4), 4);
+  EXPECT_TRUE(LoggedError("settings.db"));
+  std::ifstream kept(dir_ / "settings.db.corrupt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
+  EXPECT_TRUE(fs::exists(dir_ / "settings.db.corrupt-wal"));
+
+  PlayerPrefs::SetInt("coins", 8);
+  PlayerPrefs::Close();
+  EXPECT_EQ(PlayerPrefs::GetInt("coins"), 8);
+}
+
+TEST_F(PlayerPrefsTest, UnusableStoreGivesDefaultsAndFailsWritesLoudly) {
+  // A plain file where the data folder should be: nothing can be opened.
+  const fs::path blocker = dir_ / "blocked";
+  std::ofstream(blocker) << "x";
+  Storage::SetDataDir(blocker);
+
+  EXPECT_EQ(PlayerPrefs::GetInt("k", 5), 5);
+  EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+  EXPECT_THROW(PlayerPrefs::SetInt("k", 1), std::runtime_error);
+  EXPECT_THROW(PlayerPrefs::DeleteAll(), std::runtime_error);
+  EXPECT_FALSE(logs_.empty());
+  EXPECT_FALSE(fs::exists(dir_ / "blocked.corrupt"));
+}
+
+TEST_F(PlayerPrefsTest, WriteSurvivesTheProcessBeingKilledRightAfter) {
+  PlayerPrefs::SetInt("before", 1);
+  PlayerPrefs::Close();  // the child must not share our connection
+
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    PlayerPrefs::SetInt("coins", 1234);
+    PlayerPrefs::SetString("name", "kept");
+    ::raise(SIGKILL);
+    ::_exit(3);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+  EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1234);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "kept");
+  EXPECT_EQ(PlayerPrefs::GetInt("before"), 1);
+}
+
+}  // namespace
+}  // namespace cw
