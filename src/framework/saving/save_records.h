@@ -1,0 +1,108 @@
+#pragma once
+// Every record class the game keeps in a ".save" file. A record's file is named
+// after its qualified class name (plus an extra id for per-instance records).
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meta/store/upgrade_type.h"
+#include "platform/serializer.h"
+
+namespace cw {
+
+// Base of every saved record.
+struct Qel_SavingSystem_SaveData : SaveRecord {};
+
+struct Qel_GameManagement_GameSettingsSaveData : Qel_SavingSystem_SaveData {
+  static constexpr std::string_view kQualifiedName = "Core.Qel_GameManagement_GameSettingsSaveData";
+  std::string version = "0.0";
+  template <class A>
+  void Fields(A& a) {
+    a("version", version);
+  }
+};
+
+struct Qel_Coinsystem_CoinSaveData : Qel_SavingSystem_SaveData {
+  static constexpr std::string_view kQualifiedName = "Core.Qel_Coinsystem_CoinSaveData";
+  int coinAmount = 0;
+  template <class A>
+  void Fields(A& a) {
+    a("coinAmount", coinAmount);
+  }
+};
+
+struct Qel_ProgressionSystem_MainProgressionSaveData : Qel_SavingSystem_SaveData {
+  static constexpr std::string_view kQualifiedName =
+      "Core.Qel_ProgressionSystem_MainProgressionSaveData";
+  int mainProgression = 0;
+  template <class A>
+  void Fields(A& a) {
+    a("mainProgression", mainProgression);
+  }
+};
+
+struct Qel_ProgressionSystem_CoreProgressionsSaveData : Qel_SavingSystem_SaveData {
+  static constexpr std::string_view kQualifiedName =
+      "Core.Qel_ProgressionSystem_CoreProgressionsSaveData";
+  std::map<std::string, int> coreProgressions;  // core scene name -> progression index
+  template <class A>
+  void Fields(A& a) {
+    a("coreProgressions", coreProgressions);
+  }
+};
+
+struct Qel_SavingSystem_SettingsSaveData : Qel_SavingSystem_SaveData {
+  static constexpr std::string_view kQualifiedName =
+      "Core.SettingsSaveData.Qel_SavingSystem_SettingsSaveData";
+  bool isMute = false;
+  bool hapticsOn = false;
+  template <class A>
+  void Fields(A& a) {
+    a("isMute", isMute);
+    a("hapticsOn", hapticsOn);
+  }
+};
+
+struct UpgradeSaveData : Qel_SavingSystem_SaveData {
+  static constexpr std::string_view kQualifiedName = "_Scripts.Store.Upgrade.Data.UpgradeSaveData";
+  std::map<UpgradeType, int> upgradeLevels;
+  template <class A>
+  void Fields(A& a) {
+    a("upgradeLevels", upgradeLevels);
+  }
+};
+
+struct PhotosTaken : Qel_SavingSystem_SaveData {
+  static constexpr std::string_view kQualifiedName = "PhotoSystem.Scripts.Game.PhotosTaken";
+  std::vector<std::string> takenPhotosList;
+  int takenPhotoCount = 0;
+  template <class A>
+  void Fields(A& a) {
+    a("takenPhotosList", takenPhotosList);
+    a("takenPhotoCount", takenPhotoCount);
+  }
+};
+
+struct Qel_Photo_TextureSaveData : Qel_SavingSystem_SaveData {
+  static constexpr std::string_view kQualifiedName =
+      "PhotoSystem.Scripts.Data.Qel_Photo_TextureSaveData";
+  std::vector<std::uint8_t> rawTextureData;
+  int width = 0;
+  int height = 0;
+  template <class A>
+  void Fields(A& a) {
+    a("rawTextureData", rawTextureData);
+    a("width", width);
+    a("height", height);
+  }
+};
+
+template <class T>
+concept SaveRecordClass = requires {
+  { T::kQualifiedName } -> std::convertible_to<std::string_view>;
+};
+
+}  // namespace cw

@@ -1,0 +1,61 @@
+#pragma once
+// The record store: one ".save" file per record class (plus an extra id), in
+// the folder "data" of the persistent data folder.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/saving/save_records.h"
+#include "platform/record_file.h"
+
+namespace cw {
+
+class Qel_SavingSystem_SaveUtility {
+ public:
+  static constexpr std::string_view FolderName = "data";
+
+  static std::string FolderPath();
+  // The folder, "/", the file name and ".save".
+  static std::string GetFilePath(std::string_view fileName);
+
+  // Replaces the file with `state`. Failures (no folder, storage error) throw.
+  template <SaveRecordClass T>
+  static void SaveFile(std::string_view fileName, const T& state) {
+    RecordFile::Save(GetFilePath(fileName), state, T::kQualifiedName);
+  }
+  // Absent when there is no file, or when the file cannot be decoded (it is then
+  // kept aside as "<file>.corrupt" and a warning is logged).
+  template <SaveRecordClass T>
+  static std::optional<T> LoadFile(std::string_view fileName) {
+    return RecordFile::Load<T>(GetFilePath(fileName), T::kQualifiedName);
+  }
+};
+
+class Qel_SavingSystem_SavingManager {
+ public:
+  // The stored record, or a record with default values when there is none.
+  template <SaveRecordClass T>
+  static T ReadData(std::string_view extraId = {}) {
+    std::optional<T> loaded = Qel_SavingSystem_SaveUtility::LoadFile<T>(FileName<T>(extraId));
+    return loaded ? std::move(*loaded) : T{};
+  }
+  template <SaveRecordClass T>
+  static void SaveData(const T& saveData, std::string_view extraId = {}) {
+    Qel_SavingSystem_SaveUtility::SaveFile(FileName<T>(extraId), saveData);
+  }
+  template <SaveRecordClass T>
+  static std::string FileName(std::string_view extraId = {}) {
+    std::string name(T::kQualifiedName);
+    name += extraId;
+    return name;
+  }
+};
+
+class Qel_SavingSystem_SettingsSaveHelper {
+ public:
+  static Qel_SavingSystem_SettingsSaveData GetSettingsSaveData();
+  static void SaveSettingsSaveData(const Qel_SavingSystem_SettingsSaveData& saveData);
+};
+
+}  // namespace cw
