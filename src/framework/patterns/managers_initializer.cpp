@@ -1,0 +1,7 @@
+#include "framework/patterns/managers_initializer.h"
+
+namespace cw {
+
+void ManagersInitializer::InitializeManagers() {}
+
+}  // namespace cw

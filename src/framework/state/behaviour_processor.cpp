@@ -1,0 +1,82 @@
+#include "framework/state/behaviour_processor.h"
+
+#include "platform/log.h"
+#include "platform/mathf.h"
+#include "platform/transform.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(Qel_StateSystem_BehaviourProcessor);
+
+namespace {
+// Delays at or below this start the new state in the same frame.
+constexpr float kMinimumDelay = 0.0001f;
+}  // namespace
+
+void Qel_StateSystem_BehaviourProcessor::SetBehaviour(std::string_view className, float delay) {
+  std::unique_ptr<Component> created = ComponentRegistry::Create(className);
+  auto* state = dynamic_cast<Qel_StateSystem_BehaviourProcess*>(created.get());
+  if (state == nullptr) {
+    Debug::LogError(
+        "No behaviour state class is registered under the name " + std::string(className), this);
+    return;
+  }
+  created.release();
+  StartChange(std::string(className), std::unique_ptr<Qel_StateSystem_BehaviourProcess>(state),
+              delay);
+}
+
+void Qel_StateSystem_BehaviourProcessor::SetBehaviour(std::type_index type, float delay) {
+  const std::string_view name = ComponentRegistry::NameOf(type);
+  if (name.empty()) {
+    Debug::LogError(std::string("Behaviour state class is not registered: ") + type.name(), this);
+    return;
+  }
+  SetBehaviour(name, delay);
+}
+
+void Qel_StateSystem_BehaviourProcessor::StartChange(
+    std::string className, std::unique_ptr<Qel_StateSystem_BehaviourProcess> state, float delay) {
+  StartRoutine(ChangeBehaviour(std::move(className), std::move(state), delay));
+}
+
+Routine Qel_StateSystem_BehaviourProcessor::ChangeBehaviour(
+    std::string className, std::unique_ptr<Qel_StateSystem_BehaviourProcess> state, float delay) {
+  ExitCurrent();
+  if (delay > kMinimumDelay) co_await Wait::Seconds(delay);
+
+  GameObject& object = GameObject::Create(std::move(className), &transform());
+  object.transform().SetLocalPosition(Vec3(0.0f));
+  object.transform().SetLocalRotation(glm::identity<Quat>());
+  auto& added =
+      static_cast<Qel_StateSystem_BehaviourProcess&>(object.AddComponentInstance(std::move(state)));
+
+  currentBehaviour_ = Ref<Qel_StateSystem_BehaviourProcess>(added);
+  // A state may move on from inside its own hooks; once it is no longer current
+  // the remaining hooks are not called on it (its signals would never be
+  // disconnected again).
+  auto stillCurrent = [this, &added] { return currentBehaviour_.get() == &added; };
+  added.SetProcessor(this);
+  if (!stillCurrent()) co_return;
+  added.InitState();
+  if (!stillCurrent()) co_return;
+  added.OnEnter();
+  if (!stillCurrent()) co_return;
+  added.ConnectSignals();
+}
+
+void Qel_StateSystem_BehaviourProcessor::ExitCurrent() {
+  Qel_StateSystem_BehaviourProcess* current = currentBehaviour_.get();
+  if (current == nullptr) return;
+  // Cleared first, so that a change requested from OnExit does not exit it twice.
+  currentBehaviour_.reset();
+  current->OnExit();
+  current->DisconnectSignals();
+  Destroy(&current->gameObject());
+}
+
+void Qel_StateSystem_BehaviourProcessor::OnDisable() {
+  ExitCurrent();
+}
+
+}  // namespace cw
