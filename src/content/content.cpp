@@ -1,11 +1,13 @@
 #include "content/content.h"
 
-#include "platform/scene.h"
+#include "content/scenes/boot.h"
+#include "content/scenes/workbench.h"
 
 namespace cw::content {
 
 void RegisterAll() {
-  SceneManager::RegisterScene(std::string(kBootScene), [] {});
+  RegisterBootScene();
+  RegisterWorkbenchScene();
 }
 
 }  // namespace cw::content

@@ -19,6 +19,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace cw {
@@ -123,11 +124,26 @@ inline WaitAwaiter UnscaledSeconds(float s) {
 inline WaitAwaiter NextFrame() { return {RoutineWait{WaitKind::Frames, 0, 1, {}, {}}}; }
 inline WaitAwaiter Frames(int n) { return {RoutineWait{WaitKind::Frames, 0, n, {}, {}}}; }
 inline WaitAwaiter EndOfFrame() { return {RoutineWait{WaitKind::EndOfFrame, 0, 0, {}, {}}}; }
-inline WaitAwaiter Until(std::function<bool()> condition) {
-  return {RoutineWait{WaitKind::Until, 0, 0, std::move(condition), {}}};
+// g++ 12 destroys a lambda temporary inside a co_await twice, so a condition
+// lambda that owns objects (captures a shared_ptr, a Ref, a string... by value)
+// must be named before it is awaited; capturing by reference is fine:
+//   co_await Wait::Until([&op] { return op->isDone(); });        // fine
+//   auto done = [op] { return op->isDone(); };
+//   co_await Wait::Until(done);                                   // fine
+template <class F>
+WaitAwaiter Until(F&& condition) {
+  static_assert(std::is_lvalue_reference_v<F> ||
+                    std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "name a condition lambda that captures objects by value before co_await");
+  return {RoutineWait{WaitKind::Until, 0, 0, std::function<bool()>(std::forward<F>(condition)), {}}};
 }
-inline WaitAwaiter While(std::function<bool()> condition) {
-  return Until([c = std::move(condition)] { return !c(); });
+template <class F>
+WaitAwaiter While(F&& condition) {
+  static_assert(std::is_lvalue_reference_v<F> ||
+                    std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "name a condition lambda that captures objects by value before co_await");
+  std::function<bool()> c(std::forward<F>(condition));
+  return {RoutineWait{WaitKind::Until, 0, 0, [c = std::move(c)] { return !c(); }, {}}};
 }
 inline WaitAwaiter For(RoutineHandle other) {
   return {RoutineWait{WaitKind::Routine, 0, 0, {}, std::move(other)}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/object.h"
@@ -108,6 +109,29 @@ TEST_F(RoutineTest, StopByHandleAndRoutinesDieWithOwnerOrDeactivation) {
   Frames(2);
   EXPECT_FALSE(again.running());
   EXPECT_EQ(world().routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, ConditionOwningObjectsSurvivesResumeAndStop) {
+  auto token = std::make_shared<int>(0);
+  auto body = [this](std::shared_ptr<int> t) -> Routine {
+    auto ready = [t] { return *t > 0; };
+    co_await Wait::Until(ready);
+    Mark();
+    co_await Wait::Until(ready);  // satisfied at once next frame
+    co_await Wait::Until([&t] { return *t > 1; });
+    Mark();
+  };
+  RoutineHandle first = host.StartRoutine(body(token));
+  RoutineHandle second = host.StartRoutine(body(token));
+  Frames(2);
+  host.StopRoutine(second);  // destroyed while suspended
+  *token = 1;
+  Frames(3);
+  *token = 2;
+  Frames(2);
+  EXPECT_EQ(resumedAt.size(), 2u);
+  EXPECT_FALSE(first.running());
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(RoutineTest, InactiveOwnerCannotStartRoutine) {

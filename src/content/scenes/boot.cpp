@@ -1,0 +1,30 @@
+#include "content/scenes/boot.h"
+
+#include "content/content.h"
+#include "content/scenes/workbench.h"
+#include "framework/saving/main_user_data_saver.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace cw::content {
+
+void BootLoader::Start() {
+  Qel_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion();
+  StartRoutine(LoadNext());
+}
+
+Routine BootLoader::LoadNext() {
+  auto load = SceneManager::LoadSceneAsync(nextScene);
+  co_await Wait::Until([&load] { return load->isDone(); });
+}
+
+CW_REGISTER_COMPONENT(BootLoader);
+
+void RegisterBootScene() {
+  SceneManager::RegisterScene(std::string(kBootScene), [] {
+    // Until the main game scene exists, the game boots into the workbench.
+    GameObject::Create("Boot").AddComponent<BootLoader>().nextScene = kWorkbenchScene;
+  });
+}
+
+}  // namespace cw::content

@@ -1,0 +1,125 @@
+#include "content/scenes/workbench.h"
+
+#include <string>
+
+#include "framework/state/function_delay_utility.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+
+namespace cw::content {
+namespace {
+
+constexpr Vec3 kPourSpot{0.0f, 0.0f, 0.0f};
+constexpr float kShelfY = 1.5f;
+constexpr float kShelfSpacing = 0.6f;
+
+WorkbenchLine* LineOf(const Qel_StateSystem_BehaviourProcess& state) {
+  return dynamic_cast<WorkbenchLine*>(state.BehaviourProcessor());
+}
+
+// A candle: a wax body, a wick on top and a flame holder that starts unlit.
+const Template& CandleTemplate() {
+  static const Template candle("WorkbenchCandle", [](GameObject& root) {
+    GameObject& wax = GameObject::Create("Wax", &root.transform());
+    wax.transform().SetLocalScale({0.4f, 0.05f, 0.4f});
+    GameObject& wick = GameObject::Create("Wick", &root.transform());
+    wick.transform().SetLocalPosition({0.0f, 1.05f, 0.0f});
+    GameObject& flame = GameObject::Create("Flame", &wick.transform());
+    flame.transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
+    flame.SetActive(false);
+  });
+  return candle;
+}
+
+}  // namespace
+
+GameObject& WorkbenchLine::StartCandle() {
+  GameObject& candle = CandleTemplate().Instantiate(kPourSpot, glm::identity<Quat>());
+  candle.SetName("Candle " + std::to_string(++made_));
+  current_ = Ref<GameObject>(candle);
+  return candle;
+}
+
+void WorkbenchLine::ShelveCurrent() {
+  GameObject* candle = current_.get();
+  if (candle == nullptr) return;
+  if (static_cast<int>(shelf_.size()) >= shelfSlots) {
+    if (GameObject* oldest = shelf_.front().get()) {
+      DOScale(oldest->transform(), 0.0f, 0.3f).SetEase(Ease::InBack);
+      Destroy(oldest, 0.35f);
+    }
+    shelf_.erase(shelf_.begin());
+    for (std::size_t i = 0; i < shelf_.size(); ++i) {
+      if (GameObject* c = shelf_[i].get()) {
+        DOMoveX(c->transform(), static_cast<float>(i) * kShelfSpacing, 0.3f);
+      }
+    }
+  }
+  const Vec3 slot{static_cast<float>(shelf_.size()) * kShelfSpacing, kShelfY, 0.0f};
+  DOJump(candle->transform(), slot, 0.5f, 1, 0.6f);
+  shelf_.push_back(current_);
+  current_.reset();
+}
+
+void WorkbenchLine::Start() { SetBehaviour<WorkbenchState_Pour>(0.0f); }
+
+void WorkbenchState_Pour::OnEnter() {
+  WorkbenchLine* line = LineOf(*this);
+  GameObject& candle = line->StartCandle();
+  Transform* wax = candle.transform().Find("Wax");
+  const float pourTime = Random::Range(0.6f, 1.4f);
+  DOScaleY(*wax, 1.0f, pourTime).SetEase(Ease::InOutSine);
+  DOLocalMoveY(*wax, 0.5f, pourTime).SetEase(Ease::InOutSine).OnComplete([line] {
+    line->SetBehaviour<WorkbenchState_Cool>(0.0f);
+  });
+}
+
+void WorkbenchState_Cool::OnEnter() {
+  WorkbenchLine* line = LineOf(*this);
+  // Cooling takes a while; the line waits on a delayed call of game time.
+  Qel_Utility_FunctionDelayUtility::CallDelayed(
+      [line = Ref<WorkbenchLine>(line)] {
+        if (line) line->SetBehaviour<WorkbenchState_Light>(0.0f);
+      },
+      Random::Range(0.3f, 0.8f));
+}
+
+void WorkbenchState_Light::OnEnter() {
+  WorkbenchLine* line = LineOf(*this);
+  GameObject* candle = line->currentCandle();
+  Transform* flame = candle->transform().Find("Wick/Flame");
+  flame->gameObject().SetActive(true);
+  flame->SetLocalScale(Vec3(0.0f));
+  DOScale(*flame, 0.15f, 0.25f).SetEase(Ease::OutBack);
+  StartRoutine(Flicker(Ref<GameObject>(flame->gameObject())));
+  line->SetBehaviour<WorkbenchState_Shelve>(0.5f);
+}
+
+Routine WorkbenchState_Light::Flicker(Ref<GameObject> flame) {
+  for (int i = 0; i < 4 && flame; ++i) {
+    co_await Wait::Seconds(0.1f);
+    if (flame) flame->transform().SetLocalScale(Vec3(Random::Range(0.12f, 0.17f)));
+  }
+}
+
+void WorkbenchState_Shelve::OnEnter() {
+  WorkbenchLine* line = LineOf(*this);
+  line->ShelveCurrent();
+  line->SetBehaviour<WorkbenchState_Pour>(0.7f);
+}
+
+CW_REGISTER_COMPONENT(WorkbenchLine);
+CW_REGISTER_COMPONENT(WorkbenchState_Pour);
+CW_REGISTER_COMPONENT(WorkbenchState_Cool);
+CW_REGISTER_COMPONENT(WorkbenchState_Light);
+CW_REGISTER_COMPONENT(WorkbenchState_Shelve);
+
+void RegisterWorkbenchScene() {
+  SceneManager::RegisterScene(kWorkbenchScene, [] {
+    GameObject::Create("Candle Line").AddComponent<WorkbenchLine>();
+  });
+}
+
+}  // namespace cw::content
