@@ -1,0 +1,19 @@
+#pragma once
+// Names the point that stands for an object (where it is picked, aimed at or
+// measured from): the `center` object when one is set, else the object itself.
+
+#include "platform/object.h"
+#include "platform/ref.h"
+
+namespace cw {
+
+class Qel_Extras_CenterTransform : public Component {
+  CW_COMPONENT(Qel_Extras_CenterTransform)
+
+ public:
+  Ref<GameObject> center;
+
+  Transform& GetCenter() const;
+};
+
+}  // namespace cw

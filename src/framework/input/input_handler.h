@@ -1,0 +1,36 @@
+#pragma once
+// Base of every component that reacts to the pointer: while enabled it is
+// connected to the input manager's Tap, Hold and Up and receives them as
+// OnTap, OnTapHold and OnTapUp.
+
+#include "platform/object.h"
+
+namespace cw {
+
+class Qel_Input_InputHandler : public Component {
+ public:
+  // Both are idempotent: connecting twice adds the callbacks once, and
+  // disconnecting a handler that is not connected does nothing.
+  virtual void ConnectInputs();
+  virtual void DeConnectInputs();
+
+  bool isConnected() const noexcept { return _isConnected; }
+
+ protected:
+  Qel_Input_InputHandler() = default;
+  Qel_Input_InputHandler(const Qel_Input_InputHandler& other) : Component(other) {}
+
+  // Makes sure the input manager exists, then connects.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  virtual void OnTap() {}
+  virtual void OnTapUp() {}
+  virtual void OnTapHold() {}
+
+ private:
+  bool _isConnected = false;
+};
+
+}  // namespace cw
