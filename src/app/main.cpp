@@ -1,19 +1,33 @@
 // Candlewright: the game's entry point. Picks the backends, boots the first
 // scene and runs the frame loop.
+//
+// Backends:
+//   (default)      SDL window + OpenGL renderer, real clock, paced to Application::targetFrameRate
+//   --headless     null renderer, fixed 1/30 s clock, no window
+//   --screenshot   SDL window (hidden; SDL_VIDEODRIVER=offscreen works without a display) +
+//                  OpenGL renderer on the fixed clock; the last frame is written as PNG
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "app/summary.h"
 #include "content/content.h"
+#include "platform/gl/gl_backend.h"
+#include "platform/image_io.h"
+#include "platform/input.h"
 #include "platform/random.h"
+#include "platform/render_capture.h"
+#include "platform/render_system.h"
 #include "platform/scene.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
 #include "platform/time.h"
+#include "platform/window.h"
 #include "platform/world.h"
 
 namespace {
@@ -23,6 +37,89 @@ void OnStopSignal(int) { gStopRequested = 1; }
 
 // Frames a windowless run takes when --frames is not given.
 constexpr std::uint64_t kDefaultHeadlessFrames = 300;
+
+bool KeepRunning() { return gStopRequested == 0 && !cw::Application::quitRequested(); }
+
+int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
+  using namespace cw;
+  InputInjector::SetScreenSize(o.width, o.height);
+  World world(std::make_unique<FixedStepClock>(1.0 / 30.0));
+  // Cameras, culling and draw lists run as in the window; nothing is drawn.
+  world.GetService<RenderSystem>();
+  SceneManager::LoadScene(firstScene);
+  const std::uint64_t frames = o.frames.value_or(kDefaultHeadlessFrames);
+  for (std::uint64_t i = 0; i < frames && KeepRunning(); ++i) world.Step();
+  std::printf("%s\n", app::Summarize(world).c_str());
+  return 0;
+}
+
+int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
+  using namespace cw;
+  const bool screenshot = !o.screenshot.empty();
+  const std::uint64_t screenshotFrames = o.frames.value_or(1);
+  if (screenshot && screenshotFrames == 0) {
+    std::fprintf(stderr, "candlewright: --screenshot needs at least one frame (--frames N)\n");
+    return 2;
+  }
+
+  WindowOptions windowOptions;
+  windowOptions.width = o.width;
+  windowOptions.height = o.height;
+  windowOptions.visible = !screenshot;
+  std::string error;
+  std::unique_ptr<SdlWindow> window = SdlWindow::Create(windowOptions, &error);
+  if (!window) {
+    std::fprintf(stderr,
+                 "candlewright: %s\n"
+                 "candlewright: without a display, set SDL_VIDEODRIVER=offscreen, or use "
+                 "--headless\n",
+                 error.c_str());
+    return 1;
+  }
+  std::unique_ptr<GlBackend> backend = GlBackend::Create(&error);
+  if (!backend) {
+    std::fprintf(stderr, "candlewright: %s\n", error.c_str());
+    return 1;
+  }
+
+  int exitCode = 0;
+  {
+    // A screenshot is the same picture on every run: fixed steps, not the wall clock.
+    std::unique_ptr<Clock> clock;
+    if (screenshot) {
+      clock = std::make_unique<FixedStepClock>(1.0 / 30.0);
+    } else {
+      clock = std::make_unique<RealClock>();
+    }
+    World world(std::move(clock));
+    world.GetService<RenderSystem>().SetBackend(std::move(backend));
+    SceneManager::LoadScene(firstScene);
+
+    FramePacer pacer;
+    bool wroteScreenshot = false;
+    for (std::uint64_t i = 0;; ++i) {
+      if (screenshot && i >= screenshotFrames) break;
+      if (!screenshot && o.frames && i >= *o.frames) break;
+      window->PumpEvents();
+      if (window->closeRequested() || !KeepRunning()) break;
+      world.Step();
+      if (screenshot && i + 1 == screenshotFrames) {
+        const CapturedImage image = RenderCapture::CaptureScreen();
+        std::string writeError = "nothing was drawn";
+        wroteScreenshot = !image.empty() && WritePng(o.screenshot, image.width, image.height,
+                                                     image.rgba, RowOrder::TopDown, &writeError);
+        if (!wroteScreenshot) {
+          std::fprintf(stderr, "candlewright: screenshot failed: %s\n", writeError.c_str());
+        }
+      }
+      window->Present();
+      if (!screenshot) pacer.Wait(Application::targetFrameRate());
+    }
+    if (screenshot && !wroteScreenshot) exitCode = 1;
+    if (o.frames || screenshot) std::printf("%s\n", app::Summarize(world).c_str());
+  }
+  return exitCode;
+}
 
 }  // namespace
 
@@ -40,6 +137,12 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
+  if (o.headless && !o.screenshot.empty()) {
+    std::fprintf(stderr,
+                 "candlewright: --screenshot draws with OpenGL and cannot run --headless; "
+                 "use SDL_VIDEODRIVER=offscreen to draw without a display\n");
+    return 2;
+  }
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
@@ -48,27 +151,13 @@ int main(int argc, char** argv) {
   Random::InitState(o.seed);
   content::RegisterAll();
 
-  bool headless = o.headless;
-  if (!headless) {
-    std::fprintf(stderr, "candlewright: this build has no window backend yet; running headless\n");
-    headless = true;
+  const std::string first = o.scene.empty() ? std::string(content::kBootScene) : o.scene;
+  if (!SceneManager::IsRegistered(first)) {
+    std::fprintf(stderr, "candlewright: there is no scene named '%s'\n", first.c_str());
+    return 2;
   }
 
-  int exitCode = 0;
-  {
-    World world(std::make_unique<FixedStepClock>(1.0 / 30.0));
-    const std::string first = o.scene.empty() ? std::string(content::kBootScene) : o.scene;
-    if (!SceneManager::IsRegistered(first)) {
-      std::fprintf(stderr, "candlewright: there is no scene named '%s'\n", first.c_str());
-      return 2;
-    }
-    SceneManager::LoadScene(first);
-    const std::uint64_t frames = o.frames.value_or(kDefaultHeadlessFrames);
-    for (std::uint64_t i = 0; i < frames && !gStopRequested && !Application::quitRequested(); ++i) {
-      world.Step();
-    }
-    std::printf("%s\n", app::Summarize(world).c_str());
-  }
+  const int exitCode = o.headless ? RunHeadless(o, first) : RunWindowed(o, first);
   PlayerPrefs::Close();
   return exitCode;
 }

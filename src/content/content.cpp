@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/boot.h"
+#include "content/scenes/render_check.h"
 #include "content/scenes/workbench.h"
 
 namespace cw::content {
@@ -8,6 +9,7 @@ namespace cw::content {
 void RegisterAll() {
   RegisterBootScene();
   RegisterWorkbenchScene();
+  RegisterRenderCheck();
 }
 
 }  // namespace cw::content

@@ -1,0 +1,92 @@
+#include "framework/ui/bonus_scale_button.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "framework/events/coin_events.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(Qel_UIComponents_BonusScaleButton);
+
+namespace {
+// Shortest decimal that reads back as the same float: 250 -> "250", 12.5 -> "12.5".
+std::string FormatDecimal(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  return std::string(buffer, result.ptr);
+}
+}  // namespace
+
+int Qel_UIComponents_BonusScaleButton::MultiplierAt(float distance) const {
+  if (distance < green) return 5;
+  if (distance < yellow) return 4;
+  if (distance < orange) return 3;
+  return 2;
+}
+
+int Qel_UIComponents_BonusScaleButton::CurrentMultiplier() const {
+  const float x = indector ? indector->anchoredPosition().x : 0.0f;
+  return MultiplierAt(std::fabs(x));
+}
+
+void Qel_UIComponents_BonusScaleButton::Start() {
+  SubscribeEvents();
+  indicatorRoutine_ = StartRoutine(MoveIndicator());
+}
+
+void Qel_UIComponents_BonusScaleButton::OnDestroy() { UnsubscribeEvents(); }
+
+void Qel_UIComponents_BonusScaleButton::SubscribeEvents() {
+  Qel_Events_Coin_UpdateCoinEvent::Subscribe(
+      this, &Qel_UIComponents_BonusScaleButton::UpdateTheNumberToMultiply);
+}
+
+void Qel_UIComponents_BonusScaleButton::UnsubscribeEvents() {
+  Qel_Events_Coin_UpdateCoinEvent::Unsubscribe(
+      this, &Qel_UIComponents_BonusScaleButton::UpdateTheNumberToMultiply);
+}
+
+void Qel_UIComponents_BonusScaleButton::UpdateTheNumberToMultiply(int newCoinsAmount) {
+  numberToMultiply = static_cast<float>(newCoinsAmount);
+  if (multiplyLabel) multiplyLabel->text = std::to_string(newCoinsAmount);
+}
+
+Routine Qel_UIComponents_BonusScaleButton::MoveIndicator() {
+  co_await Wait::Seconds(kStartDelay);
+  while (true) {
+    if (RectTransform* rect = indector.get()) {
+      const float x = rect->anchoredPosition().x;
+      if (x > red) {
+        direction_ = -1.0f;
+      } else if (x < -red) {
+        direction_ = 1.0f;
+      }
+      if (multiplyLabel) {
+        multiplyLabel->text =
+            FormatDecimal(static_cast<float>(CurrentMultiplier()) * numberToMultiply);
+      }
+      rect->transform().Translate(Vec3(direction_ * Time::deltaTime() * speed, 0.0f, 0.0f),
+                                  Space::World);
+    }
+    co_await Wait::NextFrame();
+  }
+}
+
+void Qel_UIComponents_BonusScaleButton::SendLoadNextLevelEvent() {
+  // A second tap would pay the reward and load the level twice.
+  if (claimed_) return;
+  claimed_ = true;
+  StopRoutine(indicatorRoutine_);
+  const int multiplier = CurrentMultiplier();
+  Qel_Events_Coin_UpdateCoinEvent::Send(
+      static_cast<int>(static_cast<float>(multiplier) * numberToMultiply));
+  Qel_Events_Coin_AddCoinToTheCounterEvent::Send(multiplier);
+  Tweens::DelayedCall(kLoadDelay, [this] { Qel_UIComponents_LevelButton::SendLoadNextLevelEvent(); })
+      .SetTarget(*this);
+}
+
+}  // namespace cw

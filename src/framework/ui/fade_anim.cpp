@@ -1,0 +1,40 @@
+#include "framework/ui/fade_anim.h"
+
+#include "platform/log.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(Qel_UIComponents_Animation_FadeAnim);
+
+CanvasGroup* Qel_UIComponents_Animation_FadeAnim::group() {
+  if (!canvasGroup_) canvasGroup_ = GetComponent<CanvasGroup>();
+  if (!canvasGroup_ && !warned_) {
+    warned_ = true;
+    Debug::LogWarning("FadeAnim needs a CanvasGroup", &gameObject());
+  }
+  return canvasGroup_.get();
+}
+
+void Qel_UIComponents_Animation_FadeAnim::SetActivateValues() {
+  if (CanvasGroup* g = group()) g->alpha = 0.0f;
+}
+
+void Qel_UIComponents_Animation_FadeAnim::StartActivateAnimation() { FadeTo(1.0f); }
+
+void Qel_UIComponents_Animation_FadeAnim::SetDeactivateValues() {
+  if (CanvasGroup* g = group()) g->alpha = 1.0f;
+}
+
+void Qel_UIComponents_Animation_FadeAnim::StartDeactivateAnimation() { FadeTo(0.0f); }
+
+void Qel_UIComponents_Animation_FadeAnim::FadeTo(float alpha) {
+  if (group() == nullptr) return;
+  Ref<CanvasGroup> target = canvasGroup_;
+  Own(Tweens::To([target] { return target ? target->alpha : 0.0f; },
+                 [target](float value) {
+                   if (target) target->alpha = value;
+                 },
+                 alpha, duration));
+}
+
+}  // namespace cw

@@ -1,0 +1,32 @@
+#pragma once
+// Fades the object's canvas group in (alpha 0 -> 1) and out (1 -> 0).
+
+#include "framework/ui/animation_base.h"
+#include "platform/ui_canvas.h"
+
+namespace cw {
+
+class Qel_UIComponents_Animation_FadeAnim : public Qel_UIComponents_AnimationBase {
+  CW_COMPONENT(Qel_UIComponents_Animation_FadeAnim)
+
+ public:
+  Qel_UIComponents_Animation_FadeAnim() = default;
+  // A copy looks its own canvas group up again.
+  Qel_UIComponents_Animation_FadeAnim(const Qel_UIComponents_Animation_FadeAnim& other)
+      : Qel_UIComponents_AnimationBase(other) {}
+
+  void SetActivateValues() override;
+  void StartActivateAnimation() override;
+  void SetDeactivateValues() override;
+  void StartDeactivateAnimation() override;
+
+ private:
+  // The object's canvas group, looked up on first use; nullptr (logged once) without one.
+  CanvasGroup* group();
+  void FadeTo(float alpha);
+
+  Ref<CanvasGroup> canvasGroup_;
+  bool warned_ = false;
+};
+
+}  // namespace cw

@@ -1,0 +1,29 @@
+#pragma once
+// The percentage label of a progress bar fill: "50%" for a value of 0.5.
+
+#include "framework/ui/generic_text.h"
+#include "framework/ui/progress_bar.h"
+#include "framework/ui/ui_element.h"
+#include "platform/ref.h"
+
+namespace cw {
+
+class Qel_UIComponents_ProgressBarText : public Qel_UISystem_UIElement {
+  CW_COMPONENT(Qel_UIComponents_ProgressBarText)
+
+ public:
+  Qel_UIComponents_ProgressBarText() = default;
+  Qel_UIComponents_ProgressBarText(const Qel_UIComponents_ProgressBarText&) = default;
+
+  Ref<Qel_UIComponents_ProgressBar> progressBar;
+  Ref<Qel_UIComponents_GenericText> text;
+  int index = 0;
+
+  // The label for a fill value: value x 100, rounded half to even, then "%".
+  static std::string Format(float ratio);
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace cw

@@ -1,0 +1,45 @@
+#include "framework/ui/scale_anim.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(Qel_UIComponents_Animation_ScaleAnim);
+
+Tween SizeDeltaTween(RectTransform& rect, Vec2 end, float duration) {
+  Ref<RectTransform> ref(rect);
+  return Tweens::To([ref] { return ref ? ref->sizeDelta() : Vec2(0.0f); },
+                    [ref](Vec2 value) {
+                      if (ref) ref->SetSizeDelta(value);
+                    },
+                    end, duration);
+}
+
+Tween AnchoredPositionTween(RectTransform& rect, Vec2 end, float duration) {
+  Ref<RectTransform> ref(rect);
+  return Tweens::To([ref] { return ref ? ref->anchoredPosition() : Vec2(0.0f); },
+                    [ref](Vec2 value) {
+                      if (ref) ref->SetAnchoredPosition(value);
+                    },
+                    end, duration);
+}
+
+void Qel_UIComponents_Animation_ScaleAnim::Awake() {
+  if (RectTransform* rect = rectTransform()) endScale = rect->sizeDelta();
+}
+
+void Qel_UIComponents_Animation_ScaleAnim::SetActivateValues() {
+  if (RectTransform* rect = rectTransform()) rect->SetSizeDelta(Vec2(0.0f));
+}
+
+void Qel_UIComponents_Animation_ScaleAnim::StartActivateAnimation() {
+  if (RectTransform* rect = rectTransform()) {
+    Own(SizeDeltaTween(*rect, endScale, duration).SetEase(ease));
+  }
+}
+
+void Qel_UIComponents_Animation_ScaleAnim::StartDeactivateAnimation() {
+  if (RectTransform* rect = rectTransform()) {
+    Own(SizeDeltaTween(*rect, Vec2(0.0f), duration).SetEase(ease));
+  }
+}
+
+}  // namespace cw

@@ -1,0 +1,33 @@
+#pragma once
+// A slider whose value eases toward a target each frame:
+// value += (target - value) x clamp01(deltaTime x lerpSpeed).
+
+#include "framework/ui/ui_slider.h"
+#include "platform/object.h"
+#include "platform/ref.h"
+
+namespace cw {
+
+class Qel_UIComponents_SliderUI : public Component {
+  CW_COMPONENT(Qel_UIComponents_SliderUI)
+
+ public:
+  Qel_UIComponents_SliderUI() = default;
+  Qel_UIComponents_SliderUI(const Qel_UIComponents_SliderUI&) = default;
+
+  // A component implementing IUiSlider (empty: look on this object).
+  Ref<Component> slider;
+  float targetValue = 0.0f;
+  float lerpSpeed = 8.0f;
+
+  // Target = the slider's maximum x ratio, truncated to a whole number.
+  void SetRatio(float ratio);
+
+ protected:
+  void Update() override;
+
+ private:
+  IUiSlider* control() const;
+};
+
+}  // namespace cw

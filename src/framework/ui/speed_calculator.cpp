@@ -1,0 +1,41 @@
+#include "framework/ui/speed_calculator.h"
+
+#include "platform/mathf.h"
+#include "platform/time.h"
+
+namespace cw {
+
+int Qel_SpeedCalculator::CurrentValueInt() const { return RoundToInt(currentValue_); }
+
+void Qel_SpeedCalculator::Init(float target) {
+  targetValue = target;
+  Init();
+}
+
+void Qel_SpeedCalculator::Init() {
+  currentValue_ = targetValue;
+  currentVelocity_ = 0.0f;
+}
+
+void Qel_SpeedCalculator::Step() { Step(Time::deltaTime()); }
+
+void Qel_SpeedCalculator::Step(float deltaTime) {
+  switch (speedCalculatorType) {
+    case SpeedCalculatorType::SmoothDamp:
+      currentValue_ =
+          SmoothDamp(currentValue_, targetValue, currentVelocity_, smoothTime, deltaTime);
+      break;
+    case SpeedCalculatorType::Linear:
+      currentValue_ = MoveTowards(currentValue_, targetValue, speed * deltaTime);
+      break;
+    case SpeedCalculatorType::Direct:
+      currentValue_ = targetValue;
+      break;
+  }
+  if (clamp) {
+    targetValue = Clamp(targetValue, clampMin, clampMax);
+    currentValue_ = Clamp(currentValue_, clampMin, clampMax);
+  }
+}
+
+}  // namespace cw

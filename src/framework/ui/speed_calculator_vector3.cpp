@@ -1,0 +1,34 @@
+#include "framework/ui/speed_calculator_vector3.h"
+
+#include "platform/time.h"
+
+namespace cw {
+
+void Qel_SpeedCalculatorVector3::Init(Vec3 target) {
+  targetValue = target;
+  Init();
+}
+
+void Qel_SpeedCalculatorVector3::Init() {
+  currentValue_ = targetValue;
+  currentVelocity_ = Vec3(0.0f);
+}
+
+void Qel_SpeedCalculatorVector3::Step() { Step(Time::deltaTime()); }
+
+void Qel_SpeedCalculatorVector3::Step(float deltaTime) {
+  switch (speedCalculatorType) {
+    case SpeedCalculatorType::SmoothDamp:
+      currentValue_ =
+          SmoothDamp(currentValue_, targetValue, currentVelocity_, smoothTime, deltaTime);
+      break;
+    case SpeedCalculatorType::Linear:
+      currentValue_ = MoveTowards(currentValue_, targetValue, speed * deltaTime);
+      break;
+    case SpeedCalculatorType::Direct:
+      currentValue_ = targetValue;
+      break;
+  }
+}
+
+}  // namespace cw

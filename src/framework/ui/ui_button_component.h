@@ -1,0 +1,32 @@
+#pragma once
+// The framework's button element: a UI element whose OnClick runs when the
+// pointer clicks its object. When the object also has an engine Button, clicks
+// only count while that button is interactable.
+
+#include "framework/ui/ui_element.h"
+#include "platform/ref.h"
+#include "platform/ui_button.h"
+#include "platform/ui_callbacks.h"
+
+namespace cw {
+
+class Qel_UIComponents_UIButton : public Qel_UISystem_UIElement, public IPointerClickHandler {
+  CW_COMPONENT(Qel_UIComponents_UIButton)
+
+ public:
+  Qel_UIComponents_UIButton() = default;
+  // A copy takes the button of its own object when created.
+  Qel_UIComponents_UIButton(const Qel_UIComponents_UIButton& other)
+      : Qel_UISystem_UIElement(other), IPointerClickHandler(other) {}
+
+  // The engine button on the same object, taken when created (may be empty).
+  Ref<Button> button;
+
+  virtual void OnClick() {}
+  void OnPointerClick(const PointerEventData& data) override;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace cw

@@ -1,0 +1,37 @@
+#pragma once
+// Pops an object in: at its execution moment (or when asked by id) the local
+// scale jumps to `startScale` and tweens to `targetScale` over `animTime` after
+// `delay` seconds, on unscaled time.
+
+#include <string>
+
+#include "framework/state/time_based_executor.h"
+#include "platform/mathf.h"
+#include "platform/tween.h"
+
+namespace cw {
+
+class Qel_UIComponents_Animation_UIScaleAnimMaker : public Qel_Execute_TimeBasedExecutor {
+  CW_COMPONENT(Qel_UIComponents_Animation_UIScaleAnimMaker)
+
+ public:
+  Qel_UIComponents_Animation_UIScaleAnimMaker() = default;
+  Qel_UIComponents_Animation_UIScaleAnimMaker(const Qel_UIComponents_Animation_UIScaleAnimMaker&) =
+      default;
+
+  Vec3 startScale{0.0f};
+  Vec3 targetScale{1.0f};
+  float animTime = 1.0f;
+  float delay = 0.0f;
+  std::string id;
+
+  // Restarts the pop (a pop still running is dropped).
+  void Execute() override;
+  // Execute, when `targetId` is this maker's id.
+  void OnScaleAnim(const std::string& targetId);
+
+ private:
+  Tween scaleTween_;
+};
+
+}  // namespace cw

@@ -1,0 +1,218 @@
+#include "platform/gl/gl_program.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace cw {
+namespace {
+
+GLuint Compile(GLenum stage, std::string_view header, std::string_view body, std::string* log) {
+  const GLuint shader = glCreateShader(stage);
+  const char* parts[2] = {header.data(), body.data()};
+  const GLint lengths[2] = {static_cast<GLint>(header.size()), static_cast<GLint>(body.size())};
+  glShaderSource(shader, 2, parts, lengths);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok == GL_TRUE) return shader;
+  GLint length = 0;
+  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
+  glGetShaderInfoLog(shader, length, nullptr, text.data());
+  if (log != nullptr) {
+    *log = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " +
+           text.c_str();
+  }
+  glDeleteShader(shader);
+  return 0;
+}
+
+bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D; }
+
+}  // namespace
+
+std::unique_ptr<GlProgram> GlProgram::Build(std::string_view vertexHeader,
+                                            std::string_view vertexBody,
+                                            std::string_view fragmentHeader,
+                                            std::string_view fragmentBody, std::string* log) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexHeader, vertexBody, log);
+  if (vs == 0) return nullptr;
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentHeader, fragmentBody, log);
+  if (fs == 0) {
+    glDeleteShader(vs);
+    return nullptr;
+  }
+  std::unique_ptr<GlProgram> program(new GlProgram());
+  program->id_ = glCreateProgram();
+  glAttachShader(program->id_, vs);
+  glAttachShader(program->id_, fs);
+  glLinkProgram(program->id_);
+  glDetachShader(program->id_, vs);
+  glDetachShader(program->id_, fs);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program->id_, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    GLint length = 0;
+    glGetProgramiv(program->id_, GL_INFO_LOG_LENGTH, &length);
+    std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    glGetProgramInfoLog(program->id_, length, nullptr, text.data());
+    if (log != nullptr) *log = std::string("link: ") + text.c_str();
+    return nullptr;
+  }
+  program->Introspect();
+  return program;
+}
+
+GlProgram::~GlProgram() {
+  if (id_ != 0) glDeleteProgram(id_);
+}
+
+void GlProgram::Introspect() {
+  Builtins& b = builtins_;
+  b.objectToWorld = Location("cw_ObjectToWorld");
+  b.normalMatrix = Location("cw_NormalMatrix");
+  b.matrixV = Location("cw_MatrixV");
+  b.matrixP = Location("cw_MatrixP");
+  b.matrixVP = Location("cw_MatrixVP");
+  b.cameraPosition = Location("cw_CameraPosition");
+  b.time = Location("cw_Time");
+  b.tint = Location("cw_Tint");
+  b.ambient = Location("cw_Ambient");
+  b.lightCount = Location("cw_LightCount");
+  b.lightPosition = Location("cw_LightPosition");
+  b.lightColor = Location("cw_LightColor");
+  b.lightSpot = Location("cw_LightSpot");
+  b.lightParams = Location("cw_LightParams");
+  b.fogOn = Location("cw_FogOn");
+  b.fogColor = Location("cw_FogColor");
+  b.fogDensity = Location("cw_FogDensity");
+
+  GLint count = 0;
+  glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
+  GLint maxLength = 0;
+  glGetProgramiv(id_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &maxLength);
+  std::string buffer(static_cast<std::size_t>(std::max(maxLength, 1)), '\0');
+  glUseProgram(id_);
+  int unit = 0;
+  for (GLint i = 0; i < count; ++i) {
+    GLsizei length = 0;
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(id_, static_cast<GLuint>(i), maxLength, &length, &size, &type,
+                       buffer.data());
+    std::string name(buffer.data(), static_cast<std::size_t>(length));
+    if (name.rfind("cw_", 0) == 0 || name.rfind("gl_", 0) == 0) continue;
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, "[0]") == 0) {
+      name.resize(name.size() - 3);
+    }
+    MaterialUniform u;
+    u.location = glGetUniformLocation(id_, name.c_str());
+    if (u.location < 0) continue;
+    u.name = std::move(name);
+    u.type = type;
+    u.size = size;
+    if (IsSampler(type)) {
+      u.textureUnit = unit++;
+      glUniform1i(u.location, u.textureUnit);
+    }
+    uniforms_.push_back(std::move(u));
+  }
+  glUseProgram(0);
+}
+
+std::string MaterialPrelude(bool vertexStage, std::string_view defines) {
+  std::string s = "#version 330 core\n";
+  s += vertexStage ? "#define CW_VERTEX 1\n" : "#define CW_FRAGMENT 1\n";
+  s += defines;
+  s += R"(
+#define CW_MAX_LIGHTS 6
+uniform mat4 cw_ObjectToWorld;
+uniform mat3 cw_NormalMatrix;
+uniform mat4 cw_MatrixV;
+uniform mat4 cw_MatrixP;
+uniform mat4 cw_MatrixVP;
+uniform vec3 cw_CameraPosition;
+uniform float cw_Time;
+uniform vec4 cw_Tint;
+uniform vec4 cw_Ambient;
+uniform int cw_LightCount;
+uniform vec4 cw_LightPosition[CW_MAX_LIGHTS];  // xyz position (w 1) or direction to the light (w 0)
+uniform vec4 cw_LightColor[CW_MAX_LIGHTS];     // rgb colour * intensity
+uniform vec4 cw_LightSpot[CW_MAX_LIGHTS];      // xyz spot direction, w cos(outer half angle); w < -1.5 no cone
+uniform vec4 cw_LightParams[CW_MAX_LIGHTS];    // x 1/range^2, y cos(inner half angle)
+uniform int cw_FogOn;
+uniform vec4 cw_FogColor;
+uniform float cw_FogDensity;
+)";
+  if (vertexStage) {
+    s += R"(
+layout(location = 0) in vec3 cw_Position;
+layout(location = 1) in vec3 cw_Normal;
+layout(location = 2) in vec2 cw_UV;
+layout(location = 3) in vec4 cw_Color;
+)";
+  } else {
+    s += R"(
+out vec4 cw_FragColor;
+
+vec3 cw_Lighting(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float metallic) {
+  vec3 toEye = normalize(cw_CameraPosition - worldPos);
+  vec3 diffuseColor = albedo * (1.0 - metallic);
+  vec3 specColor = mix(vec3(0.04), albedo, metallic);
+  float shininess = exp2(10.0 * clamp(gloss, 0.0, 1.0) + 1.0);
+  float specScale = (shininess + 8.0) / 25.1327 * clamp(gloss, 0.0, 1.0);
+  vec3 result = cw_Ambient.rgb * albedo;
+  for (int i = 0; i < cw_LightCount; ++i) {
+    vec3 l;
+    float attenuation = 1.0;
+    if (cw_LightPosition[i].w == 0.0) {
+      l = normalize(cw_LightPosition[i].xyz);
+    } else {
+      vec3 d = cw_LightPosition[i].xyz - worldPos;
+      float d2 = max(dot(d, d), 1e-8);
+      l = d * inversesqrt(d2);
+      float x = clamp(1.0 - d2 * cw_LightParams[i].x, 0.0, 1.0);
+      attenuation = x * x;
+      if (cw_LightSpot[i].w > -1.5) {
+        float c = dot(-l, cw_LightSpot[i].xyz);
+        attenuation *= smoothstep(cw_LightSpot[i].w, cw_LightParams[i].y, c);
+      }
+    }
+    float ndl = max(dot(normal, l), 0.0);
+    if (ndl <= 0.0) continue;
+    vec3 h = normalize(l + toEye);
+    float spec = pow(max(dot(normal, h), 0.0), shininess) * specScale;
+    result += cw_LightColor[i].rgb * attenuation * ndl * (diffuseColor + specColor * spec);
+  }
+  return result;
+}
+
+vec3 cw_ApplyFog(vec3 color, vec3 worldPos) {
+  if (cw_FogOn == 0) return color;
+  float d = length(worldPos - cw_CameraPosition) * cw_FogDensity;
+  float visible = exp(-d * d);
+#if defined(CW_MODE_ADDITIVE)
+  return color * visible;
+#else
+  return mix(cw_FogColor.rgb, color, visible);
+#endif
+}
+
+vec4 cw_Output(vec3 color, float alpha) {
+#if defined(CW_MODE_OPAQUE) || defined(CW_MODE_CUTOUT)
+  return vec4(color, 1.0);
+#elif defined(CW_MODE_TRANSPARENT)
+  return vec4(color, alpha);
+#else
+  return vec4(color * alpha, alpha);
+#endif
+}
+)";
+  }
+  s += "#line 1\n";
+  return s;
+}
+
+}  // namespace cw

@@ -1,0 +1,59 @@
+#pragma once
+// The SDL2 window with an OpenGL 3.3 core context. Works with a display and under
+// SDL_VIDEODRIVER=offscreen (EGL, Mesa llvmpipe), which is how tests and screenshots run
+// without an X server.
+
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/input.h"
+#include "platform/mathf.h"
+#include "platform/window.h"
+
+namespace cw {
+
+class SdlWindow final : public Window {
+ public:
+  // Opens the window and makes its GL context current. nullptr, with `error` set, when SDL or
+  // the context cannot be had.
+  static std::unique_ptr<SdlWindow> Create(const WindowOptions& options, std::string* error);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  void PumpEvents() override;
+  bool closeRequested() const override { return closeRequested_; }
+  void Present() override;
+  int drawableWidth() const override { return drawableWidth_; }
+  int drawableHeight() const override { return drawableHeight_; }
+  void SetTitle(std::string_view title) override;
+
+  // Handles one event (PumpEvents calls it for each; tests feed events directly).
+  void HandleEvent(const SDL_Event& event);
+  // The video driver SDL picked ("x11", "wayland", "offscreen", ...).
+  static std::string videoDriver();
+
+ private:
+  SdlWindow() = default;
+  void RefreshSize();
+  // Window coordinates (points, origin top-left) to drawable pixels (origin bottom-left).
+  Vec2 ToPixels(float x, float y) const;
+  int FingerIndex(SDL_FingerID finger, bool create);
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool closeRequested_ = false;
+  int windowWidth_ = 1;
+  int windowHeight_ = 1;
+  int drawableWidth_ = 1;
+  int drawableHeight_ = 1;
+  std::map<SDL_FingerID, int> fingers_;
+};
+
+// SDL key to the game's KeyCode (KeyCode::None for keys the game does not know).
+KeyCode ToKeyCode(SDL_Keycode key);
+
+}  // namespace cw

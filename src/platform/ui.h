@@ -1,0 +1,44 @@
+#pragma once
+// The UI toolkit: screen-space canvases of rect-based elements, drawn over the
+// 3D view and driven by the pointer.
+//
+//   ui_canvas.h     Canvas (scaling from the 1080 x 1920 reference), CanvasGroup, RectMask2D
+//   ui_rect.h       RectTransform (anchors, pivot, size, position), TextAnchor
+//   ui_graphic.h    Graphic base, UiMesh, Shadow / Outline effects
+//   ui_image.h      Image (simple, nine-slice, filled)
+//   ui_text.h       Text, with font_atlas.h (TrueType fonts) and ui_format.h (number formats)
+//   ui_button.h     Button
+//   ui_layout.h     HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement
+//   ui_events.h     UiEventSystem (pointer, raycasts), EventTrigger; ui_callbacks.h listeners
+//   ui_sprites.h    built-in shapes drawn in code
+//   ui_tree.h       the walk shared by layout, drawing and raycasts
+//   ui_component.h  base of the UI components and their roles on an object
+//   ui_overlay.h    the draw list for the renderer
+//
+// Building a screen:
+//   GameObject& root = GameObject::Create("Hud");
+//   root.AddComponent<Canvas>();
+//   RectTransform& bar = RectTransform::Create("Bar", &root.transform());
+//   bar.SetAnchors({0, 1}, {1, 1});            // along the top edge
+//   bar.SetSizeDelta({0, 160});
+//   bar.SetPivot({0.5f, 1});
+//   auto& image = bar.gameObject().AddComponent<Image>();
+//   image.sprite = UiSprites::RoundedRect();
+//   image.type = Image::Type::Sliced;
+
+#include "platform/font_atlas.h"
+#include "platform/rect.h"
+#include "platform/ui_button.h"
+#include "platform/ui_callbacks.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_component.h"
+#include "platform/ui_events.h"
+#include "platform/ui_format.h"
+#include "platform/ui_graphic.h"
+#include "platform/ui_image.h"
+#include "platform/ui_layout.h"
+#include "platform/ui_overlay.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_sprites.h"
+#include "platform/ui_text.h"
+#include "platform/ui_tree.h"

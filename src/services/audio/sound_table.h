@@ -1,0 +1,14 @@
+#pragma once
+// The game's clip table: every Sound mapped to its synthesised clip and the
+// volume it plays at.
+
+#include <vector>
+
+#include "services/audio/audio_manager.h"
+
+namespace cw {
+
+// One entry per Sound, in Sound order. Renders the synthesised clips on first use.
+std::vector<Qel_Audio_Manager::SoundAudioClip> DefaultSoundTable();
+
+}  // namespace cw

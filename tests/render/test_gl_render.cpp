@@ -1,0 +1,384 @@
+// The OpenGL backend, drawing for real (SDL_VIDEODRIVER=offscreen gives an EGL context on
+// Mesa's software rasteriser): known scenes are drawn, read back, and chosen pixels checked.
+// Without a GL context every test here is skipped with the reason.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gl/gl_backend.h"
+#include "platform/input.h"
+#include "platform/mesh_builders.h"
+#include "platform/render.h"
+#include "platform/sdl/sdl_window.h"
+#include "support/world_fixture.h"
+
+namespace cw {
+namespace {
+
+constexpr int kSize = 64;
+
+// A square in the XY plane facing -Z (towards a camera looking along +Z), uv 0..1 left to right
+// and bottom to top.
+std::shared_ptr<Mesh> Quad(float halfSize) {
+  auto m = Mesh::Create("Quad");
+  const float s = halfSize;
+  m->SetVertices({{-s, -s, 0}, {s, -s, 0}, {s, s, 0}, {-s, s, 0}});
+  m->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+  m->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  m->SetTriangles({0, 2, 1, 0, 3, 2});
+  return m;
+}
+
+std::shared_ptr<Material> Flat(Color color, RenderMode mode = RenderMode::Opaque) {
+  auto m = Material::Create("Unlit");
+  m->SetColor(color);
+  m->SetRenderMode(mode);
+  return m;
+}
+
+class GlRenderTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WindowOptions options;
+    options.width = kSize;
+    options.height = kSize;
+    options.visible = false;
+    options.resizable = false;
+    std::string error;
+    window_ = SdlWindow::Create(options, &error);
+    if (!window_) GTEST_SKIP() << "no window for OpenGL: " << error;
+    auto backend = GlBackend::Create(&error);
+    if (!backend) GTEST_SKIP() << "no OpenGL 3.3 core context: " << error;
+    gl_ = backend.get();
+    world().GetService<RenderSystem>().SetBackend(std::move(backend));
+    ASSERT_EQ(Input::screenWidth(), window_->drawableWidth());
+    RenderSettings::SetAmbientLight(Color::black());
+  }
+
+  void TearDown() override {
+    // GPU objects go while the context still exists.
+    if (gl_ != nullptr) world().GetService<RenderSystem>().SetBackend(nullptr);
+    window_.reset();
+  }
+
+  Camera& MakeCamera(Vec3 position = Vec3(0, 0, -3), Color background = Color::black()) {
+    GameObject& go = GameObject::Create("Camera");
+    go.transform().SetPosition(position);
+    go.transform().LookAt(position + Vec3(0, 0, 1));
+    Camera& c = go.AddComponent<Camera>();
+    c.clearFlags = CameraClearFlags::SolidColor;
+    c.backgroundColor = background;
+    return c;
+  }
+
+  MeshRenderer& Draw(const std::string& name, std::shared_ptr<Mesh> mesh,
+                     std::shared_ptr<Material> material, Vec3 position) {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetPosition(position);
+    go.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
+    MeshRenderer& r = go.AddComponent<MeshRenderer>();
+    r.SetSharedMaterial(std::move(material));
+    return r;
+  }
+
+  // One frame, then the screen as drawn (before it is presented).
+  CapturedImage Frame() {
+    Frames(1);
+    return RenderCapture::CaptureScreen();
+  }
+
+  static void ExpectColor(const CapturedImage& image, int x, int yFromTop, Color expected,
+                          float tolerance = 3.0f / 255.0f) {
+    const Color c = image.GetPixel(x, yFromTop);
+    EXPECT_NEAR(c.r, expected.r, tolerance) << "red at " << x << "," << yFromTop;
+    EXPECT_NEAR(c.g, expected.g, tolerance) << "green at " << x << "," << yFromTop;
+    EXPECT_NEAR(c.b, expected.b, tolerance) << "blue at " << x << "," << yFromTop;
+  }
+
+  std::unique_ptr<SdlWindow> window_;
+  GlBackend* gl_ = nullptr;
+};
+
+TEST_F(GlRenderTest, LitSideOfASphereIsBrighterThanItsDarkSide) {
+  MakeCamera();
+  auto white = Material::Create("Standard");
+  white->SetFloat("_Glossiness", 0.2f);
+  Draw("Ball", meshes::Sphere(1.0f, 32, 24), white, Vec3(0));
+  GameObject& sun = GameObject::Create("Sun");
+  sun.transform().SetForward(Vec3(-1, 0, 0));  // shines from +X (the right of the picture)
+  Light& light = sun.AddComponent<Light>();
+  light.type = LightType::Directional;
+
+  const CapturedImage image = Frame();
+  ASSERT_EQ(image.width, kSize);
+  const float lit = image.GetPixel(48, 32).r;
+  const float dark = image.GetPixel(16, 32).r;
+  EXPECT_GT(lit, 0.5f);
+  EXPECT_LT(dark, 0.05f) << "no ambient light, no light from the left";
+  ExpectColor(image, 1, 1, Color::black());  // beside the ball: the background
+
+  // A point light on the left side lights that side instead, and only within its range.
+  light.SetEnabled(false);
+  GameObject& lamp = GameObject::Create("Lamp");
+  lamp.transform().SetPosition(Vec3(-2, 0, -0.5f));
+  Light& point = lamp.AddComponent<Light>();
+  point.range = 6.0f;
+  const CapturedImage byLamp = Frame();
+  EXPECT_GT(byLamp.GetPixel(16, 32).r, byLamp.GetPixel(48, 32).r + 0.2f);
+  point.range = 0.5f;
+  EXPECT_LT(Frame().GetPixel(16, 32).r, 0.02f);
+}
+
+TEST_F(GlRenderTest, FrontFacesDrawAndBackFacesAreCulled) {
+  MakeCamera();
+  auto green = Flat(Color::green());
+  MeshRenderer& quad = Draw("Quad", Quad(1.0f), green, Vec3(0));
+  ExpectColor(Frame(), 32, 32, Color::green());
+  // Turned round, the quad shows its back: culled.
+  quad.transform().SetEulerAngles(Vec3(0, 180, 0));
+  ExpectColor(Frame(), 32, 32, Color::black());
+  green->SetCullMode(CullMode::Off);
+  ExpectColor(Frame(), 32, 32, Color::green());
+  // Closed meshes from the mesh builders show their outside: seen from within, a box shows
+  // nothing.
+  quad.gameObject().SetActive(false);
+  MeshRenderer& box = Draw("Box", meshes::Box(Vec3(1.0f)), Flat(Color::blue()), Vec3(0));
+  ExpectColor(Frame(), 32, 32, Color::blue());
+  box.transform().SetPosition(Vec3(0, 0, -3));
+  box.transform().SetLocalScale(Vec3(3.0f));
+  ExpectColor(Frame(), 32, 32, Color::black());
+  ExpectColor(Frame(), 2, 2, Color::black());
+}
+
+TEST_F(GlRenderTest, TransparentSurfacesBlendBackToFront) {
+  MakeCamera();
+  // Added nearest first, so drawing in scene order would be wrong.
+  Draw("Green", Quad(2.0f), Flat(Color(0, 1, 0, 0.5f), RenderMode::Transparent), Vec3(0, 0, 0));
+  Draw("Blue", Quad(2.0f), Flat(Color(0, 0, 1, 0.5f), RenderMode::Transparent), Vec3(0, 0, 1));
+  Draw("Red", Quad(2.0f), Flat(Color::red()), Vec3(0, 0, 2));
+  // green * 0.5 + (blue * 0.5 + red * 0.5) * 0.5
+  ExpectColor(Frame(), 32, 32, Color(0.25f, 0.5f, 0.25f));
+
+  // Premultiplied: colour times alpha, added over what is behind it times (1 - alpha).
+  FindGameObject("Green")->SetActive(false);
+  FindGameObject("Blue")->GetComponent<MeshRenderer>()->sharedMaterial()->SetRenderMode(
+      RenderMode::Premultiply);
+  ExpectColor(Frame(), 32, 32, Color(0.5f, 0.0f, 0.5f));
+  // Additive: colour times alpha added.
+  FindGameObject("Blue")->GetComponent<MeshRenderer>()->sharedMaterial()->SetRenderMode(
+      RenderMode::Additive);
+  ExpectColor(Frame(), 32, 32, Color(1.0f, 0.0f, 0.5f));
+}
+
+TEST_F(GlRenderTest, FogFadesDistantSurfacesTowardsTheFogColour) {
+  MakeCamera(Vec3(0, 0, -10));
+  Draw("Wall", Quad(20.0f), Flat(Color::white()), Vec3(0));
+  ExpectColor(Frame(), 32, 32, Color::white());
+  const Color fog(0.2f, 0.4f, 0.6f);
+  RenderSettings::SetFog(true);
+  RenderSettings::SetFogColor(fog);
+  RenderSettings::SetFogDensity(0.1f);
+  // exp2 fog: visibility exp(-(0.1 * 10)^2) at the centre.
+  const float visible = std::exp(-1.0f);
+  ExpectColor(Frame(), 32, 32, Lerp(fog, Color::white(), visible), 4.0f / 255.0f);
+}
+
+TEST_F(GlRenderTest, SkyGradientRunsFromTopToBottom) {
+  Camera& camera = MakeCamera();
+  camera.clearFlags = CameraClearFlags::Skybox;
+  camera.fieldOfView = 90.0f;
+  const Color top(0, 0, 1), horizon(1, 1, 1), bottom(0.5f, 0, 0);
+  RenderSettings::SetSkyGradient(top, horizon, bottom);
+  const CapturedImage image = Frame();
+  ExpectColor(image, 32, 32, horizon, 0.06f);
+  ExpectColor(image, 32, kSize - 1, bottom, 0.02f);
+  EXPECT_LT(image.GetPixel(32, 0).r, 0.3f) << "the top is mostly the top colour";
+  RenderSettings::SetSkyMode(SkyMode::SolidColor);
+  RenderSettings::SetSkyColor(Color(0.3f, 0.6f, 0.9f));
+  ExpectColor(Frame(), 5, 5, Color(0.3f, 0.6f, 0.9f));
+}
+
+TEST_F(GlRenderTest, RenderTextureCaptureHasRowsTopDown) {
+  Camera& photo = MakeCamera(Vec3(0, 0, -3), Color::green());
+  photo.targetTexture = RenderTexture::Create(32, 16);
+  // A red band over the upper half of the picture only.
+  Draw("Band", Quad(1.0f), Flat(Color::red()), Vec3(0, 1.0f, 0))
+      .transform()
+      .SetLocalScale(Vec3(10, 1, 1));
+  const CapturedImage screen = Frame();
+  // The photo camera does not draw on screen.
+  ExpectColor(screen, 32, 32, Color::black());
+
+  const CapturedImage image = RenderCapture::Capture(*photo.targetTexture);
+  ASSERT_EQ(image.width, 32);
+  ASSERT_EQ(image.height, 16);
+  ExpectColor(image, 16, 1, Color::red());
+  ExpectColor(image, 16, 14, Color::green());
+  EXPECT_NEAR(image.GetPixel(16, 14).a, 1.0f, 1e-3f);
+
+  const std::vector<CapturedImage> chain = RenderCapture::MipChain(image);
+  ASSERT_EQ(chain.size(), 6u);  // 32x16 .. 1x1
+  EXPECT_EQ(chain[1].width, 16);
+  EXPECT_EQ(chain[5].width, 1);
+  EXPECT_EQ(chain[5].height, 1);
+
+  // The capture can be shown again as a texture.
+  auto texture = RenderCapture::ToTexture(image);
+  EXPECT_NEAR(texture->GetPixel(16, 15).r, 1.0f, 1e-3f) << "texture row 15 is the top";
+
+  // Sampling the render texture in another camera's material.
+  Camera& screenCamera = MakeCamera(Vec3(0, 0, -3));
+  screenCamera.cullingMask = 1u << 4;
+  auto shown = Flat(Color::white());
+  shown->SetTexture("_MainTex", photo.targetTexture);
+  MeshRenderer& board = Draw("Board", Quad(3.0f), shown, Vec3(0, 0, 0));
+  board.gameObject().SetLayer(4);
+  photo.cullingMask = ~(1u << 4);
+  const CapturedImage shot = Frame();
+  ExpectColor(shot, 32, 2, Color::red());
+  ExpectColor(shot, 32, 60, Color::green());
+}
+
+TEST_F(GlRenderTest, UiBatchesBlendAndClip) {
+  auto quad = [](Vec4 rect, Color color, Vec4 clip, std::shared_ptr<Texture2D> texture,
+                 bool alphaOnly) {
+    UiBatch b;
+    b.texture = std::move(texture);
+    b.alphaOnlyTexture = alphaOnly;
+    b.clip = clip;
+    const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.z, y1 = rect.y + rect.w;
+    b.vertices = {{{x0, y0}, {0, 0}, color},
+                  {{x1, y0}, {1, 0}, color},
+                  {{x1, y1}, {1, 1}, color},
+                  {{x0, y1}, {0, 1}, color}};
+    b.indices = {0, 1, 2, 0, 2, 3};
+    return b;
+  };
+  // An atlas whose alpha is half everywhere and whose colour is black: alpha-only sampling
+  // keeps the vertex colour and takes only the alpha.
+  auto atlas = std::make_shared<Texture2D>(2, 2, Color(0, 0, 0, 0.5f));
+  world().GetService<RenderSystem>().AddOverlaySource([&](UiDrawList& list) {
+    // White over the whole screen, clipped to the left half.
+    list.batches.push_back(quad({0, 0, 64, 64}, Color::white(), {0, 0, 32, 64}, nullptr, false));
+    // Red text-like quad over the top half.
+    list.batches.push_back(quad({0, 32, 64, 32}, Color::red(), {}, atlas, true));
+    // An index past the vertices: not drawn.
+    UiBatch broken = quad({0, 0, 64, 64}, Color::blue(), {}, nullptr, false);
+    broken.indices.push_back(7);
+    broken.indices.push_back(0);
+    broken.indices.push_back(1);
+    list.batches.push_back(broken);
+  });
+  const CapturedImage image = Frame();
+  ExpectColor(image, 10, 50, Color::white());
+  ExpectColor(image, 50, 50, Color::black());  // clipped away
+  ExpectColor(image, 50, 10, Color(0.5f, 0, 0));
+  ExpectColor(image, 10, 10, Color(1.0f, 0.5f, 0.5f));
+  EXPECT_TRUE(Logged(LogLevel::Error, "UI batch"));
+}
+
+TEST_F(GlRenderTest, ShadersFromTheRegistryGetMaterialValues) {
+  ShaderDesc bands;
+  bands.name = "Test/Bands";
+  bands.vertexSource = R"(
+void main() { gl_Position = cw_MatrixVP * (cw_ObjectToWorld * vec4(cw_Position, 1.0)); }
+)";
+  bands.fragmentSource = R"(
+uniform float _Levels[4];
+uniform float _Gain;
+uniform vec4 _Base;
+void main() {
+  float v = _Levels[2] * _Gain;
+#ifdef BANDS_GREEN
+  cw_FragColor = vec4(_Base.r, v, 0.0, 1.0);
+#else
+  cw_FragColor = vec4(v, 0.0, _Base.b, 1.0);
+#endif
+}
+)";
+  bands.floats["_Gain"] = 1.0f;
+  ShaderRegistry::Register(bands);
+
+  MakeCamera();
+  auto m = Material::Create("Test/Bands");
+  const float levels[] = {0.1f, 0.2f, 0.6f, 0.9f};
+  m->SetFloatArray("_Levels", levels);
+  m->SetVector("_Base", Vec4(0.2f, 0.0f, 0.4f, 1.0f));
+  Draw("Quad", Quad(3.0f), m, Vec3(0));
+  ExpectColor(Frame(), 32, 32, Color(0.6f, 0, 0.4f));
+  m->SetFloat("_Gain", 0.5f);
+  m->EnableKeyword("BANDS_GREEN");
+  ExpectColor(Frame(), 32, 32, Color(0.2f, 0.3f, 0));
+
+  // A shader that does not compile draws in magenta, and says why once.
+  ShaderDesc broken = bands;
+  broken.name = "Test/Broken";
+  broken.fragmentSource = "void main() { this is not glsl; }";
+  ShaderRegistry::Register(broken);
+  m->SetShader("Test/Broken");
+  ExpectColor(Frame(), 32, 32, Color::magenta());
+  EXPECT_TRUE(Logged(LogLevel::Error, "Test/Broken"));
+  ClearLogs();
+  Frame();
+  EXPECT_FALSE(Logged(LogLevel::Error, "Test/Broken"));
+}
+
+TEST_F(GlRenderTest, TexturesUploadWhenAppliedAndMeshesWhenEdited) {
+  MakeCamera();
+  // A 256 x 1 gradient written pixel by pixel.
+  auto ramp = std::make_shared<Texture2D>(256, 1);
+  for (int i = 0; i < 256; ++i) {
+    ramp->SetPixel(i, 0, Color(static_cast<float>(i) / 255.0f, 0.0f, 1.0f - i / 255.0f));
+  }
+  ramp->Apply();
+  auto m = Flat(Color::white());
+  m->SetMainTexture(ramp);
+  auto quad = Quad(1.8f);  // about the whole screen
+  Draw("Ramp", quad, m, Vec3(0));
+  CapturedImage image = Frame();
+  EXPECT_LT(image.GetPixel(2, 32).r, 0.1f);
+  EXPECT_GT(image.GetPixel(2, 32).b, 0.9f);
+  EXPECT_GT(image.GetPixel(61, 32).r, 0.9f);
+  EXPECT_NEAR(image.GetPixel(32, 32).r, 0.5f, 0.05f);
+
+  const std::uint64_t meshUploads = gl_->meshUploads();
+  const std::uint64_t textureUploads = gl_->textureUploads();
+  Frame();
+  Frame();
+  EXPECT_EQ(gl_->meshUploads(), meshUploads);
+  EXPECT_EQ(gl_->textureUploads(), textureUploads);
+
+  for (int i = 0; i < 256; ++i) ramp->SetPixel(i, 0, Color::green());
+  ramp->Apply();
+  quad->SetColor(Color(1, 1, 1, 1));
+  quad->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+  image = Frame();
+  EXPECT_EQ(gl_->textureUploads(), textureUploads + 1);
+  EXPECT_EQ(gl_->meshUploads(), meshUploads + 1);
+  ExpectColor(image, 32, 32, Color(0, 0.5f, 0));
+}
+
+TEST_F(GlRenderTest, CamerasDrawInDepthOrderIntoTheirRectangles) {
+  Camera& left = MakeCamera(Vec3(0, 0, -3), Color::red());
+  left.rect = Vec4(0, 0, 0.5f, 1);
+  Camera& right = MakeCamera(Vec3(0, 0, -3), Color::blue());
+  right.rect = Vec4(0.5f, 0, 0.5f, 1);
+  Camera& over = MakeCamera(Vec3(0, 0, -3));
+  over.clearFlags = CameraClearFlags::DepthOnly;
+  over.depth = 1.0f;
+  over.cullingMask = 1u << 2;
+  Draw("OnTop", Quad(0.3f), Flat(Color::white()), Vec3(0, 0, 1)).gameObject().SetLayer(2);
+  const CapturedImage image = Frame();
+  ExpectColor(image, 8, 8, Color::red());
+  ExpectColor(image, 56, 8, Color::blue());
+  ExpectColor(image, 32, 32, Color::white());
+  // Disabling a camera leaves its part of the screen black.
+  right.SetEnabled(false);
+  ExpectColor(Frame(), 56, 8, Color::black());
+}
+
+}  // namespace
+}  // namespace cw
