@@ -114,10 +114,10 @@ TEST_F(UiManagerTest, FirstFrameOpensTheStartScreenAndSetScreenClosesBeforeItOpe
   EXPECT_EQ(manager.currentScreen(), ScreenCode::None);
 
   std::vector<std::string> journal;
-  manager.ScreenClosed.Add(nullptr,
-                           [&](ScreenCode c) { journal.push_back("closed " + std::string(ToString(c))); });
-  manager.ScreenOpened.Add(nullptr,
-                           [&](ScreenCode c) { journal.push_back("opened " + std::string(ToString(c))); });
+  manager.ScreenClosed.Add(
+      nullptr, [&](ScreenCode c) { journal.push_back("closed " + std::string(ToString(c))); });
+  manager.ScreenOpened.Add(
+      nullptr, [&](ScreenCode c) { journal.push_back("opened " + std::string(ToString(c))); });
 
   Frames(1);
   EXPECT_EQ(journal, (std::vector<std::string>{"closed Start", "opened Start"}));
@@ -169,8 +169,8 @@ TEST_F(UiManagerTest, ElementsAreFoundByIdAmongThoseListedAtCreation) {
     const char* id;
     bool animated;
   };
-  for (const Miss& miss : {Miss{"late", false}, Miss{"rvpopup", false},
-                           Miss{"candleShapingReferencePhoto", true}}) {
+  for (const Miss& miss :
+       {Miss{"late", false}, Miss{"rvpopup", false}, Miss{"candleShapingReferencePhoto", true}}) {
     SCOPED_TRACE(miss.id);
     ClearLogs();
     const bool found = miss.animated ? manager.GetAnimatedUIElement(miss.id) != nullptr
@@ -238,6 +238,20 @@ TEST_F(UiManagerTest, ShowCancelsTheSwitchOffOfAnEarlierHide) {
   EXPECT_EQ(panel.sizeDelta(), Vec2(400, 300));
 }
 
+TEST_F(UiManagerTest, CopyOfAnElementLeavesTheOriginalsPendingHideAlone) {
+  RectTransform& panel = Rect("Panel", Vec2(400, 300));
+  panel.gameObject().AddComponent<Qel_UIComponents_Animation_ScaleAnim>();
+  auto& element = panel.gameObject().AddComponent<Animated>();
+  element.Show();
+  Frames(15);
+  element.Hide();
+  GameObject& copy = Instantiate(panel.gameObject(), Root());
+  copy.GetComponent<Animated>()->Show();
+  Frames(15);
+  EXPECT_FALSE(panel.gameObject().activeSelf());
+  EXPECT_TRUE(copy.activeSelf());
+}
+
 TEST_F(UiManagerTest, EachAnimationRunsFromItsStartValuesToItsEndValuesAndBack) {
   struct Case {
     const char* name;
@@ -253,10 +267,14 @@ TEST_F(UiManagerTest, EachAnimationRunsFromItsStartValuesToItsEndValuesAndBack) 
          r.gameObject().AddComponent<CanvasGroup>();
          r.gameObject().AddComponent<Qel_UIComponents_Animation_FadeAnim>();
        },
-       [](RectTransform& r) { return Vec3(r.gameObject().GetComponent<CanvasGroup>()->alpha, 0, 0); },
+       [](RectTransform& r) {
+         return Vec3(r.gameObject().GetComponent<CanvasGroup>()->alpha, 0, 0);
+       },
        Vec3(0), Vec3(1, 0, 0), Vec3(1, 0, 0), Vec3(0), 0.5f},
       {"rect size",
-       [](RectTransform& r) { r.gameObject().AddComponent<Qel_UIComponents_Animation_ScaleAnim>(); },
+       [](RectTransform& r) {
+         r.gameObject().AddComponent<Qel_UIComponents_Animation_ScaleAnim>();
+       },
        size, Vec3(0), Vec3(200, 100, 0), Vec3(200, 100, 0), Vec3(0), 0.5f},
       {"local scale",
        [](RectTransform& r) {
@@ -273,7 +291,9 @@ TEST_F(UiManagerTest, EachAnimationRunsFromItsStartValuesToItsEndValuesAndBack) 
        [](RectTransform& r) { return Vec3(r.anchoredPosition(), 0.0f); }, Vec3(-600, 80, 0),
        Vec3(50, 80, 0), Vec3(50, 80, 0), Vec3(-600, 80, 0), 0.5f},
       {"pulse",
-       [](RectTransform& r) { r.gameObject().AddComponent<Qel_UIComponents_Animation_AddScaleAnim>(); },
+       [](RectTransform& r) {
+         r.gameObject().AddComponent<Qel_UIComponents_Animation_AddScaleAnim>();
+       },
        size, Vec3(200, 100, 0), Vec3(260, 130, 0), Vec3(200, 100, 0), Vec3(200, 100, 0), 2.0f},
   };
   Time::SetTimeScale(0.0f);

@@ -11,8 +11,7 @@ class Qel_UIComponents_Animation_AddScaleAnim : public Qel_UIComponents_Animatio
 
  public:
   Qel_UIComponents_Animation_AddScaleAnim() = default;
-  Qel_UIComponents_Animation_AddScaleAnim(const Qel_UIComponents_Animation_AddScaleAnim&) =
-      default;
+  Qel_UIComponents_Animation_AddScaleAnim(const Qel_UIComponents_Animation_AddScaleAnim&) = default;
 
   Vec2 startScale{0.0f};
   Vec2 endScale{0.0f};

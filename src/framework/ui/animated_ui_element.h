@@ -17,7 +17,9 @@ class Qel_UISystem_AnimatedUIElement : public Qel_UISystem_UIElement {
 
  public:
   Qel_UISystem_AnimatedUIElement() = default;
-  Qel_UISystem_AnimatedUIElement(const Qel_UISystem_AnimatedUIElement&) = default;
+  // A copy has no switch-off of the original's pending.
+  Qel_UISystem_AnimatedUIElement(const Qel_UISystem_AnimatedUIElement& other)
+      : Qel_UISystem_UIElement(other), showing(other.showing) {}
 
   // Set by Show, cleared by Hide.
   bool showing = false;

@@ -38,7 +38,9 @@ void Qel_UIComponents_BonusScaleButton::Start() {
   indicatorRoutine_ = StartRoutine(MoveIndicator());
 }
 
-void Qel_UIComponents_BonusScaleButton::OnDestroy() { UnsubscribeEvents(); }
+void Qel_UIComponents_BonusScaleButton::OnDestroy() {
+  UnsubscribeEvents();
+}
 
 void Qel_UIComponents_BonusScaleButton::SubscribeEvents() {
   Qel_Events_Coin_UpdateCoinEvent::Subscribe(
@@ -85,8 +87,9 @@ void Qel_UIComponents_BonusScaleButton::SendLoadNextLevelEvent() {
   Qel_Events_Coin_UpdateCoinEvent::Send(
       static_cast<int>(static_cast<float>(multiplier) * numberToMultiply));
   Qel_Events_Coin_AddCoinToTheCounterEvent::Send(multiplier);
-  Tweens::DelayedCall(kLoadDelay, [this] { Qel_UIComponents_LevelButton::SendLoadNextLevelEvent(); })
-      .SetTarget(*this);
+  Tweens::DelayedCall(kLoadDelay, [this] {
+    Qel_UIComponents_LevelButton::SendLoadNextLevelEvent();
+  }).SetTarget(*this);
 }
 
 }  // namespace cw

@@ -23,7 +23,18 @@ class Qel_UIComponents_BonusScaleButton : public Qel_UIComponents_LevelButton,
 
  public:
   Qel_UIComponents_BonusScaleButton() = default;
-  Qel_UIComponents_BonusScaleButton(const Qel_UIComponents_BonusScaleButton&) = default;
+  // A copy starts afresh: its own indicator run, nothing claimed yet.
+  Qel_UIComponents_BonusScaleButton(const Qel_UIComponents_BonusScaleButton& other)
+      : Qel_UIComponents_LevelButton(other),
+        Qel_EventSystem_IEventSubscriber(other),
+        indector(other.indector),
+        multiplyLabel(other.multiplyLabel),
+        numberToMultiply(other.numberToMultiply),
+        red(other.red),
+        orange(other.orange),
+        yellow(other.yellow),
+        green(other.green),
+        speed(other.speed) {}
 
   static constexpr float kStartDelay = 2.0f;  // before the indicator starts to move
   static constexpr float kLoadDelay = 3.0f;   // from the tap to the next level

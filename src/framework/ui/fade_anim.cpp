@@ -19,13 +19,17 @@ void Qel_UIComponents_Animation_FadeAnim::SetActivateValues() {
   if (CanvasGroup* g = group()) g->alpha = 0.0f;
 }
 
-void Qel_UIComponents_Animation_FadeAnim::StartActivateAnimation() { FadeTo(1.0f); }
+void Qel_UIComponents_Animation_FadeAnim::StartActivateAnimation() {
+  FadeTo(1.0f);
+}
 
 void Qel_UIComponents_Animation_FadeAnim::SetDeactivateValues() {
   if (CanvasGroup* g = group()) g->alpha = 1.0f;
 }
 
-void Qel_UIComponents_Animation_FadeAnim::StartDeactivateAnimation() { FadeTo(0.0f); }
+void Qel_UIComponents_Animation_FadeAnim::StartDeactivateAnimation() {
+  FadeTo(0.0f);
+}
 
 void Qel_UIComponents_Animation_FadeAnim::FadeTo(float alpha) {
   if (group() == nullptr) return;

@@ -12,8 +12,9 @@ void Qel_UIComponents_NoThanksButton::SendLoadNextLevelEvent() {
   if (pressed_) return;
   pressed_ = true;
   Qel_Events_Coin_AddCoinToTheCounterEvent::Send(1);
-  Tweens::DelayedCall(kLoadDelay, [this] { Qel_UIComponents_LevelButton::SendLoadNextLevelEvent(); })
-      .SetTarget(*this);
+  Tweens::DelayedCall(kLoadDelay, [this] {
+    Qel_UIComponents_LevelButton::SendLoadNextLevelEvent();
+  }).SetTarget(*this);
 }
 
 }  // namespace cw

@@ -12,7 +12,9 @@ class Qel_UIComponents_NoThanksButton : public Qel_UIComponents_LevelButton {
 
  public:
   Qel_UIComponents_NoThanksButton() = default;
-  Qel_UIComponents_NoThanksButton(const Qel_UIComponents_NoThanksButton&) = default;
+  // A copy starts unpressed.
+  Qel_UIComponents_NoThanksButton(const Qel_UIComponents_NoThanksButton& other)
+      : Qel_UIComponents_LevelButton(other) {}
 
   static constexpr float kLoadDelay = 3.0f;
 

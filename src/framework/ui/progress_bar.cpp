@@ -29,13 +29,13 @@ void Qel_UIComponents_ProgressBar::SubscribeEvents() {
 }
 
 void Qel_UIComponents_ProgressBar::UnsubscribeEvents() {
-  Qel_Events_UI_ProgressBarFillEvent::Unsubscribe(
-      this, &Qel_UIComponents_ProgressBar::OnProgressBarFill);
+  Qel_Events_UI_ProgressBarFillEvent::Unsubscribe(this,
+                                                  &Qel_UIComponents_ProgressBar::OnProgressBarFill);
 }
 
 void Qel_UIComponents_ProgressBar::OnProgressBarFill(const std::string& elementID, float ratio,
                                                      int index) {
-  if (elementID == id) SetRatio(ratio, 0);
+  if (elementID == id) SetRatio(ratio, index);
 }
 
 void Qel_UIComponents_ProgressBar::Update() {

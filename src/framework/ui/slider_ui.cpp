@@ -14,7 +14,8 @@ IUiSlider* Qel_UIComponents_SliderUI::control() const {
 }
 
 void Qel_UIComponents_SliderUI::SetRatio(float ratio) {
-  if (IUiSlider* s = control()) targetValue = static_cast<float>(static_cast<int>(s->maxValue() * ratio));
+  if (IUiSlider* s = control())
+    targetValue = static_cast<float>(static_cast<int>(s->maxValue() * ratio));
 }
 
 void Qel_UIComponents_SliderUI::Update() {

@@ -5,7 +5,9 @@
 
 namespace cw {
 
-int Qel_SpeedCalculator::CurrentValueInt() const { return RoundToInt(currentValue_); }
+int Qel_SpeedCalculator::CurrentValueInt() const {
+  return RoundToInt(currentValue_);
+}
 
 void Qel_SpeedCalculator::Init(float target) {
   targetValue = target;
@@ -17,7 +19,9 @@ void Qel_SpeedCalculator::Init() {
   currentVelocity_ = 0.0f;
 }
 
-void Qel_SpeedCalculator::Step() { Step(Time::deltaTime()); }
+void Qel_SpeedCalculator::Step() {
+  Step(Time::deltaTime());
+}
 
 void Qel_SpeedCalculator::Step(float deltaTime) {
   switch (speedCalculatorType) {

@@ -14,7 +14,9 @@ void Qel_SpeedCalculatorVector3::Init() {
   currentVelocity_ = Vec3(0.0f);
 }
 
-void Qel_SpeedCalculatorVector3::Step() { Step(Time::deltaTime()); }
+void Qel_SpeedCalculatorVector3::Step() {
+  Step(Time::deltaTime());
+}
 
 void Qel_SpeedCalculatorVector3::Step(float deltaTime) {
   switch (speedCalculatorType) {

@@ -4,7 +4,9 @@ namespace cw {
 
 CW_REGISTER_COMPONENT(Qel_UIComponents_Animation_TransformScale);
 
-void Qel_UIComponents_Animation_TransformScale::Awake() { endScale = transform().localScale(); }
+void Qel_UIComponents_Animation_TransformScale::Awake() {
+  endScale = transform().localScale();
+}
 
 void Qel_UIComponents_Animation_TransformScale::SetActivateValues() {
   transform().SetLocalScale(Vec3(0.0f));

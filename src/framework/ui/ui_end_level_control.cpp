@@ -18,9 +18,13 @@ void Qel_UIComponents_UiEndLevelControl::OnEnable() {
                   }).SetTarget(*this);
 }
 
-void Qel_UIComponents_UiEndLevelControl::Start() { SubscribeEvents(); }
+void Qel_UIComponents_UiEndLevelControl::Start() {
+  SubscribeEvents();
+}
 
-void Qel_UIComponents_UiEndLevelControl::OnDestroy() { UnsubscribeEvents(); }
+void Qel_UIComponents_UiEndLevelControl::OnDestroy() {
+  UnsubscribeEvents();
+}
 
 void Qel_UIComponents_UiEndLevelControl::SubscribeEvents() {
   Qel_Events_Coin_AddCoinToTheCounterEvent::Subscribe(

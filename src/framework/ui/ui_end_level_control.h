@@ -23,7 +23,12 @@ class Qel_UIComponents_UiEndLevelControl : public Component,
 
  public:
   Qel_UIComponents_UiEndLevelControl() = default;
-  Qel_UIComponents_UiEndLevelControl(const Qel_UIComponents_UiEndLevelControl&) = default;
+  // A copy does not take over the original's pending show.
+  Qel_UIComponents_UiEndLevelControl(const Qel_UIComponents_UiEndLevelControl& other)
+      : Component(other),
+        Qel_EventSystem_IEventSubscriber(other),
+        noThanksButton(other.noThanksButton),
+        animator(other.animator) {}
 
   static constexpr float kNoThanksDelay = 6.0f;
   static constexpr std::string_view kCoinsState = "GemsFlying";

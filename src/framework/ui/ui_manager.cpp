@@ -28,20 +28,24 @@ void Qel_UISystem_UIManager::UseThisInsteadOfCreate() {
   CollectMissing(gameObject(), uiElements);
 }
 
-void Qel_UISystem_UIManager::OnEnable() { SubscribeEvents(); }
+void Qel_UISystem_UIManager::OnEnable() {
+  SubscribeEvents();
+}
 
-void Qel_UISystem_UIManager::OnDisable() { UnsubscribeEvents(); }
+void Qel_UISystem_UIManager::OnDisable() {
+  UnsubscribeEvents();
+}
 
 void Qel_UISystem_UIManager::SubscribeEvents() {
   Qel_Events_UI_SetScreenEvent::Subscribe(this, &Qel_UISystem_UIManager::SetScreen);
   Qel_Events_UI_SetActiveUIElementEvent::Subscribe(this,
-                                                    &Qel_UISystem_UIManager::SetActiveUIElement);
+                                                   &Qel_UISystem_UIManager::SetActiveUIElement);
 }
 
 void Qel_UISystem_UIManager::UnsubscribeEvents() {
   Qel_Events_UI_SetScreenEvent::Unsubscribe(this, &Qel_UISystem_UIManager::SetScreen);
   Qel_Events_UI_SetActiveUIElementEvent::Unsubscribe(this,
-                                                      &Qel_UISystem_UIManager::SetActiveUIElement);
+                                                     &Qel_UISystem_UIManager::SetActiveUIElement);
 }
 
 void Qel_UISystem_UIManager::Start() {

@@ -16,8 +16,15 @@ class Qel_UIComponents_Animation_UIScaleAnimMaker : public Qel_Execute_TimeBased
 
  public:
   Qel_UIComponents_Animation_UIScaleAnimMaker() = default;
-  Qel_UIComponents_Animation_UIScaleAnimMaker(const Qel_UIComponents_Animation_UIScaleAnimMaker&) =
-      default;
+  // A copy does not take over the original's running pop.
+  Qel_UIComponents_Animation_UIScaleAnimMaker(
+      const Qel_UIComponents_Animation_UIScaleAnimMaker& other)
+      : Qel_Execute_TimeBasedExecutor(other),
+        startScale(other.startScale),
+        targetScale(other.targetScale),
+        animTime(other.animTime),
+        delay(other.delay),
+        id(other.id) {}
 
   Vec3 startScale{0.0f};
   Vec3 targetScale{1.0f};
