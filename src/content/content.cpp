@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/boot.h"
+#include "content/scenes/gallery.h"
 #include "content/scenes/render_check.h"
 #include "content/scenes/workbench.h"
 
@@ -10,6 +11,7 @@ void RegisterAll() {
   RegisterBootScene();
   RegisterWorkbenchScene();
   RegisterRenderCheck();
+  RegisterGalleryScene();
 }
 
 }  // namespace cw::content

@@ -4,6 +4,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/input.h"
+#include "platform/render_system.h"
+#include "platform/ui_overlay.h"
 #include "platform/ui_events.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
@@ -17,8 +19,14 @@ CW_REGISTER_COMPONENT(RectMask2D);
 void Canvas::Awake() {
   RectTransform::Of(gameObject());
   ApplyToTransform();
-  // The pointer reaches the UI through the world's event system.
-  if (World::HasCurrent()) World::Current().GetService<UiEventSystem>();
+  // The pointer reaches the UI through the world's event system; the first
+  // canvas of a world also hands the UI to the renderer, drawn over the cameras.
+  if (!World::HasCurrent()) return;
+  World& world = World::Current();
+  if (world.FindService<UiEventSystem>() == nullptr) {
+    world.GetService<UiEventSystem>();
+    world.GetService<RenderSystem>().AddOverlaySource(&UiOverlay::BuildDrawList);
+  }
 }
 
 bool Canvas::isRootCanvas() const {

@@ -230,10 +230,10 @@ TEST_F(UiDrawTest, NestedCanvasWithOverrideSortingDrawsInItsOwnOrder) {
             &popupGo.transform().GetChild(0).gameObject());
 }
 
-TEST_F(UiDrawTest, RendererPullsTheListThroughItsOverlaySource) {
+TEST_F(UiDrawTest, FirstCanvasHandsTheUiToTheRendererOnce) {
   Box("Panel", Vec2(100));
+  RectTransform::Create("Second Canvas").gameObject().AddComponent<Canvas>();  // no second hand-over
   auto& render = world().GetService<RenderSystem>();
-  render.AddOverlaySource(&UiOverlay::BuildDrawList);
   Frames(1);
   EXPECT_EQ(render.stats().uiBatches, 1u);
 }
