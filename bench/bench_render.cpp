@@ -70,8 +70,8 @@ struct Rig {
     RenderSettings::SetFogDensity(0.02f);
     GameObject& cam = GameObject::Create("Main Camera");
     cam.SetTag("MainCamera");
-    cam.transform().SetPosition(Vec3(0, 6, -14));
-    cam.transform().LookAt(Vec3(0, 0, 4));
+    cam.transform().SetPosition(Vec3(0, 24, -22));
+    cam.transform().LookAt(Vec3(0, 0, 6));
     camera = &cam.AddComponent<Camera>();
 
     GameObject& sun = GameObject::Create("Sun");
@@ -97,8 +97,8 @@ struct Rig {
     }
     for (int i = 0; i < kMeshes; ++i) {
       GameObject& go = GameObject::Create("Mesh");
-      go.transform().SetPosition(Vec3(-12.0f + static_cast<float>(i % 25), 0.5f,
-                                      static_cast<float>(i / 25) * 1.2f - 4.0f));
+      go.transform().SetPosition(
+          Vec3(-9.6f + 0.8f * static_cast<float>(i % 25), 0.5f, static_cast<float>(i / 25) - 4.0f));
       go.AddComponent<MeshFilter>().SetSharedMesh(shapes[i % 3]);
       go.AddComponent<MeshRenderer>().SetSharedMaterial(materials[i % 8]);
     }
@@ -141,8 +141,8 @@ void BM_FrameGl(benchmark::State& state) {
     rig.window->Present();
   }
   const RenderStats& stats = rig.world->GetService<RenderSystem>().stats();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = static_cast<double>(stats.drawItems);
   state.counters["uiBatches"] = static_cast<double>(stats.uiBatches);
 }
@@ -184,7 +184,8 @@ void BM_MipChain(benchmark::State& state) {
   image.width = 512;
   image.height = 512;
   image.rgba.assign(512 * 512 * 4, 0);
-  for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = static_cast<std::uint8_t>(i * 7);
+  for (std::size_t i = 0; i < image.rgba.size(); ++i)
+    image.rgba[i] = static_cast<std::uint8_t>(i * 7);
   for (auto _ : state) {
     auto chain = RenderCapture::MipChain(image);
     benchmark::DoNotOptimize(chain.data());

@@ -33,12 +33,16 @@
 namespace {
 
 volatile std::sig_atomic_t gStopRequested = 0;
-void OnStopSignal(int) { gStopRequested = 1; }
+void OnStopSignal(int) {
+  gStopRequested = 1;
+}
 
 // Frames a windowless run takes when --frames is not given.
 constexpr std::uint64_t kDefaultHeadlessFrames = 300;
 
-bool KeepRunning() { return gStopRequested == 0 && !cw::Application::quitRequested(); }
+bool KeepRunning() {
+  return gStopRequested == 0 && !cw::Application::quitRequested();
+}
 
 int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   using namespace cw;

@@ -11,8 +11,6 @@
 
 namespace cw {
 
-CW_REGISTER_COMPONENT(Camera);
-
 namespace {
 // Normalised camera rectangle clipped to the target.
 Vec4 ClippedRect(Vec4 r) {
@@ -55,13 +53,21 @@ int Camera::pixelHeight() const {
   return std::max(1, static_cast<int>(std::lround(ClippedRect(rect).w * targetHeight())));
 }
 
+Vec4 Camera::pixelRect() const {
+  const Vec4 r = ClippedRect(rect);
+  return {std::round(r.x * static_cast<float>(targetWidth())),
+          std::round(r.y * static_cast<float>(targetHeight())), static_cast<float>(pixelWidth()),
+          static_cast<float>(pixelHeight())};
+}
+
 float Camera::aspect() const {
   return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
   const Transform& t = transform();
-  const Mat4 cameraToWorld = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  const Mat4 cameraToWorld =
+      glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
   return glm::inverse(cameraToWorld);
 }
 
@@ -78,7 +84,9 @@ Mat4 Camera::projectionMatrix() const {
   return glm::perspectiveLH_NO(fov, a, n, f);
 }
 
-Mat4 Camera::viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
+Mat4 Camera::viewProjectionMatrix() const {
+  return projectionMatrix() * worldToCameraMatrix();
+}
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   const Vec4 view = worldToCameraMatrix() * Vec4(world, 1.0f);
@@ -104,19 +112,13 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
 }
 
 Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
-  const Vec4 r = ClippedRect(rect);
-  const float w = static_cast<float>(targetWidth());
-  const float h = static_cast<float>(targetHeight());
-  return {(screen.x - r.x * w) / static_cast<float>(pixelWidth()),
-          (screen.y - r.y * h) / static_cast<float>(pixelHeight()), screen.z};
+  const Vec4 r = pixelRect();
+  return {(screen.x - r.x) / r.z, (screen.y - r.y) / r.w, screen.z};
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
-  const Vec4 r = ClippedRect(rect);
-  const float w = static_cast<float>(targetWidth());
-  const float h = static_cast<float>(targetHeight());
-  return {r.x * w + viewport.x * static_cast<float>(pixelWidth()),
-          r.y * h + viewport.y * static_cast<float>(pixelHeight()), viewport.z};
+  const Vec4 r = pixelRect();
+  return {r.x + viewport.x * r.z, r.y + viewport.y * r.w, viewport.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

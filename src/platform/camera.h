@@ -53,6 +53,8 @@ class Camera : public Component {
   // Size of the camera's rectangle in pixels (at least 1).
   int pixelWidth() const;
   int pixelHeight() const;
+  // The camera's rectangle in pixels of its target: x, y (bottom-left corner), width, height.
+  Vec4 pixelRect() const;
   // Size of what the camera draws into: its target texture, or the screen.
   int targetWidth() const;
   int targetHeight() const;
@@ -76,7 +78,6 @@ class Camera : public Component {
 
   // Draws this camera now, into its target, outside the frame's normal pass (photo captures).
   void Render();
-
 };
 
 }  // namespace cw

@@ -4,18 +4,24 @@
 
 namespace cw {
 
-Ray::Ray(Vec3 origin, Vec3 direction) : origin_(origin) { SetDirection(direction); }
+Ray::Ray(Vec3 origin, Vec3 direction) : origin_(origin) {
+  SetDirection(direction);
+}
 
 void Ray::SetDirection(Vec3 direction) {
   const Vec3 n = Normalize(direction);
   direction_ = n == Vec3(0.0f) ? Vec3(0.0f, 0.0f, 1.0f) : n;
 }
 
-Plane::Plane(Vec3 normal, Vec3 inPoint) { SetNormalAndPosition(normal, inPoint); }
+Plane::Plane(Vec3 normal, Vec3 inPoint) {
+  SetNormalAndPosition(normal, inPoint);
+}
 
 Plane::Plane(Vec3 normal, float distance) : normal_(Normalize(normal)), distance_(distance) {}
 
-Plane::Plane(Vec3 a, Vec3 b, Vec3 c) { SetNormalAndPosition(glm::cross(b - a, c - a), a); }
+Plane::Plane(Vec3 a, Vec3 b, Vec3 c) {
+  SetNormalAndPosition(glm::cross(b - a, c - a), a);
+}
 
 void Plane::SetNormalAndPosition(Vec3 normal, Vec3 point) {
   normal_ = Normalize(normal);

@@ -81,12 +81,16 @@ void Material::SetRenderMode(RenderMode mode) noexcept {
   ++variantVersion_;
 }
 
-int Material::renderQueue() const noexcept { return queue_ >= 0 ? queue_ : DefaultQueue(mode_); }
+int Material::renderQueue() const noexcept {
+  return queue_ >= 0 ? queue_ : DefaultQueue(mode_);
+}
 
 void Material::SetFloat(std::string_view name, float value) {
   floats_.insert_or_assign(std::string(name), value);
 }
-float Material::GetFloat(std::string_view name) const { return Lookup(floats_, name, 0.0f); }
+float Material::GetFloat(std::string_view name) const {
+  return Lookup(floats_, name, 0.0f);
+}
 int Material::GetInt(std::string_view name) const {
   return static_cast<int>(GetFloat(name));
 }

@@ -5,9 +5,10 @@
 // holding every submesh back to back; a submesh is a range of that buffer (one material each).
 // Optional attributes are either empty or exactly vertexCount() long.
 //
-// Winding: front faces are counter-clockwise seen from outside, i.e. for a triangle (a, b, c)
-// cross(b - a, c - a) points along the outward normal (the OpenGL default; the renderer culls
-// clockwise faces). Every builder and Combine keep this.
+// Winding: for a triangle (a, b, c) of a front face, cross(b - a, c - a) points along the
+// outward normal (counter-clockwise seen from outside in right-handed terms). The camera's
+// view is left-handed (+Z forward), so on screen these faces turn clockwise and the GL
+// backend takes clockwise as the front. Every builder and Combine keep this.
 //
 // Versioning: version() grows by one on every modification (every setter call, Recalculate*,
 // Clear, blend-shape edits, MarkModified). A GPU backend remembers the version it uploaded and

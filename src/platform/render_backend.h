@@ -46,7 +46,7 @@ struct DrawItem {
   std::shared_ptr<Texture2D> mainTexture;  // replaces the material's "_MainTex" when set
   int queue = RenderQueue::Geometry;
   int sortingOrder = 0;
-  float distance = 0.0f;  // from the camera to the bounds centre (view depth for orthographic)
+  float distance = 0.0f;    // from the camera to the bounds centre (view depth for orthographic)
   std::uint32_t order = 0;  // position in the scene walk (ties)
   Bounds worldBounds;
   std::array<std::uint8_t, kMaxLightsPerDraw> lights{};  // indices into CameraPass::lights

@@ -18,27 +18,39 @@ void Write(F&& change) {
 }
 }  // namespace
 
-bool RenderSettings::fog() { return Read().fog; }
+bool RenderSettings::fog() {
+  return Read().fog;
+}
 void RenderSettings::SetFog(bool on) {
   Write([on](RenderSettingsState& s) { s.fog = on; });
 }
-Color RenderSettings::fogColor() { return Read().fogColor; }
+Color RenderSettings::fogColor() {
+  return Read().fogColor;
+}
 void RenderSettings::SetFogColor(Color c) {
   Write([c](RenderSettingsState& s) { s.fogColor = c; });
 }
-float RenderSettings::fogDensity() { return Read().fogDensity; }
+float RenderSettings::fogDensity() {
+  return Read().fogDensity;
+}
 void RenderSettings::SetFogDensity(float density) {
   Write([density](RenderSettingsState& s) { s.fogDensity = std::max(0.0f, density); });
 }
-Color RenderSettings::ambientLight() { return Read().ambientLight; }
+Color RenderSettings::ambientLight() {
+  return Read().ambientLight;
+}
 void RenderSettings::SetAmbientLight(Color c) {
   Write([c](RenderSettingsState& s) { s.ambientLight = c; });
 }
-SkyMode RenderSettings::skyMode() { return Read().skyMode; }
+SkyMode RenderSettings::skyMode() {
+  return Read().skyMode;
+}
 void RenderSettings::SetSkyMode(SkyMode mode) {
   Write([mode](RenderSettingsState& s) { s.skyMode = mode; });
 }
-Color RenderSettings::skyColor() { return Read().skyColor; }
+Color RenderSettings::skyColor() {
+  return Read().skyColor;
+}
 void RenderSettings::SetSkyColor(Color c) {
   Write([c](RenderSettingsState& s) { s.skyColor = c; });
 }
@@ -50,11 +62,19 @@ void RenderSettings::SetSkyGradient(Color top, Color horizon, Color bottom) {
     s.skyMode = SkyMode::Gradient;
   });
 }
-Color RenderSettings::skyTopColor() { return Read().skyTopColor; }
-Color RenderSettings::skyHorizonColor() { return Read().skyHorizonColor; }
-Color RenderSettings::skyBottomColor() { return Read().skyBottomColor; }
+Color RenderSettings::skyTopColor() {
+  return Read().skyTopColor;
+}
+Color RenderSettings::skyHorizonColor() {
+  return Read().skyHorizonColor;
+}
+Color RenderSettings::skyBottomColor() {
+  return Read().skyBottomColor;
+}
 
-RenderSettingsState RenderSettings::state() { return Read(); }
+RenderSettingsState RenderSettings::state() {
+  return Read();
+}
 void RenderSettings::SetState(const RenderSettingsState& state) {
   Write([&state](RenderSettingsState& s) {
     s = state;

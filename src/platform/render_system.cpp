@@ -8,9 +8,23 @@
 #include "platform/input.h"
 #include "platform/light.h"
 #include "platform/renderer.h"
+#include "platform/skinned_mesh_renderer.h"
+#include "platform/sprite_renderer.h"
 #include "platform/time.h"
+#include "platform/trail_renderer.h"
 
 namespace cw {
+
+// Every render component can be created by name. Registered here, in the file every program
+// that draws links, rather than next to each class (a static library leaves out object files
+// nothing refers to).
+CW_REGISTER_COMPONENT(Camera);
+CW_REGISTER_COMPONENT(Light);
+CW_REGISTER_COMPONENT(MeshFilter);
+CW_REGISTER_COMPONENT(MeshRenderer);
+CW_REGISTER_COMPONENT(SkinnedMeshRenderer);
+CW_REGISTER_COMPONENT(SpriteRenderer);
+CW_REGISTER_COMPONENT(TrailRenderer);
 namespace {
 
 // A plane as (normal, d) with dot(normal, p) + d >= 0 inside.
@@ -37,7 +51,9 @@ bool Intersects(const FrustumPlanes& planes, const Bounds& b) {
   return true;
 }
 
-float Luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luminance(Color c) {
+  return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 bool LayerVisible(std::uint32_t mask, int layer) {
   return (mask & (1u << (static_cast<unsigned>(layer) & 31u))) != 0;
@@ -96,14 +112,6 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
   return a.order < b.order;
 }
 
-Vec4 ClippedRect(Vec4 r) {
-  const float x0 = Clamp01(r.x);
-  const float y0 = Clamp01(r.y);
-  const float x1 = Clamp01(r.x + r.z);
-  const float y1 = Clamp01(r.y + r.w);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 }  // namespace
 
 RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderer>()) {}
@@ -113,8 +121,12 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullRenderer>();
 }
 
-int RenderSystem::screenWidth() { return std::max(1, Input::screenWidth()); }
-int RenderSystem::screenHeight() { return std::max(1, Input::screenHeight()); }
+int RenderSystem::screenWidth() {
+  return std::max(1, Input::screenWidth());
+}
+int RenderSystem::screenHeight() {
+  return std::max(1, Input::screenHeight());
+}
 
 void RenderSystem::OnStage(FrameStage stage) {
   if (stage == FrameStage::Render) RenderFrame();
@@ -165,10 +177,9 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& out) {
   out.target = camera.targetTexture;
   out.targetWidth = camera.targetWidth();
   out.targetHeight = camera.targetHeight();
-  const Vec4 r = ClippedRect(camera.rect);
-  out.viewport = {static_cast<int>(std::lround(r.x * out.targetWidth)),
-                  static_cast<int>(std::lround(r.y * out.targetHeight)), camera.pixelWidth(),
-                  camera.pixelHeight()};
+  const Vec4 r = camera.pixelRect();
+  out.viewport = {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.z),
+                  static_cast<int>(r.w)};
   out.view = camera.worldToCameraMatrix();
   out.projection = camera.projectionMatrix();
   out.viewProjection = out.projection * out.view;
@@ -221,8 +232,8 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& out) {
                                      : glm::distance(bounds.center, out.cameraPosition);
     ChooseLights(lights, layer, bounds, base);
     const auto& materials = renderer->sharedMaterials();
-    const int submeshes = std::min<int>(piece.mesh->subMeshCount(),
-                                        static_cast<int>(materials.size()));
+    const int submeshes =
+        std::min<int>(piece.mesh->subMeshCount(), static_cast<int>(materials.size()));
     for (int i = 0; i < submeshes; ++i) {
       const Material* m = materials[static_cast<std::size_t>(i)].get();
       if (m == nullptr || piece.mesh->GetSubMesh(i).indexCount == 0) continue;

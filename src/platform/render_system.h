@@ -75,7 +75,7 @@ class RenderSystem final : public WorldService {
   std::vector<Overlay> overlays_;
   int nextOverlay_ = 1;
   RenderStats stats_;
-  CameraPass pass_;   // reused between cameras and frames
+  CameraPass pass_;  // reused between cameras and frames
   UiDrawList ui_;
 };
 

@@ -2,9 +2,6 @@
 
 namespace cw {
 
-CW_REGISTER_COMPONENT(MeshFilter);
-CW_REGISTER_COMPONENT(MeshRenderer);
-
 // --- Renderer ---------------------------------------------------------------------------
 
 Renderer::Renderer(const Renderer& other)

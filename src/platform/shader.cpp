@@ -57,6 +57,8 @@ std::vector<std::string> ShaderRegistry::Names() {
   return out;
 }
 
-std::uint64_t ShaderRegistry::version() { return Shaders().version; }
+std::uint64_t ShaderRegistry::version() {
+  return Shaders().version;
+}
 
 }  // namespace cw

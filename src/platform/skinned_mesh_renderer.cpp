@@ -7,8 +7,6 @@
 
 namespace cw {
 
-CW_REGISTER_COMPONENT(SkinnedMeshRenderer);
-
 SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
     : Renderer(other), mesh_(other.mesh_), weights_(other.weights_) {}
 

@@ -4,9 +4,9 @@
 
 namespace cw {
 
-CW_REGISTER_COMPONENT(SpriteRenderer);
-
-SpriteRenderer::SpriteRenderer() { SetSharedMaterial(DefaultMaterial()); }
+SpriteRenderer::SpriteRenderer() {
+  SetSharedMaterial(DefaultMaterial());
+}
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
     : Renderer(other),
@@ -26,8 +26,8 @@ std::shared_ptr<Material> SpriteRenderer::DefaultMaterial() {
 
 const Mesh* SpriteRenderer::Quad() const {
   if (!sprite || !sprite->texture) return nullptr;
-  QuadKey key{sprite->pixelRect(), sprite->uv(), sprite->pivot, sprite->pixelsPerUnit, flipX,
-              flipY};
+  QuadKey key{sprite->pixelRect(),   sprite->uv(), sprite->pivot,
+              sprite->pixelsPerUnit, flipX,        flipY};
   if (quad_ && key == key_) return quad_.get();
   key_ = key;
   if (!quad_) quad_ = Mesh::Create("Sprite Quad");

@@ -7,9 +7,9 @@
 
 namespace cw {
 
-CW_REGISTER_COMPONENT(TrailRenderer);
-
-TrailRenderer::TrailRenderer() { SetSharedMaterial(DefaultMaterial()); }
+TrailRenderer::TrailRenderer() {
+  SetSharedMaterial(DefaultMaterial());
+}
 
 TrailRenderer::TrailRenderer(const TrailRenderer& other)
     : Renderer(other),
@@ -32,7 +32,9 @@ std::shared_ptr<Material> TrailRenderer::DefaultMaterial() {
   return material;
 }
 
-void TrailRenderer::Clear() { points_.clear(); }
+void TrailRenderer::Clear() {
+  points_.clear();
+}
 
 Vec3 TrailRenderer::GetPosition(int index) const {
   if (index < 0 || index >= positionCount()) return Vec3(0.0f);

@@ -11,7 +11,8 @@ void FramePacer::Wait(int fps) {
     started_ = false;
     return;
   }
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
   if (!started_ || now > next_ + period) {
     next_ = now + period;
     started_ = true;

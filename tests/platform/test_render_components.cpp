@@ -121,7 +121,8 @@ TEST(ShaderRegistryTest, LevelsRegisterTheirOwnShaders) {
   }
 }
 
-// --- renderers ------------------------------------------------------------------------------------
+// --- renderers
+// ------------------------------------------------------------------------------------
 
 class RendererTest : public WorldTest {
  protected:
@@ -253,7 +254,8 @@ TEST_F(RendererTest, TrailRecordsFadesAndFacesTheCamera) {
   EXPECT_FALSE(trail.GetRenderPiece(view, piece));
 }
 
-// --- captures and images --------------------------------------------------------------------------
+// --- captures and images
+// --------------------------------------------------------------------------
 
 CapturedImage Gradient(int w, int h) {
   CapturedImage image;
@@ -303,8 +305,8 @@ TEST(RenderCaptureTest, TexturesTakeRowsBottomUp) {
 TEST(ImageIoTest, PngRowsComeOutTopDown) {
   TempDir dir;
   // Bottom-up data whose first row (the bottom) is red and second (the top) is blue.
-  const std::vector<std::uint8_t> bottomUp = {255, 0, 0, 255, 255, 0, 0, 255,
-                                              0,   0, 255, 255, 0, 0, 255, 255};
+  const std::vector<std::uint8_t> bottomUp = {255, 0, 0,   255, 255, 0, 0,   255,
+                                              0,   0, 255, 255, 0,   0, 255, 255};
   struct Case {
     RowOrder order;
     std::uint8_t topRed;
@@ -322,14 +324,15 @@ TEST(ImageIoTest, PngRowsComeOutTopDown) {
     stbi_image_free(pixels);
   }
   std::string error;
-  EXPECT_FALSE(WritePng((dir.path() / "bad.png").string(), 2, 2, {1, 2, 3}, RowOrder::TopDown,
-                        &error));
+  EXPECT_FALSE(
+      WritePng((dir.path() / "bad.png").string(), 2, 2, {1, 2, 3}, RowOrder::TopDown, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(WritePng((dir.path() / "missing" / "x.png").string(), 2, 2, bottomUp,
                         RowOrder::TopDown, &error));
 }
 
-// --- the render system, headless ------------------------------------------------------------------
+// --- the render system, headless
+// ------------------------------------------------------------------
 
 class HeadlessRenderTest : public WorldTest {
  protected:

@@ -207,9 +207,8 @@ TEST_F(RenderMathTest, FrustumAndLayersDecideWhatIsDrawn) {
 
 TEST_F(RenderMathTest, SubmeshesDrawWithTheirOwnMaterials) {
   Camera& camera = MakeCamera(Vec3(0, 0, -10), Vec3(0, 0, 0));
-  auto twoPart = Mesh::Combine(std::vector<CombineInstance>{{cube_, Mat4(1.0f), -1},
-                                                            {cube_, Mat4(1.0f), -1}},
-                               false);
+  auto twoPart = Mesh::Combine(
+      std::vector<CombineInstance>{{cube_, Mat4(1.0f), -1}, {cube_, Mat4(1.0f), -1}}, false);
   ASSERT_EQ(twoPart->subMeshCount(), 2);
   GameObject& go = GameObject::Create("TwoPart");
   go.AddComponent<MeshFilter>().SetSharedMesh(twoPart);
@@ -241,8 +240,8 @@ TEST_F(RenderMathTest, QueuesThenOpaqueFrontToBackThenTransparentBackToFront) {
   // Sorting order beats distance among transparent draws of one queue.
   GameObject* glassNear = FindGameObject("GlassNear");
   glassNear->GetComponent<MeshRenderer>()->sortingOrder = -1;
-  EXPECT_EQ(DrawOrder(camera), (std::vector<std::string>{"WaxNear", "WaxFar", "Leaf",
-                                                         "GlassNear", "GlassFar", "LateOpaque"}));
+  EXPECT_EQ(DrawOrder(camera), (std::vector<std::string>{"WaxNear", "WaxFar", "Leaf", "GlassNear",
+                                                         "GlassFar", "LateOpaque"}));
 }
 
 // --- lights -------------------------------------------------------------------------------------

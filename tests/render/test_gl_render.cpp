@@ -361,6 +361,36 @@ TEST_F(GlRenderTest, TexturesUploadWhenAppliedAndMeshesWhenEdited) {
   ExpectColor(image, 32, 32, Color(0, 0.5f, 0));
 }
 
+TEST_F(GlRenderTest, SpritesAndTrailsDrawInTheWorld) {
+  MakeCamera();
+  auto texture = std::make_shared<Texture2D>(100, 100, Color::red());
+  GameObject& go = GameObject::Create("Sprite");
+  SpriteRenderer& sprite = go.AddComponent<SpriteRenderer>();
+  sprite.sprite = Sprite::Create(texture);  // 1 x 1 unit at 100 pixels per unit
+  sprite.color = Color(1, 1, 1, 0.5f);
+  const CapturedImage image = Frame();
+  ExpectColor(image, 32, 32, Color(0.5f, 0, 0));
+  ExpectColor(image, 2, 2, Color::black());
+  // Seen from behind it still shows (sprites are two-sided), flipped.
+  go.transform().SetEulerAngles(Vec3(0, 180, 0));
+  ExpectColor(Frame(), 32, 32, Color(0.5f, 0, 0));
+  go.SetActive(false);
+
+  // A trail left by an object moving from left to right along the middle of the picture.
+  GameObject& spark = GameObject::Create("Spark");
+  TrailRenderer& trail = spark.AddComponent<TrailRenderer>();
+  trail.widthMultiplier = 0.3f;
+  trail.endColor = Color::white();
+  for (int i = 0; i <= 10; ++i) {
+    spark.transform().SetPosition(Vec3(-1.5f + 0.3f * static_cast<float>(i), 0, 0));
+    Frames(1);
+  }
+  const CapturedImage trailImage = RenderCapture::CaptureScreen();
+  ExpectColor(trailImage, 12, 32, Color::white());
+  ExpectColor(trailImage, 50, 32, Color::white());
+  ExpectColor(trailImage, 32, 10, Color::black());
+}
+
 TEST_F(GlRenderTest, CamerasDrawInDepthOrderIntoTheirRectangles) {
   Camera& left = MakeCamera(Vec3(0, 0, -3), Color::red());
   left.rect = Vec4(0, 0, 0.5f, 1);

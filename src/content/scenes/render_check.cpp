@@ -17,7 +17,9 @@ class RenderCheckSpinner : public Component {
   float degreesPerSecond = 30.0f;
 
  protected:
-  void Update() override { transform().Rotate(Vec3(0.0f, degreesPerSecond * Time::deltaTime(), 0.0f)); }
+  void Update() override {
+    transform().Rotate(Vec3(0.0f, degreesPerSecond * Time::deltaTime(), 0.0f));
+  }
 };
 
 GameObject& AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh,
@@ -66,7 +68,7 @@ void Build() {
   camera.fieldOfView = 55.0f;
 
   GameObject& sun = GameObject::Create("Sun");
-  sun.transform().SetEulerAngles(Vec3(45.0f, 150.0f, 0.0f));
+  sun.transform().SetEulerAngles(Vec3(40.0f, -30.0f, 0.0f));
   Light& sunLight = sun.AddComponent<Light>();
   sunLight.type = LightType::Directional;
   sunLight.color = Color(1.0f, 0.95f, 0.85f);
@@ -107,13 +109,15 @@ void Build() {
 
   auto flat = Material::Create("Unlit");
   flat->SetColor(Color(0.95f, 0.95f, 0.95f));
-  GameObject& badge = AddMesh("Unlit Badge", meshes::Box(Vec3(0.5f, 0.5f, 0.05f)), flat,
-                              Vec3(-1.1f, 2.3f, 1.5f));
+  GameObject& badge =
+      AddMesh("Unlit Badge", meshes::Box(Vec3(0.5f, 0.5f, 0.05f)), flat, Vec3(-1.1f, 2.3f, 1.5f));
   badge.transform().SetEulerAngles(Vec3(0.0f, 0.0f, 45.0f));
 }
 
 }  // namespace
 
-void RegisterRenderCheck() { SceneManager::RegisterScene(std::string(kRenderCheckScene), Build); }
+void RegisterRenderCheck() {
+  SceneManager::RegisterScene(std::string(kRenderCheckScene), Build);
+}
 
 }  // namespace cw::content

@@ -106,6 +106,7 @@ void main() {
 )";
 
 static_assert(sizeof(UiVertex) == 8 * sizeof(float), "UiVertex is drawn straight from memory");
+static_assert(kMaxLightsPerDraw == 6, "CW_MAX_LIGHTS in the shader prelude and GlProgram::lights");
 
 GLint MinFilter(FilterMode mode, bool mipmaps) {
   if (mode == FilterMode::Point) return mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
@@ -138,10 +139,9 @@ bool GlBackend::Init(std::string* error) {
                  (renderer != nullptr ? renderer : "?");
 
   std::string log;
-  errorProgram_ = GlProgram::Build(MaterialPrelude(true, "#define CW_MODE_OPAQUE 1\n"),
-                                   kErrorVertex,
-                                   MaterialPrelude(false, "#define CW_MODE_OPAQUE 1\n"),
-                                   kErrorFragment, &log);
+  errorProgram_ =
+      GlProgram::Build(MaterialPrelude(true, "#define CW_MODE_OPAQUE 1\n"), kErrorVertex,
+                       MaterialPrelude(false, "#define CW_MODE_OPAQUE 1\n"), kErrorFragment, &log);
   if (errorProgram_) skyProgram_ = GlProgram::Build("", kSkyVertex, "", kSkyFragment, &log);
   if (skyProgram_) uiProgram_ = GlProgram::Build("", kUiVertex, "", kUiFragment, &log);
   if (!uiProgram_) {
@@ -151,20 +151,24 @@ bool GlBackend::Init(std::string* error) {
 
   glGenVertexArrays(1, &emptyVao_);
 
-  glGenVertexArrays(1, &uiVao_);
-  glGenBuffers(1, &uiVbo_);
-  glGenBuffers(1, &uiIbo_);
-  glBindVertexArray(uiVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                        reinterpret_cast<void*>(2 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                        reinterpret_cast<void*>(4 * sizeof(float)));
+  // The UI's buffers are rewritten every frame; a few in turn so a write never waits for the
+  // previous frame's drawing.
+  for (UiBuffers& ui : ui_) {
+    glGenVertexArrays(1, &ui.vao);
+    glGenBuffers(1, &ui.vbo);
+    glGenBuffers(1, &ui.ibo);
+    glBindVertexArray(ui.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, ui.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ui.ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
+  }
   glBindVertexArray(0);
 
   glGenTextures(1, &whiteTexture_);
@@ -198,15 +202,19 @@ GlBackend::~GlBackend() {
   skyProgram_.reset();
   uiProgram_.reset();
   glDeleteVertexArrays(1, &emptyVao_);
-  glDeleteVertexArrays(1, &uiVao_);
-  glDeleteBuffers(1, &uiVbo_);
-  glDeleteBuffers(1, &uiIbo_);
+  for (UiBuffers& ui : ui_) {
+    glDeleteVertexArrays(1, &ui.vao);
+    glDeleteBuffers(1, &ui.vbo);
+    glDeleteBuffers(1, &ui.ibo);
+  }
   glDeleteTextures(1, &whiteTexture_);
 }
 
 // --- resources -------------------------------------------------------------------------------
 
-void GlBackend::UploadMesh(const std::shared_ptr<const cw::Mesh>& mesh) { Mesh(mesh); }
+void GlBackend::UploadMesh(const std::shared_ptr<const cw::Mesh>& mesh) {
+  Mesh(mesh);
+}
 
 GlBackend::GpuMesh* GlBackend::Mesh(const std::shared_ptr<const cw::Mesh>& mesh) {
   if (!mesh || mesh->vertexCount() == 0) return nullptr;
@@ -263,7 +271,9 @@ GlBackend::GpuMesh* GlBackend::Mesh(const std::shared_ptr<const cw::Mesh>& mesh)
   return &g;
 }
 
-void GlBackend::UploadTexture(const std::shared_ptr<Texture2D>& texture) { Texture(texture); }
+void GlBackend::UploadTexture(const std::shared_ptr<Texture2D>& texture) {
+  Texture(texture);
+}
 
 GLuint GlBackend::Texture(const std::shared_ptr<Texture2D>& texture) {
   if (!texture) return whiteTexture_;
@@ -344,6 +354,7 @@ GlBackend::GpuTarget* GlBackend::Target(const std::shared_ptr<RenderTexture>& ta
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
   if (scissor) glEnable(GL_SCISSOR_TEST);
+  stateValid_ = false;
   return &g;
 }
 
@@ -520,7 +531,9 @@ void GlBackend::DrawSky(const CameraPass& pass) {
   glUniform3fv(p.Location("u_Camera"), 1, glm::value_ptr(pass.cameraPosition));
   glUniform1i(p.Location("u_Gradient"), s.skyMode == SkyMode::Gradient ? 1 : 0);
   glUniform1i(p.Location("u_Orthographic"), pass.orthographic ? 1 : 0);
-  auto color = [&p](const char* name, Color c) { glUniform4f(p.Location(name), c.r, c.g, c.b, c.a); };
+  auto color = [&p](const char* name, Color c) {
+    glUniform4f(p.Location(name), c.r, c.g, c.b, c.a);
+  };
   color("u_Solid", s.skyColor);
   color("u_Top", s.skyTopColor);
   color("u_Horizon", s.skyHorizonColor);
@@ -535,47 +548,57 @@ void GlBackend::DrawSky(const CameraPass& pass) {
 }
 
 void GlBackend::ApplyState(RenderMode mode, CullMode cull) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  switch (mode) {
-    case RenderMode::Opaque:
-    case RenderMode::Cutout:
-      glDisable(GL_BLEND);
-      glDepthMask(GL_TRUE);
-      break;
-    case RenderMode::Transparent:
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
-      break;
-    case RenderMode::Premultiply:
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
-      break;
-    case RenderMode::Additive:
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-      glDepthMask(GL_FALSE);
-      break;
+  if (stateValid_ && mode == stateMode_ && cull == stateCull_) return;
+  if (!stateValid_) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Mesh front faces have cross(b - a, c - a) pointing outwards. View space is left-handed
+    // (the camera looks along +Z with +X to the right), so those faces appear clockwise on
+    // screen.
+    glFrontFace(GL_CW);
   }
-  // Mesh front faces have cross(b - a, c - a) pointing outwards. View space is left-handed
-  // (the camera looks along +Z with +X to the right), so those faces appear clockwise on
-  // screen.
-  glFrontFace(GL_CW);
-  switch (cull) {
-    case CullMode::Back:
-      glEnable(GL_CULL_FACE);
-      glCullFace(GL_BACK);
-      break;
-    case CullMode::Front:
-      glEnable(GL_CULL_FACE);
-      glCullFace(GL_FRONT);
-      break;
-    case CullMode::Off:
-      glDisable(GL_CULL_FACE);
-      break;
+  if (!stateValid_ || mode != stateMode_) {
+    switch (mode) {
+      case RenderMode::Opaque:
+      case RenderMode::Cutout:
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        break;
+      case RenderMode::Transparent:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        break;
+      case RenderMode::Premultiply:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        break;
+      case RenderMode::Additive:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        glDepthMask(GL_FALSE);
+        break;
+    }
   }
+  if (!stateValid_ || cull != stateCull_) {
+    switch (cull) {
+      case CullMode::Back:
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        break;
+      case CullMode::Front:
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        break;
+      case CullMode::Off:
+        glDisable(GL_CULL_FACE);
+        break;
+    }
+  }
+  stateValid_ = true;
+  stateMode_ = mode;
+  stateCull_ = cull;
 }
 
 void GlBackend::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
@@ -598,6 +621,13 @@ void GlBackend::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
 void GlBackend::SetLights(GlProgram& program, const CameraPass& pass, const cw::DrawItem& item) {
   const GlProgram::Builtins& b = program.builtins();
   if (b.lightCount < 0) return;
+  if (program.lightsSerial == passSerial_ && program.lightCount == item.lightCount &&
+      program.lights == item.lights) {
+    return;
+  }
+  program.lightsSerial = passSerial_;
+  program.lightCount = item.lightCount;
+  program.lights = item.lights;
   std::array<Vec4, kMaxLightsPerDraw> position{}, color{}, spot{}, params{};
   const int count = std::min<int>(item.lightCount, kMaxLightsPerDraw);
   for (int i = 0; i < count; ++i) {
@@ -698,10 +728,11 @@ void GlBackend::DrawItem(const CameraPass& pass, const cw::DrawItem& item) {
   if (sub.indexCount == 0) return;
   GlProgram* program = ProgramFor(*item.material);
   const bool error = program == errorProgram_.get();
-  glUseProgram(program->id());
+  if (program != currentProgram_) {
+    glUseProgram(program->id());
+    currentProgram_ = program;
+  }
   if (program->passSerial != passSerial_) SetPassUniforms(*program, pass);
-  ApplyState(error ? RenderMode::Opaque : item.material->renderMode(),
-             error ? CullMode::Off : item.material->cullMode());
 
   const GlProgram::Builtins& b = program->builtins();
   glUniformMatrix4fv(b.objectToWorld, 1, GL_FALSE, glm::value_ptr(item.objectToWorld));
@@ -712,18 +743,26 @@ void GlBackend::DrawItem(const CameraPass& pass, const cw::DrawItem& item) {
   glUniform4f(b.tint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
   SetLights(*program, pass, item);
   if (!error) SetMaterialUniforms(*program, item, pass);
+  // Last: making a render texture for a material may have changed state.
+  ApplyState(error ? RenderMode::Opaque : item.material->renderMode(),
+             error ? CullMode::Off : item.material->cullMode());
 
   glBindVertexArray(gm->vao);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.indexStart) *
-                                         sizeof(std::uint32_t)));
+  glDrawElements(
+      GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+      reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
   ++drawCalls_;
 }
 
 void GlBackend::DrawPass(const CameraPass& pass) {
   ++passSerial_;
+  // The sky, the UI and render-texture set-up change state behind the cache's back.
+  stateValid_ = false;
+  currentProgram_ = nullptr;
   BindTarget(pass);
   Clear(pass);
+  stateValid_ = false;
+  currentProgram_ = nullptr;
   for (const cw::DrawItem& item : pass.items) DrawItem(pass, item);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -773,8 +812,10 @@ void GlBackend::DrawUi(const UiDrawList& list, int screenWidth, int screenHeight
   glUniform1i(p.Location("u_Texture"), 0);
   const GLint alphaOnly = p.Location("u_AlphaOnly");
 
-  glBindVertexArray(uiVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  uiNext_ = (uiNext_ + 1) % ui_.size();
+  const UiBuffers& buffers = ui_[uiNext_];
+  glBindVertexArray(buffers.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
                vertices.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,

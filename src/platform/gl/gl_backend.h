@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -105,10 +106,19 @@ class GlBackend final : public RenderBackend {
   std::unique_ptr<GlProgram> skyProgram_;
   std::unique_ptr<GlProgram> uiProgram_;
   GLuint emptyVao_ = 0;
-  GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+  struct UiBuffers {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+  };
+  std::array<UiBuffers, 3> ui_{};
+  std::size_t uiNext_ = 0;
   GLuint whiteTexture_ = 0;
   std::vector<GLuint> boundTextures_;
   const RenderTexture* currentTarget_ = nullptr;
+  // What the draws of the current pass last set (invalid at the start of each pass).
+  bool stateValid_ = false;
+  RenderMode stateMode_ = RenderMode::Opaque;
+  CullMode stateCull_ = CullMode::Back;
+  GlProgram* currentProgram_ = nullptr;
   std::vector<std::uint8_t> readBuffer_;
 
   std::uint64_t meshUploads_ = 0;

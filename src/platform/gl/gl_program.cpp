@@ -20,14 +20,16 @@ GLuint Compile(GLenum stage, std::string_view header, std::string_view body, std
   std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
   glGetShaderInfoLog(shader, length, nullptr, text.data());
   if (log != nullptr) {
-    *log = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " +
-           text.c_str();
+    *log =
+        std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " + text.c_str();
   }
   glDeleteShader(shader);
   return 0;
 }
 
-bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D; }
+bool IsSampler(GLenum type) {
+  return type == GL_SAMPLER_2D;
+}
 
 }  // namespace
 
@@ -173,7 +175,8 @@ vec3 cw_Lighting(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float met
       vec3 d = cw_LightPosition[i].xyz - worldPos;
       float d2 = max(dot(d, d), 1e-8);
       l = d * inversesqrt(d2);
-      float x = clamp(1.0 - d2 * cw_LightParams[i].x, 0.0, 1.0);
+      float x = 1.0 - d2 * cw_LightParams[i].x;
+      if (x <= 0.0) continue;
       attenuation = x * x;
       if (cw_LightSpot[i].w > -1.5) {
         float c = dot(-l, cw_LightSpot[i].xyz);

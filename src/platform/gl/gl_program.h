@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ class GlProgram {
   std::uint64_t materialId = 0;
   const void* materialTexture = nullptr;
   std::uint64_t materialSerial = 0;
+  std::uint64_t lightsSerial = 0;
+  std::uint8_t lightCount = 0;
+  std::array<std::uint8_t, 6> lights{};
 
  private:
   GlProgram() = default;

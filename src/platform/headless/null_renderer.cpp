@@ -48,7 +48,7 @@ void NullRenderer::DrawPass(const CameraPass& pass) {
       break;
     case CameraClearFlags::Skybox:
       target->clear = pass.settings.skyMode == SkyMode::SolidColor ? pass.settings.skyColor
-                                                                  : pass.settings.skyHorizonColor;
+                                                                   : pass.settings.skyHorizonColor;
       break;
     case CameraClearFlags::DepthOnly:
     case CameraClearFlags::Nothing:
@@ -72,7 +72,8 @@ bool NullRenderer::ReadPixels(const RenderTexture* texture, CapturedImage& out) 
   Target target = screen_;
   if (texture != nullptr) {
     auto it = textures_.find(texture->id());
-    target = it != textures_.end() ? it->second : Target{};
+    // A render texture nothing drew into yet is transparent black.
+    target = it != textures_.end() ? it->second : Target{1, 1, Color::clear()};
     target.width = texture->width();
     target.height = texture->height();
   }

@@ -1,7 +1,0 @@
-#include "platform/light.h"
-
-namespace cw {
-
-CW_REGISTER_COMPONENT(Light);
-
-}  // namespace cw
