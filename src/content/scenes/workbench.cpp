@@ -3,7 +3,9 @@
 #include <string>
 
 #include "framework/state/function_delay_utility.h"
+#include "platform/mesh_builders.h"
 #include "platform/random.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -19,18 +21,63 @@ WorkbenchLine* LineOf(const Qel_StateSystem_BehaviourProcess& state) {
   return dynamic_cast<WorkbenchLine*>(state.BehaviourProcessor());
 }
 
-// A candle: a wax body, a wick on top and a flame holder that starts unlit.
+void AddLook(GameObject& go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+  go.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
+  go.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
+}
+
+std::shared_ptr<Material> Lit(Color color, float gloss) {
+  auto m = Material::Create("Standard");
+  m->SetColor(color);
+  m->SetFloat("_Glossiness", gloss);
+  return m;
+}
+
+// A candle: a wax body (a unit cylinder standing on y = 0, scaled as it fills),
+// a wick on top and a flame that starts unlit.
 const Template& CandleTemplate() {
   static const Template candle("WorkbenchCandle", [](GameObject& root) {
+    static const Color kWaxColours[] = {{0.96f, 0.62f, 0.30f, 1}, {0.93f, 0.42f, 0.45f, 1},
+                                        {0.55f, 0.70f, 0.95f, 1}, {0.98f, 0.90f, 0.70f, 1}};
     GameObject& wax = GameObject::Create("Wax", &root.transform());
     wax.transform().SetLocalScale({0.4f, 0.05f, 0.4f});
+    AddLook(wax, meshes::Cylinder(0.5f, 1.0f, 32, true),
+            Lit(kWaxColours[Random::Range(0, 4)], 0.35f));
     GameObject& wick = GameObject::Create("Wick", &root.transform());
     wick.transform().SetLocalPosition({0.0f, 1.05f, 0.0f});
+    AddLook(wick, meshes::Cylinder(0.02f, 0.12f, 8, true), Lit(Color(0.15f, 0.12f, 0.1f, 1), 0.1f));
     GameObject& flame = GameObject::Create("Flame", &wick.transform());
     flame.transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
+    auto glow = Material::Create("Particle");
+    glow->SetColor(Color(1.0f, 0.62f, 0.2f, 0.9f));
+    AddLook(flame, meshes::Sphere(0.5f, 16, 12), glow);
     flame.SetActive(false);
   });
   return candle;
+}
+
+// Camera, lights, a bench under the pouring spot and the shelf board.
+void BuildRoom() {
+  RenderSettings::SetSkyGradient(Color(0.20f, 0.17f, 0.25f), Color(0.45f, 0.36f, 0.34f),
+                                 Color(0.16f, 0.13f, 0.12f));
+  RenderSettings::SetAmbientLight(Color(0.30f, 0.27f, 0.30f));
+  GameObject& camera = GameObject::Create("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.transform().SetPosition({1.5f, 2.2f, -8.0f});
+  camera.transform().LookAt(Vec3(1.5f, 1.5f, 0.0f));
+  camera.AddComponent<Camera>().fieldOfView = 55.0f;
+  GameObject& sun = GameObject::Create("Window Light");
+  sun.transform().SetEulerAngles({35.0f, -30.0f, 0.0f});
+  Light& light = sun.AddComponent<Light>();
+  light.type = LightType::Directional;
+  light.color = Color(1.0f, 0.92f, 0.8f, 1);
+  light.intensity = 1.0f;
+  GameObject& bench = GameObject::Create("Bench");
+  bench.transform().SetPosition({0.0f, -0.05f, 0.0f});
+  AddLook(bench, meshes::Box({1.6f, 0.1f, 1.2f}), Lit(Color(0.45f, 0.30f, 0.2f, 1), 0.2f));
+  GameObject& shelf = GameObject::Create("Shelf");
+  shelf.transform().SetPosition({1.5f, kShelfY - 0.05f, 0.0f});
+  AddLook(shelf, meshes::Box({4.2f, 0.1f, 0.8f}), Lit(Color(0.55f, 0.38f, 0.25f, 1), 0.2f));
 }
 
 }  // namespace
@@ -118,6 +165,7 @@ CW_REGISTER_COMPONENT(WorkbenchState_Shelve);
 
 void RegisterWorkbenchScene() {
   SceneManager::RegisterScene(kWorkbenchScene, [] {
+    BuildRoom();
     GameObject::Create("Candle Line").AddComponent<WorkbenchLine>();
   });
 }
