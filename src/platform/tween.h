@@ -224,6 +224,12 @@ class TweenOptions : public TweenRef {
     if (target != nullptr) SetTargetImpl(*target);
     return self();
   }
+  // A target that is not an engine object (a material, a texture...): found by
+  // its address; the tween lives as long as `life` (forever when empty).
+  Self& SetTargetKey(const void* key, std::shared_ptr<Lifetime> life = nullptr) {
+    SetTargetImpl(key, std::move(life));
+    return self();
+  }
   // A plain key, with the record of liveness the tween dies with (may be null).
   Self& SetTarget(const void* key, std::shared_ptr<Lifetime> life = nullptr) {
     SetTargetImpl(key, std::move(life));
