@@ -21,7 +21,9 @@ namespace {
 constexpr int kRaysPerFrame = 360;
 
 // Scale 1 is the game's size; the argument is the scale times 4 (1, 4, 16, 64).
-float Scale(const benchmark::State& state) { return static_cast<float>(state.range(0)) / 4.0f; }
+float Scale(const benchmark::State& state) {
+  return static_cast<float>(state.range(0)) / 4.0f;
+}
 
 void BM_RayVsMesh(benchmark::State& state) {
   World world;
@@ -96,8 +98,12 @@ void MeshRefresh(benchmark::State& state) {
   }
   state.counters["vertices"] = static_cast<double>(d.mesh->vertexCount());
 }
-void BM_MeshColliderRefresh(benchmark::State& state) { MeshRefresh<false>(state); }
-void BM_MeshColliderRebuild(benchmark::State& state) { MeshRefresh<true>(state); }
+void BM_MeshColliderRefresh(benchmark::State& state) {
+  MeshRefresh<false>(state);
+}
+void BM_MeshColliderRebuild(benchmark::State& state) {
+  MeshRefresh<true>(state);
+}
 BENCHMARK(BM_MeshColliderRefresh)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MeshColliderRebuild)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 

@@ -35,7 +35,9 @@ shapes::WorldShape BoxShape(const Mat4& m, Vec3 localCenter, Vec3 localHalf) {
   return s;
 }
 
-Vec3 Abs(Vec3 v) { return glm::abs(v); }
+Vec3 Abs(Vec3 v) {
+  return glm::abs(v);
+}
 
 // Local slab test of a ray (origin inside gives no hit). t is shared by both spaces.
 bool RayLocalBox(Vec3 o, Vec3 d, Vec3 lo, Vec3 hi, float maxT, float& t, Vec3& localNormal) {
@@ -84,7 +86,9 @@ Transform* RaycastHit::transform() const {
 }
 
 // --- Collider -----------------------------------------------------------------------------
-int Collider::layer() const noexcept { return gameObject().layer(); }
+int Collider::layer() const noexcept {
+  return gameObject().layer();
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const GameObject* go = &gameObject(); go != nullptr; go = go->parent()) {
@@ -111,9 +115,15 @@ bool Collider::OverlapsSphere(Vec3 c, float radius) const {
   return glm::dot(d, d) <= radius * radius;
 }
 
-void Collider::OnEnable() { World::Current().GetService<PhysicsWorld>().Register(*this); }
-void Collider::OnDisable() { World::Current().GetService<PhysicsWorld>().Unregister(*this); }
-void Collider::OnDestroy() { World::Current().GetService<PhysicsWorld>().Forget(*this); }
+void Collider::OnEnable() {
+  World::Current().GetService<PhysicsWorld>().Register(*this);
+}
+void Collider::OnDisable() {
+  World::Current().GetService<PhysicsWorld>().Unregister(*this);
+}
+void Collider::OnDestroy() {
+  World::Current().GetService<PhysicsWorld>().Forget(*this);
+}
 
 // --- BoxCollider --------------------------------------------------------------------------
 Bounds BoxCollider::bounds() const {
@@ -144,7 +154,9 @@ bool BoxCollider::RaycastShape(Vec3 origin, Vec3 dir, float maxDistance, Raycast
 }
 
 // --- SphereCollider -----------------------------------------------------------------------
-Vec3 SphereCollider::worldCenter() const { return transform().TransformPoint(center); }
+Vec3 SphereCollider::worldCenter() const {
+  return transform().TransformPoint(center);
+}
 
 float SphereCollider::worldRadius() const {
   const Vec3 s = ColumnScale(transform().localToWorldMatrix());
@@ -171,8 +183,7 @@ Vec3 SphereCollider::ClosestPoint(Vec3 point) const {
   return c + d * (r / len);
 }
 
-bool SphereCollider::RaycastShape(Vec3 origin, Vec3 dir, float maxDistance,
-                                  RaycastHit& hit) const {
+bool SphereCollider::RaycastShape(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit& hit) const {
   const Vec3 c = worldCenter();
   float t = 0.0f;
   if (!shapes::RaySphere(origin, dir, c, worldRadius(), t) || t > maxDistance) return false;
@@ -237,8 +248,12 @@ void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh) {
   TakeMesh(same);
 }
 
-void MeshCollider::Refresh() { TakeMesh(true); }
-void MeshCollider::Rebuild() { TakeMesh(false); }
+void MeshCollider::Refresh() {
+  TakeMesh(true);
+}
+void MeshCollider::Rebuild() {
+  TakeMesh(false);
+}
 
 void MeshCollider::TakeMesh(bool allowRefit) {
   if (mesh_ == nullptr) {
@@ -250,10 +265,10 @@ void MeshCollider::TakeMesh(bool allowRefit) {
   }
   const auto& v = mesh_->vertices();
   const auto& idx = mesh_->triangles();
-  const bool sameTopology = allowRefit && !bvh_.empty() && v.size() == vertices_.size() &&
-                            idx.size() == indices_.size() &&
-                            std::memcmp(idx.data(), indices_.data(),
-                                        idx.size() * sizeof(std::uint32_t)) == 0;
+  const bool sameTopology =
+      allowRefit && !bvh_.empty() && v.size() == vertices_.size() &&
+      idx.size() == indices_.size() &&
+      std::memcmp(idx.data(), indices_.data(), idx.size() * sizeof(std::uint32_t)) == 0;
   vertices_.assign(v.begin(), v.end());
   if (sameTopology) {
     bvh_.Refit(vertices_, indices_);

@@ -80,8 +80,8 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 }
 
 std::size_t PhysicsWorld::colliderCount() const noexcept {
-  return static_cast<std::size_t>(std::count_if(colliders_.begin(), colliders_.end(),
-                                                [](Collider* c) { return c->isActiveAndEnabled(); }));
+  return static_cast<std::size_t>(std::count_if(
+      colliders_.begin(), colliders_.end(), [](Collider* c) { return c->isActiveAndEnabled(); }));
 }
 
 // --- bodies ---------------------------------------------------------------------------------
@@ -218,24 +218,25 @@ void PhysicsWorld::StepTriggers() {
   int axis = 0;
   if (spread.y > spread[axis]) axis = 1;
   if (spread.z > spread[axis]) axis = 2;
-  order_.resize(entries_.size());
-  for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(), [this, axis](std::uint32_t a, std::uint32_t b) {
-    return entries_[a].box.min()[axis] < entries_[b].box.min()[axis];
-  });
+  sweep_.clear();
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    sweep_.push_back({entries_[i].box.min(), entries_[i].box.max(), i});
+  }
+  std::sort(sweep_.begin(), sweep_.end(),
+            [axis](const SweepBox& a, const SweepBox& b) { return a.min[axis] < b.min[axis]; });
 
   current_.clear();
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    const Entry& x = entries_[order_[i]];
-    const Vec3 xMin = x.box.min(), xMax = x.box.max();
-    for (std::size_t j = i + 1; j < order_.size(); ++j) {
-      const Entry& y = entries_[order_[j]];
-      const Vec3 yMin = y.box.min(), yMax = y.box.max();
-      if (yMin[axis] > xMax[axis]) break;
-      if (yMin.x > xMax.x || yMax.x < xMin.x || yMin.y > xMax.y || yMax.y < xMin.y ||
-          yMin.z > xMax.z || yMax.z < xMin.z) {
+  for (std::size_t i = 0; i < sweep_.size(); ++i) {
+    const SweepBox& bx = sweep_[i];
+    for (std::size_t j = i + 1; j < sweep_.size(); ++j) {
+      const SweepBox& by = sweep_[j];
+      if (by.min[axis] > bx.max[axis]) break;
+      if (by.min.x > bx.max.x || by.max.x < bx.min.x || by.min.y > bx.max.y ||
+          by.max.y < bx.min.y || by.min.z > bx.max.z || by.max.z < bx.min.z) {
         continue;
       }
+      const Entry& x = entries_[bx.entry];
+      const Entry& y = entries_[by.entry];
       if (!(x.trigger || y.trigger) || (x.body == nullptr && y.body == nullptr)) continue;
       if (x.body == y.body) continue;  // parts of one body do not trigger each other
       if (!PairOverlaps(x, y)) continue;
@@ -280,8 +281,7 @@ void PhysicsWorld::StepPointer() {
     pointer = Vec2(m.x, m.y);
   }
   RaycastHit hit;
-  if (!Raycast(camera->ScreenPointToRay(pointer), hit, camera->farClipPlane,
-               camera->cullingMask)) {
+  if (!Raycast(camera->ScreenPointToRay(pointer), hit, camera->farClipPlane, camera->cullingMask)) {
     return;
   }
   GameObject& go = hit.collider->gameObject();
@@ -362,12 +362,17 @@ bool PhysicsWorld::CheckSphere(Vec3 center, float radius, std::uint32_t layerMas
 }
 
 // --- static front ---------------------------------------------------------------------------
-PhysicsWorld& Physics::world() { return World::Current().GetService<PhysicsWorld>(); }
-Vec3 Physics::gravity() { return world().gravity(); }
-void Physics::SetGravity(Vec3 g) { world().SetGravity(g); }
+PhysicsWorld& Physics::world() {
+  return World::Current().GetService<PhysicsWorld>();
+}
+Vec3 Physics::gravity() {
+  return world().gravity();
+}
+void Physics::SetGravity(Vec3 g) {
+  world().SetGravity(g);
+}
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
-                      std::uint32_t layerMask) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) {
   return world().Raycast(ray, hit, maxDistance, layerMask);
 }
 bool Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask) {
@@ -382,8 +387,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance,
                                             std::uint32_t layerMask) {
   return world().RaycastAll(ray, maxDistance, layerMask);
 }
-std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius,
-                                              std::uint32_t layerMask) {
+std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask) {
   return world().OverlapSphere(center, radius, layerMask);
 }
 bool Physics::CheckSphere(Vec3 center, float radius, std::uint32_t layerMask) {

@@ -125,11 +125,16 @@ class PhysicsWorld final : public WorldService {
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
-  std::vector<Pair> pairs_;      // sorted
-  std::vector<Pair> current_;    // scratch
-  std::vector<Entry> entries_;   // scratch
-  std::vector<std::uint32_t> order_;  // scratch: sweep order by box min x
-  std::vector<Listener> listeners_;   // scratch
+  std::vector<Pair> pairs_;     // sorted
+  std::vector<Pair> current_;   // scratch
+  std::vector<Entry> entries_;  // scratch
+  struct SweepBox {
+    Vec3 min;
+    Vec3 max;
+    std::uint32_t entry;
+  };
+  std::vector<SweepBox> sweep_;                               // scratch: boxes in sweep order
+  std::vector<Listener> listeners_;                           // scratch
   std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;  // scratch: active bodies by object
   std::uint64_t pass_ = 0;
 };

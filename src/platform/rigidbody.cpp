@@ -16,8 +16,12 @@ void Rigidbody::Integrate(Vec3 gravity, float deltaTime) {
   t.SetPosition(t.position() + velocity * deltaTime);
 }
 
-void Rigidbody::OnEnable() { World::Current().GetService<PhysicsWorld>().Register(*this); }
-void Rigidbody::OnDisable() { World::Current().GetService<PhysicsWorld>().Unregister(*this); }
+void Rigidbody::OnEnable() {
+  World::Current().GetService<PhysicsWorld>().Register(*this);
+}
+void Rigidbody::OnDisable() {
+  World::Current().GetService<PhysicsWorld>().Unregister(*this);
+}
 
 CW_REGISTER_COMPONENT(Rigidbody);
 

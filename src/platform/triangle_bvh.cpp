@@ -48,6 +48,10 @@ void TriangleBvh::Build(std::span<const Vec3> vertices, std::span<const std::uin
     order_[t] = t;
     TriangleBox(vertices, indices, t, triMin_[t], triMax_[t]);
     centroids_[t] = (triMin_[t] + triMax_[t]) * 0.5f;
+    // Sorting needs ordered keys: a triangle with a non-finite corner sorts as if at the origin.
+    for (int i = 0; i < 3; ++i) {
+      if (!std::isfinite(centroids_[t][i])) centroids_[t][i] = 0.0f;
+    }
   }
   nodes_.reserve(2 * triCount / kLeafSize + 2);
   BuildRange(0, triCount, 0);
@@ -116,14 +120,14 @@ void TriangleBvh::Refit(std::span<const Vec3> vertices, std::span<const std::uin
 }
 
 bool TriangleBvh::Raycast(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices,
-                          Vec3 origin, Vec3 direction, float maxT, bool frontOnly,
-                          bool flipWinding, RayHit& hit) const {
+                          Vec3 origin, Vec3 direction, float maxT, bool frontOnly, bool flipWinding,
+                          RayHit& hit) const {
   if (nodes_.empty()) return false;
   // A huge finite inverse for axis-parallel rays: 0 * inf would give NaN on box faces.
   Vec3 invDir;
   for (int i = 0; i < 3; ++i) {
-    invDir[i] = std::fabs(direction[i]) > 1e-30f ? 1.0f / direction[i]
-                                                 : std::copysign(1e30f, direction[i]);
+    invDir[i] =
+        std::fabs(direction[i]) > 1e-30f ? 1.0f / direction[i] : std::copysign(1e30f, direction[i]);
   }
   float best = maxT;
   bool found = false;

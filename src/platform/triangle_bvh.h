@@ -80,8 +80,8 @@ class TriangleBvh {
                std::span<const std::uint32_t> indices) const;
 
   std::vector<Node> nodes_;
-  std::vector<std::uint32_t> order_;  // triangle indices, grouped by leaf
-  std::vector<Vec3> centroids_;       // scratch for Build
+  std::vector<std::uint32_t> order_;   // triangle indices, grouped by leaf
+  std::vector<Vec3> centroids_;        // scratch for Build
   std::vector<Vec3> triMin_, triMax_;  // scratch for Build
 };
 

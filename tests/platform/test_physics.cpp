@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,71 +51,150 @@ struct RayCase {
 TEST_F(PhysicsTest, RayHitsEachColliderKindThroughItsTransform) {
   const std::vector<RayCase> cases = {
       {"box stretched along z",
-       [] { Place("b", {0, 0, 5}, {}, {1, 1, 4}).AddComponent<BoxCollider>(); },
-       {0, 0, 0}, {0, 0, 1}, true, 3.0f, {0, 0, -1}},
+       [] {
+         Place("b", {0, 0, 5}, {}, {1, 1, 4}).AddComponent<BoxCollider>();
+       },
+       {0, 0, 0},
+       {0, 0, 1},
+       true,
+       3.0f,
+       {0, 0, -1}},
       {"box with offset centre and size",
        [] {
          auto& b = Place("b", {0, 0, 5}).AddComponent<BoxCollider>();
          b.center = {0, 0, 1};
          b.size = {1, 1, 2};
        },
-       {0, 0, 0}, {0, 0, 1}, true, 5.0f, {0, 0, -1}},
+       {0, 0, 0},
+       {0, 0, 1},
+       true,
+       5.0f,
+       {0, 0, -1}},
       {"box turned 45 degrees meets its edge",
-       [] { Place("b", {0, 0, 0}, {0, 45, 0}).AddComponent<BoxCollider>(); },
-       {-5, 0, 0}, {1, 0, 0}, true, 5.0f - 0.70710678f, {}},
+       [] {
+         Place("b", {0, 0, 0}, {0, 45, 0}).AddComponent<BoxCollider>();
+       },
+       {-5, 0, 0},
+       {1, 0, 0},
+       true,
+       5.0f - 0.70710678f,
+       {}},
       {"box turned from below",
-       [] { Place("b", {0, 0, 0}, {0, 0, 90}, {3, 1, 1}).AddComponent<BoxCollider>(); },
-       {0, -5, 0}, {0, 1, 0}, true, 3.5f, {0, -1, 0}},
+       [] {
+         Place("b", {0, 0, 0}, {0, 0, 90}, {3, 1, 1}).AddComponent<BoxCollider>();
+       },
+       {0, -5, 0},
+       {0, 1, 0},
+       true,
+       3.5f,
+       {0, -1, 0}},
       {"ray from inside a box misses it",
-       [] { Place("b", {0, 0, 0}).AddComponent<BoxCollider>(); },
-       {0, 0, 0}, {0, 0, 1}, false, 0, {}},
+       [] {
+         Place("b", {0, 0, 0}).AddComponent<BoxCollider>();
+       },
+       {0, 0, 0},
+       {0, 0, 1},
+       false,
+       0,
+       {}},
       {"box behind the ray",
-       [] { Place("b", {0, 0, -5}).AddComponent<BoxCollider>(); },
-       {0, 0, 0}, {0, 0, 1}, false, 0, {}},
+       [] {
+         Place("b", {0, 0, -5}).AddComponent<BoxCollider>();
+       },
+       {0, 0, 0},
+       {0, 0, 1},
+       false,
+       0,
+       {}},
       {"sphere takes the largest scale",
-       [] { Place("s", {0, 0, 10}, {}, {1, 3, 1}).AddComponent<SphereCollider>(); },
-       {0, 0, 0}, {0, 0, 1}, true, 8.5f, {0, 0, -1}},
+       [] {
+         Place("s", {0, 0, 10}, {}, {1, 3, 1}).AddComponent<SphereCollider>();
+       },
+       {0, 0, 0},
+       {0, 0, 1},
+       true,
+       8.5f,
+       {0, 0, -1}},
       {"sphere passed beside",
-       [] { Place("s", {2, 0, 10}).AddComponent<SphereCollider>(); },
-       {0, 0, 0}, {0, 0, 1}, false, 0, {}},
+       [] {
+         Place("s", {2, 0, 10}).AddComponent<SphereCollider>();
+       },
+       {0, 0, 0},
+       {0, 0, 1},
+       false,
+       0,
+       {}},
       {"capsule along x turned onto z: its cap",
        [] {
          auto& c = Place("c", {0, 0, 5}, {0, 90, 0}).AddComponent<CapsuleCollider>();
          c.direction = 0;
        },
-       {0, 0, 0}, {0, 0, 1}, true, 4.0f, {0, 0, -1}},
+       {0, 0, 0},
+       {0, 0, 1},
+       true,
+       4.0f,
+       {0, 0, -1}},
       {"capsule along x turned onto z: its side",
        [] {
          auto& c = Place("c", {0, 0, 5}, {0, 90, 0}).AddComponent<CapsuleCollider>();
          c.direction = 0;
        },
-       {5, 0, 5.2f}, {-1, 0, 0}, true, 4.5f, {1, 0, 0}},
+       {5, 0, 5.2f},
+       {-1, 0, 0},
+       true,
+       4.5f,
+       {1, 0, 0}},
       {"upright capsule widened by scale",
-       [] { Place("c", {0, 0, 0}, {}, {2, 1, 2}).AddComponent<CapsuleCollider>(); },
-       {0, 0, -5}, {0, 0, 1}, true, 4.0f, {0, 0, -1}},
+       [] {
+         Place("c", {0, 0, 0}, {}, {2, 1, 2}).AddComponent<CapsuleCollider>();
+       },
+       {0, 0, -5},
+       {0, 0, 1},
+       true,
+       4.0f,
+       {0, 0, -1}},
       {"mesh box scaled",
        [] {
-         Place("m", {0, 0, 5}, {}, {2, 2, 2}).AddComponent<MeshCollider>().SetMesh(
-             meshes::Box(Vec3(1.0f)));
+         Place("m", {0, 0, 5}, {}, {2, 2, 2})
+             .AddComponent<MeshCollider>()
+             .SetMesh(meshes::Box(Vec3(1.0f)));
        },
-       {0, 0, 0}, {0, 0, 1}, true, 4.0f, {0, 0, -1}},
+       {0, 0, 0},
+       {0, 0, 1},
+       true,
+       4.0f,
+       {0, 0, -1}},
       {"mesh box rotated, from the side",
        [] {
-         Place("m", {0, 0, 0}, {0, 90, 0}, {1, 1, 4}).AddComponent<MeshCollider>().SetMesh(
-             meshes::Box(Vec3(1.0f)));
+         Place("m", {0, 0, 0}, {0, 90, 0}, {1, 1, 4})
+             .AddComponent<MeshCollider>()
+             .SetMesh(meshes::Box(Vec3(1.0f)));
        },
-       {-5, 0, 0}, {1, 0, 0}, true, 3.0f, {-1, 0, 0}},
+       {-5, 0, 0},
+       {1, 0, 0},
+       true,
+       3.0f,
+       {-1, 0, 0}},
       {"mirrored mesh box still hit from outside",
        [] {
-         Place("m", {0, 0, 5}, {}, {-1, 1, 1}).AddComponent<MeshCollider>().SetMesh(
-             meshes::Box(Vec3(1.0f)));
+         Place("m", {0, 0, 5}, {}, {-1, 1, 1})
+             .AddComponent<MeshCollider>()
+             .SetMesh(meshes::Box(Vec3(1.0f)));
        },
-       {0, 0, 0}, {0, 0, 1}, true, 4.5f, {0, 0, -1}},
+       {0, 0, 0},
+       {0, 0, 1},
+       true,
+       4.5f,
+       {0, 0, -1}},
       {"mesh is one-sided: from inside it is not hit",
        [] {
          Place("m", {0, 0, 0}).AddComponent<MeshCollider>().SetMesh(meshes::Box(Vec3(1.0f)));
        },
-       {0, 0, 0}, {0, 0, 1}, false, 0, {}},
+       {0, 0, 0},
+       {0, 0, 1},
+       false,
+       0,
+       {}},
   };
   for (const RayCase& c : cases) {
     c.build();
@@ -132,8 +212,8 @@ TEST_F(PhysicsTest, RayHitsEachColliderKindThroughItsTransform) {
       EXPECT_NEAR(own.distance, hit.distance, 1e-5f) << c.name;
     }
     // Clear the world for the next case.
-    for (GameObject* go : {FindGameObject("b"), FindGameObject("s"), FindGameObject("c"),
-                           FindGameObject("m")}) {
+    for (GameObject* go :
+         {FindGameObject("b"), FindGameObject("s"), FindGameObject("c"), FindGameObject("m")}) {
       if (go != nullptr) Destroy(go);
     }
     Frames(1);
@@ -221,6 +301,24 @@ TEST_F(PhysicsTest, DeformedMeshIsHitWhereItMovedOnceRefreshed) {
 
   collider.SetMesh(nullptr);
   EXPECT_FALSE(Physics::Raycast(Ray({0.1f, 10, 0.1f}, {0, -1, 0})));
+}
+
+TEST_F(PhysicsTest, NonFiniteVerticesDoNotBreakTheMeshTree) {
+  auto grid = meshes::PlaneGrid(4.0f, 4.0f, 40, 40);
+  auto verts = grid->GetVertices();
+  for (std::size_t i = 0; i < verts.size(); i += 7) verts[i].y = std::nanf("");
+  verts[3].x = kInfinity;
+  grid->SetVertices(verts);
+  MeshCollider& collider = Place("m", {0, 0, 0}).AddComponent<MeshCollider>();
+  collider.SetMesh(grid);
+  EXPECT_EQ(collider.triangleCount(), grid->triangleCount());
+  int hits = 0;
+  for (int i = 0; i < 50; ++i) {
+    const float x = -1.9f + 0.077f * static_cast<float>(i);
+    hits += Physics::Raycast(Ray({x, 5, 0.31f}, {0, -1, 0})) ? 1 : 0;
+  }
+  EXPECT_GT(hits, 0);  // the intact triangles are still found
+  EXPECT_FALSE(Physics::CheckSphere({0, -5, 0}, 0.5f));
 }
 
 TEST_F(PhysicsTest, RaycastAllIsSortedByDistanceOneHitPerCollider) {
