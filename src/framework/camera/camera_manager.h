@@ -1,0 +1,61 @@
+#pragma once
+// Switches the game's views by camera code and shakes the current one. Changes arrive as
+// calls or as camera events; each change sets the brain's default blend time first.
+
+#include <map>
+#include <string>
+#include <unordered_set>
+
+#include "framework/camera/camera_code.h"
+#include "framework/events/callback_list.h"
+#include "framework/patterns/singleton_mono.h"
+#include "platform/camrig.h"
+#include "platform/ref.h"
+
+namespace cw {
+
+class Qel_CameraSystem_CameraController;
+
+class Qel_CameraSystem_CameraManager
+    : public Qel_Patterns_SingletonMono<Qel_CameraSystem_CameraManager> {
+  CW_COMPONENT(Qel_CameraSystem_CameraManager)
+ public:
+  CallbackList<CameraCode> CameraChanged;
+  CallbackList<std::string> CameraChangedWithString;
+  // Number of controllers that subscribed.
+  int CameraCount = 0;
+  Ref<Qel_CameraSystem_CameraController> currentCamera;
+
+  // With the blend time the brain had when the manager started.
+  void ChangeCamera(CameraCode code);
+  void ChangeCamera(CameraCode code, float time);
+  void ChangeCamera(const std::string& code, float time);
+  void Shake(float amplitude, float time);
+
+  // The controller registered under the code; throws std::out_of_range when there is none.
+  Qel_CameraSystem_CameraController& GetCamera(CameraCode code) const;
+  Qel_CameraSystem_CameraController& GetCamera(const std::string& code) const;
+  bool HasCamera(const std::string& code) const;
+
+  void SubscribeCamera(Qel_CameraSystem_CameraController& controller);
+
+  CameraBrain* brain() const { return _brain.get(); }
+  float defaultBlendTime() const noexcept { return _defaultBlendTime; }
+
+ protected:
+  void UseThisInsteadOfCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void SetBlendTime(float time);
+  // Adds under the controller's code; false (and a logged error) when another has it.
+  bool Register(Qel_CameraSystem_CameraController& controller);
+
+  Ref<CameraBrain> _brain;
+  float _defaultBlendTime = 0.0f;
+  std::map<std::string, Ref<Qel_CameraSystem_CameraController>> _cameras;
+  // Controllers already reported as duplicates (reported once).
+  std::unordered_set<std::uint64_t> duplicates_;
+};
+
+}  // namespace cw
