@@ -141,6 +141,12 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
+  if (o.autoplay) {
+    // The automatic player comes with the levels it plays; say so rather than
+    // run a session that pretends to have played.
+    std::fprintf(stderr, "candlewright: --autoplay is not in this build yet\n");
+    return 2;
+  }
   if (o.headless && !o.screenshot.empty()) {
     std::fprintf(stderr,
                  "candlewright: --screenshot draws with OpenGL and cannot run --headless; "
