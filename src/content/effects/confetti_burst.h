@@ -1,0 +1,22 @@
+#pragma once
+// A one-shot burst of bright confetti: spinning paper bits thrown up and out, falling back
+// under gravity. Played when a candle is finished or a level is won.
+
+#include "platform/effects.h"
+#include "platform/scene.h"
+
+namespace cw::content {
+
+// Seconds from the burst until the last bit is gone (the copy can be destroyed then).
+inline constexpr float kConfettiSeconds = 3.0f;
+
+// Puts the confetti on `root`: a warm system there and a cool one on a child "ConfettiCool",
+// played with it. Returns the warm one; it bursts when played (on its first frame unless
+// playOnAwake is cleared).
+ParticleSystem& AddConfettiBurst(GameObject& root);
+
+// The template "ConfettiBurst", for InstantiateAndDestroyAfter(ConfettiBurst(), where,
+// kConfettiSeconds).
+const Template& ConfettiBurst();
+
+}  // namespace cw::content
