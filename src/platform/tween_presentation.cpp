@@ -14,7 +14,22 @@ Tween OnTarget(Tween tween, T& target) {
   return tween;
 }
 
-Tween OnMaterial(Tween tween, const std::shared_ptr<Material>& material) {
+// A tween of one property of a material, held weakly: `read` and `write` get
+// the live material and the property name.
+template <class T, class Read, class Write>
+Tween MaterialTween(const std::shared_ptr<Material>& material, std::string_view property, T end,
+                    float duration, Read read, Write write) {
+  std::weak_ptr<Material> weak = material;
+  std::string name(property);
+  Tween tween = Tweens::To(
+      std::function<T()>([weak, name, read] {
+        auto m = weak.lock();
+        return m ? read(*m, name) : T{};
+      }),
+      std::function<void(T)>([weak, name, write](T v) {
+        if (auto m = weak.lock()) write(*m, name, v);
+      }),
+      end, duration);
   tween.SetTargetKey(material.get());
   return tween;
 }
@@ -23,54 +38,30 @@ Tween OnMaterial(Tween tween, const std::shared_ptr<Material>& material) {
 
 Tween DOFloat(const std::shared_ptr<Material>& material, std::string_view property, float end,
               float duration) {
-  std::weak_ptr<Material> weak = material;
-  std::string name(property);
-  return OnMaterial(Tweens::To(
-                        [weak, name] {
-                          auto m = weak.lock();
-                          return m ? m->GetFloat(name) : 0.0f;
-                        },
-                        [weak, name](float v) {
-                          if (auto m = weak.lock()) m->SetFloat(name, v);
-                        },
-                        end, duration),
-                    material);
+  return MaterialTween<float>(
+      material, property, end, duration,
+      [](const Material& m, const std::string& n) { return m.GetFloat(n); },
+      [](Material& m, const std::string& n, float v) { m.SetFloat(n, v); });
 }
 
 Tween DOColor(const std::shared_ptr<Material>& material, Color end, float duration,
               std::string_view property) {
-  std::weak_ptr<Material> weak = material;
-  std::string name(property);
-  return OnMaterial(Tweens::To(
-                        [weak, name] {
-                          auto m = weak.lock();
-                          return m ? m->GetColor(name) : Color{};
-                        },
-                        [weak, name](Color c) {
-                          if (auto m = weak.lock()) m->SetColor(name, c);
-                        },
-                        end, duration),
-                    material);
+  return MaterialTween<Color>(
+      material, property, end, duration,
+      [](const Material& m, const std::string& n) { return m.GetColor(n); },
+      [](Material& m, const std::string& n, Color c) { m.SetColor(n, c); });
 }
 
 Tween DOFade(const std::shared_ptr<Material>& material, float alpha, float duration,
              std::string_view property) {
-  std::weak_ptr<Material> weak = material;
-  std::string name(property);
-  return OnMaterial(Tweens::To(
-                        [weak, name] {
-                          auto m = weak.lock();
-                          return m ? m->GetColor(name).a : 0.0f;
-                        },
-                        [weak, name](float a) {
-                          if (auto m = weak.lock()) {
-                            Color c = m->GetColor(name);
-                            c.a = a;
-                            m->SetColor(name, c);
-                          }
-                        },
-                        alpha, duration),
-                    material);
+  return MaterialTween<float>(
+      material, property, alpha, duration,
+      [](const Material& m, const std::string& n) { return m.GetColor(n).a; },
+      [](Material& m, const std::string& n, float a) {
+        Color c = m.GetColor(n);
+        c.a = a;
+        m.SetColor(n, c);
+      });
 }
 
 Tween DOColor(Graphic& graphic, Color end, float duration) {

@@ -1,5 +1,7 @@
 #include "content/scenes/gallery.h"
 
+#include "content/scenes/scene_kit.h"
+
 #include <string>
 
 #include "platform/mesh_builders.h"
@@ -27,11 +29,7 @@ class GallerySpinner : public Component {
 CW_REGISTER_COMPONENT(GallerySpinner);
 
 std::shared_ptr<Material> Lit(Color color, float gloss, RenderMode mode = RenderMode::Opaque) {
-  auto m = Material::Create("Standard");
-  m->SetColor(color);
-  m->SetFloat("_Glossiness", gloss);
-  m->SetRenderMode(mode);
-  return m;
+  return LitMaterial(color, gloss, mode);
 }
 
 // Vertical stripes whose alpha alternates, for the alpha-test and premultiplied modes.
@@ -48,12 +46,10 @@ std::shared_ptr<Texture2D> Stripes() {
   return t;
 }
 
+// A turning mesh object.
 GameObject& AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh,
                     std::shared_ptr<Material> material, Vec3 position) {
-  GameObject& go = GameObject::Create(name);
-  go.transform().SetPosition(position);
-  go.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
-  go.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
+  GameObject& go = AddMeshObject(name, std::move(mesh), std::move(material), position);
   go.AddComponent<GallerySpinner>();
   return go;
 }

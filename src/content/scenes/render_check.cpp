@@ -1,5 +1,7 @@
 #include "content/scenes/render_check.h"
 
+#include "content/scenes/scene_kit.h"
+
 #include <string>
 
 #include "platform/mesh_builders.h"
@@ -24,19 +26,10 @@ class RenderCheckSpinner : public Component {
 
 GameObject& AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh,
                     std::shared_ptr<Material> material, Vec3 position) {
-  GameObject& go = GameObject::Create(name);
-  go.transform().SetPosition(position);
-  go.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
-  go.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
-  return go;
+  return AddMeshObject(name, std::move(mesh), std::move(material), position);
 }
 
-std::shared_ptr<Material> Lit(Color color, float gloss = 0.5f) {
-  auto m = Material::Create("Standard");
-  m->SetColor(color);
-  m->SetFloat("_Glossiness", gloss);
-  return m;
-}
+std::shared_ptr<Material> Lit(Color color, float gloss = 0.5f) { return LitMaterial(color, gloss); }
 
 // A 4x4 checker in two warm tones (a texture written pixel by pixel).
 std::shared_ptr<Texture2D> Checker() {

@@ -1,5 +1,7 @@
 #include "content/scenes/workbench.h"
 
+#include "content/scenes/scene_kit.h"
+
 #include <string>
 
 #include "framework/state/function_delay_utility.h"
@@ -21,17 +23,7 @@ WorkbenchLine* LineOf(const Qel_StateSystem_BehaviourProcess& state) {
   return dynamic_cast<WorkbenchLine*>(state.BehaviourProcessor());
 }
 
-void AddLook(GameObject& go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-  go.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
-  go.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
-}
-
-std::shared_ptr<Material> Lit(Color color, float gloss) {
-  auto m = Material::Create("Standard");
-  m->SetColor(color);
-  m->SetFloat("_Glossiness", gloss);
-  return m;
-}
+std::shared_ptr<Material> Lit(Color color, float gloss) { return LitMaterial(color, gloss); }
 
 // A candle: a wax body (a unit cylinder standing on y = 0, scaled as it fills),
 // a wick on top and a flame that starts unlit.

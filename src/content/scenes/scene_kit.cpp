@@ -1,0 +1,30 @@
+#include "content/scenes/scene_kit.h"
+
+#include "platform/material.h"
+#include "platform/mesh.h"
+#include "platform/renderer.h"
+
+namespace cw::content {
+
+std::shared_ptr<Material> LitMaterial(Color color, float gloss, RenderMode mode) {
+  auto m = Material::Create("Standard");
+  m->SetColor(color);
+  m->SetFloat("_Glossiness", gloss);
+  m->SetRenderMode(mode);
+  return m;
+}
+
+void AddLook(GameObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+  object.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
+  object.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
+}
+
+GameObject& AddMeshObject(const std::string& name, std::shared_ptr<Mesh> mesh,
+                          std::shared_ptr<Material> material, Vec3 position) {
+  GameObject& go = GameObject::Create(name);
+  go.transform().SetPosition(position);
+  AddLook(go, std::move(mesh), std::move(material));
+  return go;
+}
+
+}  // namespace cw::content
