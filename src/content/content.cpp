@@ -2,6 +2,7 @@
 
 #include "content/scenes/boot.h"
 #include "content/scenes/gallery.h"
+#include "content/scenes/physics_check.h"
 #include "content/scenes/render_check.h"
 #include "content/scenes/workbench.h"
 
@@ -12,6 +13,7 @@ void RegisterAll() {
   RegisterWorkbenchScene();
   RegisterRenderCheck();
   RegisterGalleryScene();
+  RegisterPhysicsScene();
 }
 
 }  // namespace cw::content
