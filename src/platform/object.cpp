@@ -165,6 +165,19 @@ void GameObject::ForEachInHierarchy(const std::function<void(GameObject&)>& visi
   }
 }
 
+std::vector<GameObject*> GameObject::GetChildrenWithTag(std::string_view tag,
+                                                        bool includeInactive) const {
+  std::vector<GameObject*> out;
+  for (const auto& child : children_) {
+    child->ForEachInHierarchy(
+        [&](GameObject& go) {
+          if (go.CompareTag(tag)) out.push_back(&go);
+        },
+        includeInactive);
+  }
+  return out;
+}
+
 std::unique_ptr<GameObject> GameObject::Release(GameObject& child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&child](const auto& c) { return c.get() == &child; });

@@ -218,6 +218,10 @@ class GameObject final : public Object {
   GameObject& childAt(std::size_t i) const { return *children_[i]; }
   GameObject* parent() const noexcept { return parent_; }
 
+  // Descendants (not this object) with the tag, depth first in sibling order.
+  std::vector<GameObject*> GetChildrenWithTag(std::string_view tag,
+                                              bool includeInactive = false) const;
+
   // Depth-first walk over this object and its descendants.
   void ForEachInHierarchy(const std::function<void(GameObject&)>& visit, bool includeInactive);
 

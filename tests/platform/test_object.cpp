@@ -156,6 +156,8 @@ TEST_F(ObjectTest, LookupsHonourActiveStateTagsAndHierarchyOrder) {
   EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 3u);
   EXPECT_EQ(FindWithTag("Candle"), &c);
   EXPECT_EQ(FindGameObjectsWithTag("Candle").size(), 1u);
+  EXPECT_EQ(a.GetChildrenWithTag("Candle"), (std::vector<GameObject*>{&c}));
+  EXPECT_EQ(a.GetChildrenWithTag("Candle", true), (std::vector<GameObject*>{&d, &c}));
   EXPECT_EQ(d.GetComponentInParent<Marker>(true)->value, 2);
   EXPECT_EQ(a.transform().FirstActiveChildIndex(), 1);
   EXPECT_EQ(a.transform().Find("B/D"), &d.transform());
