@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/object.h"
+
+namespace cw {
+
+class Qel_Utility_InterfaceUtility {
+ public:
+  // Every component of the loaded scenes (on active objects) that implements T.
+  template <class T>
+  static std::vector<T*> FindInterface() {
+    std::vector<T*> out;
+    for (Component* c : FindObjectsOfType<Component>()) {
+      if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+  }
+};
+
+}  // namespace cw

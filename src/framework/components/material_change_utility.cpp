@@ -1,0 +1,36 @@
+#include "framework/components/material_change_utility.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace cw {
+namespace {
+
+bool ValidSlot(const Renderer& renderer, int index, std::size_t count) {
+  if (index >= 0 && static_cast<std::size_t>(index) < count) return true;
+  Debug::LogWarning("Material slot " + std::to_string(index) + " does not exist", &renderer);
+  return false;
+}
+
+}  // namespace
+
+void Qel_Render_Material_MaterialChangeUtility::ChangeSharedMaterial(
+    Renderer& renderer, int index, std::shared_ptr<Material> material) {
+  std::vector<std::shared_ptr<Material>> list = renderer.sharedMaterials();
+  if (!ValidSlot(renderer, index, list.size())) return;
+  list[static_cast<std::size_t>(index)] = std::move(material);
+  renderer.SetSharedMaterials(std::move(list));
+}
+
+void Qel_Render_Material_MaterialChangeUtility::ChangeInstanceMaterial(
+    Renderer& renderer, int index, std::shared_ptr<Material> material) {
+  std::vector<std::shared_ptr<Material>> list = renderer.materials();
+  if (!ValidSlot(renderer, index, list.size())) return;
+  list[static_cast<std::size_t>(index)] = std::move(material);
+  // The list now holds this renderer's copies and the new material, none shared with others.
+  renderer.SetSharedMaterials(std::move(list));
+}
+
+}  // namespace cw

@@ -1,0 +1,21 @@
+#pragma once
+// Replacing one material slot of a renderer.
+
+#include <memory>
+
+#include "platform/material.h"
+#include "platform/renderer.h"
+
+namespace cw {
+
+class Qel_Render_Material_MaterialChangeUtility {
+ public:
+  // Slot `index` of the shared list. An index outside the list is ignored with a warning.
+  static void ChangeSharedMaterial(Renderer& renderer, int index,
+                                   std::shared_ptr<Material> material);
+  // Slot `index` of the renderer's own list (the other slots become its own copies).
+  static void ChangeInstanceMaterial(Renderer& renderer, int index,
+                                     std::shared_ptr<Material> material);
+};
+
+}  // namespace cw

@@ -1,0 +1,22 @@
+#pragma once
+// Freezes a skinned mesh's current pose into a plain mesh object that replaces it.
+
+#include "platform/object.h"
+#include "platform/renderer.h"
+#include "platform/skinned_mesh_renderer.h"
+
+namespace cw {
+
+class Qel_Mesh_MeshConverter {
+ public:
+  // Bakes the pose into a new mesh on a copy of `templateObject` (placed at the skinned object's
+  // position and rotation, under its parent, its mesh filter and renderer reused or added) or,
+  // without a template, on a new object with the skinned object's parent, pose and name. Copies
+  // the renderer's enabled state, its materials (shared or per-instance) and the tag, then
+  // deactivates the skinned object. Returns the new renderer.
+  static MeshRenderer& ConvertToNormalMesh(SkinnedMeshRenderer& skinned,
+                                           const GameObject* templateObject,
+                                           bool useSharedMaterial);
+};
+
+}  // namespace cw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/ref.h"
+
+namespace cw {
+
+class Qel_Utility_ObjectListHelper {
+ public:
+  // Activates or deactivates every live object of the list.
+  static void SetActive(const std::vector<Ref<GameObject>>& objects, bool isActive);
+  static void SetActive(const std::vector<GameObject*>& objects, bool isActive);
+};
+
+}  // namespace cw

@@ -1,0 +1,27 @@
+#include "framework/components/rotator_object.h"
+
+#include "platform/time.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(Qel_Movement_BH_RotatorObject);
+
+void Qel_Movement_BH_RotatorObject::Update() {
+  if (stop) return;
+  const float angle = speed * Time::deltaTime();
+  switch (rotateType) {
+    case RotateType::Local:
+      transform().Rotate(axis, angle, Space::Self);
+      break;
+    case RotateType::World:
+      transform().Rotate(axis, angle, Space::World);
+      break;
+    case RotateType::RotateAround:
+      if (GameObject* pivot = center.get()) {
+        transform().RotateAround(pivot->transform().position(), axis, angle);
+      }
+      break;
+  }
+}
+
+}  // namespace cw

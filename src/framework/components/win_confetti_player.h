@@ -1,0 +1,23 @@
+#pragma once
+// Plays the win confetti at the end of a bonus game or of the candle-shaping game.
+
+#include <vector>
+
+#include "framework/patterns/singleton_mono.h"
+#include "platform/effects.h"
+#include "platform/ref.h"
+
+namespace cw {
+
+class Qel_Effects_WinConfettiPlayer
+    : public Qel_Patterns_SingletonMono<Qel_Effects_WinConfettiPlayer> {
+  CW_COMPONENT(Qel_Effects_WinConfettiPlayer)
+
+ public:
+  std::vector<Ref<ParticleSystem>> particles;
+
+  // Plays every effect of `particles`, in list order (destroyed ones are skipped).
+  void Play();
+};
+
+}  // namespace cw
