@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "content/scenes/physics_check.h"
 #include "platform/camrig.h"
+#include "platform/paint.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "support/world_fixture.h"
@@ -19,6 +20,11 @@ TEST_F(PhysicsSceneTest, DropsDentTheBedAndLaterDropsLandInTheDents) {
   GameObject* bed = FindGameObject("Wax Bed");
   ASSERT_NE(bed, nullptr);
   EXPECT_GT(bed->GetComponent<content::WaxBedDeformer>()->dentsMade(), 20);
+  // ... and tint it where they land, and only there.
+  const float painted = bed->GetComponent<PaintableSurface>()->CoverageOf(
+      Color(0.85f, 0.25f, 0.18f, 1.0f), 0.1f);
+  EXPECT_GT(painted, 0.005f);
+  EXPECT_LT(painted, 0.5f);
   // The collider follows the mesh: a ray down the stream's axis meets the dent below 0.
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Ray(Vec3(0, 2, 0), Vec3(0, -1, 0)), hit));

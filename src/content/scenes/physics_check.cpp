@@ -7,6 +7,7 @@
 #include "platform/collider.h"
 #include "platform/mesh.h"
 #include "platform/mesh_builders.h"
+#include "platform/paint.h"
 #include "platform/render.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -42,10 +43,19 @@ void WaxBedDeformer::LateUpdate() {
   // Many drops a frame, one normal pass and one collider refresh.
   if (!dirty_) return;
   dirty_ = false;
-  if (auto* filter = GetComponent<MeshFilter>(); filter != nullptr && filter->sharedMesh()) {
-    filter->sharedMesh()->RecalculateNormals();
+  if (auto* f = GetComponent<MeshFilter>(); f != nullptr && f->sharedMesh()) {
+    f->sharedMesh()->RecalculateNormals();
   }
-  if (auto* collider = GetComponent<MeshCollider>()) collider->Refresh();
+  // Painting draws from a per-instance copy of the mesh; the collider follows
+  // whichever mesh is drawn.
+  auto* collider = GetComponent<MeshCollider>();
+  auto* filter = GetComponent<MeshFilter>();
+  if (collider == nullptr || filter == nullptr) return;
+  if (collider->sharedMesh() != filter->sharedMesh()) {
+    collider->SetMesh(filter->sharedMesh());
+  } else {
+    collider->Refresh();
+  }
 }
 
 CW_REGISTER_COMPONENT(WaxBedDeformer);
@@ -124,6 +134,7 @@ void BuildWaxBed() {
                                   LitMaterial(Color(0.80f, 0.70f, 0.55f), 0.3f), Vec3(0.0f));
   bed.AddComponent<MeshCollider>().SetMesh(bedMesh);
   bed.AddComponent<WaxBedDeformer>();
+  bed.AddComponent<PaintableSurface>();
 
   GameObject& spout = GameObject::Create("Wax Stream");
   spout.transform().SetPosition({0.0f, 3.0f, 0.0f});
@@ -143,6 +154,10 @@ void BuildWaxBed() {
   stream.shape.radius = 0.1f;
   stream.collision.enabled = true;
   stream.collision.mode = ParticleCollisionMode::Kill;
+  // Every landing drop tints the bed where it lands.
+  SpherePainter& painter = spout.AddComponent<SpherePainter>();
+  painter.SetColor(Color(0.85f, 0.25f, 0.18f, 1.0f));
+  painter.SetRadius(0.22f);
   auto dropMaterial =
       std::make_shared<Material>(*ParticleSystemRenderer::DefaultMaterial(ParticleRenderMode::Alpha));
   dropMaterial->SetMainTexture(DropTexture());

@@ -2,7 +2,8 @@
 // "Physics": a development scene for the simulation kit. A stream of wax
 // drops falls on a soft wax bed; every drop that lands presses a dent into the
 // bed's mesh (its collider is refreshed, so later drops land in the dents) and
-// tints it where it hit, while the view blends from a wide camera to a close one.
+// the stream's painter tints it where it hit, while the view blends from a wide
+// camera to a close one.
 
 #include "platform/effects.h"
 #include "platform/object.h"
