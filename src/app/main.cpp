@@ -16,6 +16,8 @@
 #include "app/options.h"
 #include "app/summary.h"
 #include "content/content.h"
+#include "content/sounds/sound_synth.h"
+#include "platform/audio.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/image_io.h"
 #include "platform/input.h"
@@ -23,12 +25,14 @@
 #include "platform/render_capture.h"
 #include "platform/render_system.h"
 #include "platform/scene.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
 #include "platform/time.h"
 #include "platform/window.h"
 #include "platform/world.h"
+#include "services/audio/audio_manager.h"
 
 namespace {
 
@@ -86,6 +90,9 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     return 1;
   }
 
+  // Sound in the window only; without a device the game runs silent (one warning).
+  if (!screenshot && sdl::InstallAudio()) content::sounds::PrepareAll();
+
   int exitCode = 0;
   {
     // A screenshot is the same picture on every run: fixed steps, not the wall clock.
@@ -122,6 +129,9 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     if (screenshot && !wroteScreenshot) exitCode = 1;
     if (o.frames || screenshot) std::printf("%s\n", app::Summarize(world).c_str());
   }
+  // The mixer goes before the window takes SDL down with it.
+  Qel_Audio_Manager::DestroyInstance();
+  Audio::SetBackend(nullptr);
   return exitCode;
 }
 
