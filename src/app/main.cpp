@@ -58,6 +58,7 @@ int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   const std::uint64_t frames = o.frames.value_or(kDefaultHeadlessFrames);
   for (std::uint64_t i = 0; i < frames && KeepRunning(); ++i) world.Step();
   std::printf("%s\n", app::Summarize(world).c_str());
+  Qel_Audio_Manager::DestroyInstance();
   return 0;
 }
 

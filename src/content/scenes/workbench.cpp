@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/tween.h"
+#include "services/audio/audio_manager.h"
 
 namespace cw::content {
 namespace {
@@ -102,7 +103,10 @@ void WorkbenchLine::ShelveCurrent() {
   current_.reset();
 }
 
-void WorkbenchLine::Start() { SetBehaviour<WorkbenchState_Pour>(0.0f); }
+void WorkbenchLine::Start() {
+  Qel_Audio_Manager::Instance().PlayBackgroundSound(Qel_Audio_Manager::Sound::Background, true);
+  SetBehaviour<WorkbenchState_Pour>(0.0f);
+}
 
 void WorkbenchState_Pour::OnEnter() {
   WorkbenchLine* line = LineOf(*this);
@@ -146,6 +150,7 @@ Routine WorkbenchState_Light::Flicker(Ref<GameObject> flame) {
 void WorkbenchState_Shelve::OnEnter() {
   WorkbenchLine* line = LineOf(*this);
   line->ShelveCurrent();
+  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::Star);
   line->SetBehaviour<WorkbenchState_Pour>(0.7f);
 }
 

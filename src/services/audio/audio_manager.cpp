@@ -45,14 +45,14 @@ Qel_Audio_Manager::Qel_Audio_Manager() : table_(DefaultSoundTable()) {
   Holder();
 }
 
+// The channel handles are statics of their own; they are let go in
+// DestroyInstance, never here: a manager still alive at exit is destroyed
+// after those statics are gone.
 Qel_Audio_Manager::~Qel_Audio_Manager() {
   if (GameObject* h = holder_.get()) Destroy(h);
   for (const Ref<AudioSource>& source : positioned_) {
     if (source) Destroy(&source->gameObject());
   }
-  background_.reset();
-  oneShot_.reset();
-  loop_.reset();
 }
 
 Qel_Audio_Manager& Qel_Audio_Manager::Instance() {
@@ -62,6 +62,9 @@ Qel_Audio_Manager& Qel_Audio_Manager::Instance() {
 
 void Qel_Audio_Manager::DestroyInstance() {
   _instance.reset();
+  background_.reset();
+  oneShot_.reset();
+  loop_.reset();
   isMute = false;  // read again from the settings record by the next manager
 }
 
