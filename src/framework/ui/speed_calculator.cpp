@@ -24,18 +24,8 @@ void Qel_SpeedCalculator::Step() {
 }
 
 void Qel_SpeedCalculator::Step(float deltaTime) {
-  switch (speedCalculatorType) {
-    case SpeedCalculatorType::SmoothDamp:
-      currentValue_ =
-          SmoothDamp(currentValue_, targetValue, currentVelocity_, smoothTime, deltaTime);
-      break;
-    case SpeedCalculatorType::Linear:
-      currentValue_ = MoveTowards(currentValue_, targetValue, speed * deltaTime);
-      break;
-    case SpeedCalculatorType::Direct:
-      currentValue_ = targetValue;
-      break;
-  }
+  currentValue_ = SmoothTowards(speedCalculatorType, currentValue_, targetValue,
+                                currentVelocity_, smoothTime, speed, deltaTime);
   if (clamp) {
     targetValue = Clamp(targetValue, clampMin, clampMax);
     currentValue_ = Clamp(currentValue_, clampMin, clampMax);

@@ -19,18 +19,8 @@ void Qel_SpeedCalculatorVector3::Step() {
 }
 
 void Qel_SpeedCalculatorVector3::Step(float deltaTime) {
-  switch (speedCalculatorType) {
-    case SpeedCalculatorType::SmoothDamp:
-      currentValue_ =
-          SmoothDamp(currentValue_, targetValue, currentVelocity_, smoothTime, deltaTime);
-      break;
-    case SpeedCalculatorType::Linear:
-      currentValue_ = MoveTowards(currentValue_, targetValue, speed * deltaTime);
-      break;
-    case SpeedCalculatorType::Direct:
-      currentValue_ = targetValue;
-      break;
-  }
+  currentValue_ = SmoothTowards(speedCalculatorType, currentValue_, targetValue,
+                                currentVelocity_, smoothTime, speed, deltaTime);
 }
 
 }  // namespace cw
