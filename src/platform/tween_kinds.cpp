@@ -357,14 +357,21 @@ Tween Free(Track track, float duration) {
   return pool.HandleOf(pool.Acquire(std::move(track), duration));
 }
 
-template <class T>
-Tween Lerp(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+// A getter/setter tween over the value track type `Track` (LerpTrack<T> for the
+// plain blends; Vec3, Quat and int have their own tracks).
+template <class Track, class T>
+Tween TrackTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
   if (!Usable(getter, setter)) return Tween();
-  detail::LerpTrack<T> track;
+  Track track;
   track.get = std::move(getter);
   track.set = std::move(setter);
   track.end = end;
   return Free(std::move(track), duration);
+}
+
+template <class T>
+Tween Lerp(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+  return TrackTween<detail::LerpTrack<T>, T>(std::move(getter), std::move(setter), end, duration);
 }
 
 // Punch: swings of shrinking size, alternating sides, each segment a little longer
@@ -457,12 +464,7 @@ Tween To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 en
   return Lerp<Vec2>(std::move(getter), std::move(setter), end, duration);
 }
 Tween To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration) {
-  if (!Usable(getter, setter)) return Tween();
-  detail::Vec3Track track;
-  track.get = std::move(getter);
-  track.set = std::move(setter);
-  track.end = end;
-  return Free(std::move(track), duration);
+  return TrackTween<detail::Vec3Track, Vec3>(std::move(getter), std::move(setter), end, duration);
 }
 Tween To(std::function<Vec4()> getter, std::function<void(Vec4)> setter, Vec4 end, float duration) {
   return Lerp<Vec4>(std::move(getter), std::move(setter), end, duration);
@@ -472,20 +474,10 @@ Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color
   return Lerp<Color>(std::move(getter), std::move(setter), end, duration);
 }
 Tween To(std::function<Quat()> getter, std::function<void(Quat)> setter, Quat end, float duration) {
-  if (!Usable(getter, setter)) return Tween();
-  detail::QuatTrack track;
-  track.get = std::move(getter);
-  track.set = std::move(setter);
-  track.end = end;
-  return Free(std::move(track), duration);
+  return TrackTween<detail::QuatTrack, Quat>(std::move(getter), std::move(setter), end, duration);
 }
 Tween To(std::function<int()> getter, std::function<void(int)> setter, int end, float duration) {
-  if (!Usable(getter, setter)) return Tween();
-  detail::IntTrack track;
-  track.get = std::move(getter);
-  track.set = std::move(setter);
-  track.end = end;
-  return Free(std::move(track), duration);
+  return TrackTween<detail::IntTrack, int>(std::move(getter), std::move(setter), end, duration);
 }
 
 Tween DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
