@@ -8,6 +8,7 @@
 //   ui_image.h      Image (simple, nine-slice, filled)
 //   ui_text.h       Text, with font_atlas.h (TrueType fonts) and ui_format.h (number formats)
 //   ui_button.h     Button
+//   ui_slider.h     Slider (value in a range, fill and handle, dragged by the pointer)
 //   ui_layout.h     HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement
 //   ui_events.h     UiEventSystem (pointer, raycasts), EventTrigger; ui_callbacks.h listeners
 //   ui_sprites.h    built-in shapes drawn in code
@@ -39,6 +40,7 @@
 #include "platform/ui_layout.h"
 #include "platform/ui_overlay.h"
 #include "platform/ui_rect.h"
+#include "platform/ui_slider.h"
 #include "platform/ui_sprites.h"
 #include "platform/ui_text.h"
 #include "platform/ui_tree.h"

@@ -27,16 +27,7 @@ Graphic* Button::target() const {
 
 bool Button::IsInteractable() const {
   if (!interactable || !IsAlive() || !isActiveAndEnabled()) return false;
-  for (const GameObject* go = &gameObject(); go != nullptr; go = go->parent()) {
-    bool stop = false;
-    for (const CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      if (!group->interactable) return false;
-      if (group->ignoreParentGroups) stop = true;
-    }
-    if (stop) break;
-  }
-  return true;
+  return GroupsAllowInteraction(gameObject());
 }
 
 bool Button::Invoke() {

@@ -106,4 +106,12 @@ class IPointerClickHandler {
   virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
+// While a press is held, the nearest drag handler above the object pressed gets
+// OnDrag in every frame the pointer moved.
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(const PointerEventData& data) = 0;
+};
+
 }  // namespace cw

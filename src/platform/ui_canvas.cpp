@@ -5,8 +5,8 @@
 
 #include "platform/input.h"
 #include "platform/render_system.h"
-#include "platform/ui_overlay.h"
 #include "platform/ui_events.h"
+#include "platform/ui_overlay.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
 
@@ -104,6 +104,23 @@ void Canvas::ApplyToTransform() {
 
 void RectMask2D::Awake() {
   RectTransform::Of(gameObject());
+}
+
+}  // namespace cw
+
+namespace cw {
+
+bool GroupsAllowInteraction(const GameObject& object) {
+  for (const GameObject* go = &object; go != nullptr; go = go->parent()) {
+    bool stop = false;
+    for (const CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (!group->interactable) return false;
+      if (group->ignoreParentGroups) stop = true;
+    }
+    if (stop) break;
+  }
+  return true;
 }
 
 }  // namespace cw

@@ -74,6 +74,10 @@ class CanvasGroup final : public UiComponent {
   bool ignoreParentGroups = false;
 };
 
+// Whether every enabled CanvasGroup from `object` up (to the first one that
+// ignores its parents) lets its controls be used.
+bool GroupsAllowInteraction(const GameObject& object);
+
 class RectMask2D final : public UiComponent {
   CW_COMPONENT(RectMask2D)
 

@@ -133,11 +133,13 @@ void UiEventSystem::Process(Pointer& p, int id, Vec2 position, bool down, bool h
   if (down && !p.active) Down(p, id, position);
   if (!p.active) return;
   if (up) {
+    if (position != p.lastPosition) Drag(p, position);
     Up(p, position);
   } else if (held) {
     // Pressed look only while the pointer is still over the pressed button.
     GameObject* press = p.press.get();
     if (press != nullptr) SetButtonsPressed(press, IsUnder(press, RaycastTopmost(position)));
+    if (position != p.lastPosition) Drag(p, position);
   } else {
     // The release was missed (focus lost): end the press without a click.
     Cancel(p);
@@ -153,6 +155,8 @@ void UiEventSystem::Down(Pointer& p, int id, Vec2 position) {
   p.pressPosition = position;
   p.press = downHandler != nullptr ? downHandler : clickHandler;
   p.click = clickHandler;
+  p.drag = FindHandler<IDragHandler>(hit);
+  p.lastPosition = position;
   PointerEventData data;
   data.pointerId = id;
   data.position = position;
@@ -177,6 +181,19 @@ void UiEventSystem::Up(Pointer& p, Vec2 position) {
     Execute<IPointerClickHandler>(clickHandler,
                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
+}
+
+void UiEventSystem::Drag(Pointer& p, Vec2 position) {
+  p.lastPosition = position;
+  GameObject* drag = p.drag.get();
+  if (drag == nullptr) return;
+  PointerEventData data;
+  data.pointerId = p.id;
+  data.position = position;
+  data.pressPosition = p.pressPosition;
+  data.pointerPress = p.press.get();
+  data.pointerCurrentRaycast = RaycastTopmost(position);
+  Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void UiEventSystem::Cancel(Pointer& p) {

@@ -12,6 +12,8 @@
 // It also lays every canvas out after LateUpdate, so transform.position of UI
 // elements reads in screen pixels for the rest of the frame.
 //
+// A held press that moves drags: see IDragHandler.
+//
 // EventTrigger gives any UI element pointer down / up / click callbacks.
 
 #include <vector>
@@ -52,11 +54,14 @@ class UiEventSystem final : public WorldService {
     Vec2 pressPosition{0.0f};
     Ref<GameObject> press;  // took the press (down handler, else click handler)
     Ref<GameObject> click;  // click handler under the press
+    Ref<GameObject> drag;   // drag handler under the press
+    Vec2 lastPosition{0.0f};
   };
 
   void Process(Pointer& p, int id, Vec2 position, bool down, bool held, bool up);
   void Down(Pointer& p, int id, Vec2 position);
   void Up(Pointer& p, Vec2 position);
+  void Drag(Pointer& p, Vec2 position);
   void Cancel(Pointer& p);
 
   Pointer mouse_;

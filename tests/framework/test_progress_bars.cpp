@@ -311,17 +311,6 @@ TEST_F(ProgressBarTest, PercentageLabelShowsTheRoundedValueOfItsFill) {
   EXPECT_EQ(generic.text(), "62%");
 }
 
-// A slider control as the smoothed slider sees it.
-class ProgressFakeSlider : public Component, public IUiSlider {
-  CW_COMPONENT(ProgressFakeSlider)
- public:
-  float current = 0.0f;
-  float maximum = 10.0f;
-  float value() const override { return current; }
-  void SetValue(float v) override { current = v; }
-  float maxValue() const override { return maximum; }
-};
-
 TEST_F(ProgressBarTest, SliderEasesTowardAWholeNumberTarget) {
   struct Case {
     float lerpSpeed;
@@ -330,13 +319,14 @@ TEST_F(ProgressBarTest, SliderEasesTowardAWholeNumberTarget) {
   for (const Case& c : {Case{8.0f, 5.0f * 8.0f / 30.0f}, Case{100.0f, 5.0f}}) {
     SCOPED_TRACE(c.lerpSpeed);
     GameObject& go = GameObject::Create("Slider");
-    auto& control = go.AddComponent<ProgressFakeSlider>();
+    auto& control = go.AddComponent<Slider>();
+    control.SetMaxValue(10.0f);
     auto& slider = go.AddComponent<Qel_UIComponents_SliderUI>();
     slider.lerpSpeed = c.lerpSpeed;
     slider.SetRatio(0.59f);  // 5.9 of 10, truncated
     EXPECT_EQ(slider.targetValue, 5.0f);
     Frames(1);
-    EXPECT_NEAR(control.current, c.afterOneFrame, 1e-4f);
+    EXPECT_NEAR(control.value(), c.afterOneFrame, 1e-4f);
     Destroy(go);
   }
 }

@@ -19,6 +19,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_scale_anim_maker.h"
 #include "framework/ui/ui_screen.h"
+#include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -44,14 +45,6 @@ class UiEnableProbe : public Component {
 
  protected:
   void OnEnable() override { ++enabled; }
-};
-
-// Stands in for an animation controller: records the states it is asked to play.
-class UiFakeAnimator : public Component, public IAnimationStatePlayer {
-  CW_COMPONENT(UiFakeAnimator)
- public:
-  std::vector<std::string> played;
-  void Play(std::string_view stateName) override { played.emplace_back(stateName); }
 };
 
 class UiManagerTest : public test::WorldTest {
@@ -513,7 +506,11 @@ TEST_F(RewardScreenTest, EndLevelControlHoldsBackNoThanksAndPlaysGemsForEveryCou
   GameObject& noThanks = TapTarget("NoThanks").gameObject();
   GameObject& screen = Rect("Reward", Vec2(1080, 1920)).gameObject();
   screen.SetActive(false);
-  auto& animator = screen.AddComponent<UiFakeAnimator>();
+  auto& animator = screen.AddComponent<Animator>();
+  animator.SetController(AnimatorControllerBuilder("Reward")
+                             .State("Idle", AnimationClip::Create("Idle", 1.0f, true))
+                             .State("GemsFlying", AnimationClip::Create("GemsFlying", 1.0f, false))
+                             .Build());
   auto& control = screen.AddComponent<Qel_UIComponents_UiEndLevelControl>();
   control.noThanksButton = &noThanks;
   Time::SetTimeScale(0.0f);
@@ -529,9 +526,18 @@ TEST_F(RewardScreenTest, EndLevelControlHoldsBackNoThanksAndPlaysGemsForEveryCou
   Frames(1);
   EXPECT_TRUE(noThanks.activeSelf());
 
+  Time::SetTimeScale(1.0f);
+  const auto state = [&] { return animator.GetCurrentAnimatorStateInfo(0); };
+  EXPECT_TRUE(state().IsName("Idle"));
   Qel_Events_Coin_AddCoinToTheCounterEvent::Send(3);
+  Frames(kFramesPerSecond / 2);
+  EXPECT_TRUE(state().IsName("GemsFlying"));
+  EXPECT_GT(state().normalizedTime, 0.4f);
+  // Every coin starts the flight over.
   Qel_Events_Coin_AddCoinToTheCounterEvent::Send(1);
-  EXPECT_EQ(animator.played, (std::vector<std::string>{"GemsFlying", "GemsFlying"}));
+  Frames(1);
+  EXPECT_TRUE(state().IsName("GemsFlying"));
+  EXPECT_LT(state().normalizedTime, 0.1f);
 
   Destroy(&animator);
   Frames(1);

@@ -1,9 +1,8 @@
 #include "content/scenes/gallery.h"
 
-#include "content/scenes/scene_kit.h"
-
 #include <string>
 
+#include "content/scenes/scene_kit.h"
 #include "platform/mesh_builders.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -87,8 +86,8 @@ void BuildWorld() {
   // Top row: opaque lit shapes. Bottom row: alpha test, transparent, premultiplied.
   AddMesh("Opaque Sphere", meshes::Sphere(0.55f, 32, 24), Lit(Color(0.85f, 0.2f, 0.15f), 0.8f),
           Vec3(-1.4f, 0.9f, 0.0f));
-  const Vec2 profile[] = {{0.0f, 0.0f}, {0.42f, 0.0f}, {0.45f, 0.1f}, {0.38f, 1.0f},
-                          {0.30f, 1.25f}, {0.0f, 1.3f}};
+  const Vec2 profile[] = {{0.0f, 0.0f},  {0.42f, 0.0f},  {0.45f, 0.1f},
+                          {0.38f, 1.0f}, {0.30f, 1.25f}, {0.0f, 1.3f}};
   AddMesh("Fluted Candle",
           meshes::Lathe(profile, 48, true,
                         [](float theta, float) { return 1.0f + 0.06f * std::cos(8.0f * theta); }),
@@ -160,7 +159,8 @@ void BuildFills(Transform& parent) {
     RectTransform& back = Panel(std::string(cases[i].name) + " Back", &parent, {0.5f, 0.5f},
                                 {0.5f, 0.5f}, {150, 150}, {x, 180});
     AddImage(back, UiSprites::Circle(), Color(0.85f, 0.78f, 0.70f, 1.0f));
-    RectTransform& fill = Panel(cases[i].name, &back.transform(), {0, 0}, {1, 1}, {-16, -16}, {0, 0});
+    RectTransform& fill =
+        Panel(cases[i].name, &back.transform(), {0, 0}, {1, 1}, {-16, -16}, {0, 0});
     Image& image = AddImage(fill, UiSprites::Circle(), kWax);
     image.type = Image::Type::Filled;
     image.fillMethod = cases[i].method;
@@ -208,13 +208,13 @@ void BuildButtons(Transform& parent) {
 
 void BuildMaskAndFade(Transform& parent) {
   // A ticker of coins and stars sliding inside a masked window.
-  RectTransform& window = Panel("Masked Window", &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120},
-                                {-230, -180});
+  RectTransform& window =
+      Panel("Masked Window", &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {-230, -180});
   AddImage(window, UiSprites::RoundedRect(), Color(0.30f, 0.22f, 0.18f, 1.0f)).type =
       Image::Type::Sliced;
   window.gameObject().AddComponent<RectMask2D>();
-  RectTransform& strip = Panel("Ticker", &window.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {900, 90}, {240, 0});
+  RectTransform& strip =
+      Panel("Ticker", &window.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 90}, {240, 0});
   for (int i = 0; i < 9; ++i) {
     RectTransform& icon = Panel("Icon", &strip.transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {80, 80},
                                 {50.0f + 100.0f * static_cast<float>(i), 0});
@@ -222,14 +222,17 @@ void BuildMaskAndFade(Transform& parent) {
              i % 2 == 0 ? Color::white() : Color(1.0f, 0.85f, 0.3f, 1.0f));
   }
   Tweens::To([&strip] { return strip.anchoredPosition().x; },
-             [&strip](float v) { strip.SetAnchoredPosition({v, 0}); }, -240.0f, 3.0f)
+             [&strip](float v) {
+               strip.SetAnchoredPosition({v, 0});
+             },
+             -240.0f, 3.0f)
       .SetTarget(strip)
       .SetEase(Ease::Linear)
       .SetLoops(-1, LoopType::Yoyo);
 
   // A card fading in and out through its canvas group.
-  RectTransform& card = Panel("Fading Card", &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120},
-                              {230, -180});
+  RectTransform& card =
+      Panel("Fading Card", &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 120}, {230, -180});
   AddImage(card, UiSprites::RoundedRect(), Color(0.98f, 0.80f, 0.45f, 1.0f)).type =
       Image::Type::Sliced;
   CanvasGroup& group = card.gameObject().AddComponent<CanvasGroup>();
@@ -241,6 +244,21 @@ void BuildMaskAndFade(Transform& parent) {
       .SetLoops(-1, LoopType::Yoyo);
 }
 
+void BuildSlider(Transform& parent) {
+  // A slider the pointer can drag, with its value in a label beside it.
+  Slider& slider = Slider::Build("Wax Slider", &parent, {560, 44});
+  slider.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {560, 44}, {-120, -280});
+  RectTransform& value =
+      Panel("Slider Value", &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 60}, {320, -280});
+  Text& label = AddLabel(value, "", 36, kInk, TextAnchor::MiddleLeft);
+  Ref<Text> labelRef = &label;
+  slider.onValueChanged.AddListener([labelRef](float v) {
+    if (labelRef)
+      labelRef->text = "Wax " + std::to_string(static_cast<int>(v * 100.0f + 0.5f)) + "%";
+  });
+  slider.SetValue(0.65f);
+}
+
 void BuildUi() {
   RectTransform& root = RectTransform::Create("Canvas");
   root.gameObject().AddComponent<Canvas>();
@@ -249,18 +267,17 @@ void BuildUi() {
   AddLabel(title, "Candlewright Gallery", 76, kCream).gameObject().AddComponent<Outline>();
   RectTransform& sizes = Panel("Sizes", &root.transform(), {0, 1}, {1, 1}, {-80, 110}, {0, -230});
   AddLabel(sizes, "Text at 48 px, and 12,345 coins", 48, kCream);
-  RectTransform& small =
-      Panel("Small", &root.transform(), {0, 1}, {1, 1}, {-80, 60}, {0, -300});
-  AddLabel(small, "and at 28 px: fills, buttons, a mask and a fade below", 28,
+  RectTransform& small = Panel("Small", &root.transform(), {0, 1}, {1, 1}, {-80, 60}, {0, -300});
+  AddLabel(small, "and at 28 px: fills, buttons, a mask, a fade and a slider below", 28,
            Color(0.95f, 0.90f, 0.85f, 0.9f));
 
-  RectTransform& tray =
-      Panel("Tray", &root.transform(), {0, 0}, {1, 0}, {-60, 640}, {0, 350});
+  RectTransform& tray = Panel("Tray", &root.transform(), {0, 0}, {1, 0}, {-60, 640}, {0, 350});
   AddImage(tray, UiSprites::RoundedRect(), Color(0.99f, 0.95f, 0.88f, 0.93f)).type =
       Image::Type::Sliced;
   BuildFills(tray.transform());
   BuildButtons(tray.transform());
   BuildMaskAndFade(tray.transform());
+  BuildSlider(tray.transform());
 }
 
 void Build() {
@@ -270,6 +287,8 @@ void Build() {
 
 }  // namespace
 
-void RegisterGalleryScene() { SceneManager::RegisterScene(kGalleryScene, Build); }
+void RegisterGalleryScene() {
+  SceneManager::RegisterScene(kGalleryScene, Build);
+}
 
 }  // namespace cw::content

@@ -2,9 +2,9 @@
 // A slider whose value eases toward a target each frame:
 // value += (target - value) x clamp01(deltaTime x lerpSpeed).
 
-#include "framework/ui/ui_slider.h"
 #include "platform/object.h"
 #include "platform/ref.h"
+#include "platform/ui_slider.h"
 
 namespace cw {
 
@@ -15,8 +15,8 @@ class Qel_UIComponents_SliderUI : public Component {
   Qel_UIComponents_SliderUI() = default;
   Qel_UIComponents_SliderUI(const Qel_UIComponents_SliderUI&) = default;
 
-  // A component implementing IUiSlider (empty: look on this object).
-  Ref<Component> slider;
+  // Empty: the Slider on this object.
+  Ref<Slider> slider;
   float targetValue = 0.0f;
   float lerpSpeed = 8.0f;
 
@@ -27,7 +27,7 @@ class Qel_UIComponents_SliderUI : public Component {
   void Update() override;
 
  private:
-  IUiSlider* control() const;
+  Slider* control() const;
 };
 
 }  // namespace cw

@@ -36,13 +36,13 @@ void Qel_UIComponents_UiEndLevelControl::UnsubscribeEvents() {
       this, &Qel_UIComponents_UiEndLevelControl::OnAddCoinToTheCounter);
 }
 
-IAnimationStatePlayer* Qel_UIComponents_UiEndLevelControl::statePlayer() const {
-  if (Component* chosen = animator.get()) return dynamic_cast<IAnimationStatePlayer*>(chosen);
-  return GetComponent<IAnimationStatePlayer>();
+Animator* Qel_UIComponents_UiEndLevelControl::stateAnimator() const {
+  if (Animator* chosen = animator.get()) return chosen;
+  return GetComponent<Animator>();
 }
 
 void Qel_UIComponents_UiEndLevelControl::OnAddCoinToTheCounter(int) {
-  if (IAnimationStatePlayer* player = statePlayer()) {
+  if (Animator* player = stateAnimator()) {
     player->Play(kCoinsState);
   } else {
     Debug::LogWarning("UiEndLevelControl has no animation controller", &gameObject());

@@ -4,13 +4,12 @@
 // multiplier first; every coin added to the counter plays the "GemsFlying"
 // animation state.
 //
-// The animation state is played through IAnimationStatePlayer: `animator` when
-// set, else a component implementing it on this object.
+// The state is played on `animator` when set, else on this object's Animator.
 
 #include <string_view>
 
 #include "framework/events/event_subscriber.h"
-#include "framework/ui/animation_state_player.h"
+#include "platform/animator.h"
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/tween.h"
@@ -34,8 +33,8 @@ class Qel_UIComponents_UiEndLevelControl : public Component,
   static constexpr std::string_view kCoinsState = "GemsFlying";
 
   Ref<GameObject> noThanksButton;
-  // A component implementing IAnimationStatePlayer (empty: look on this object).
-  Ref<Component> animator;
+  // Empty: the Animator on this object.
+  Ref<Animator> animator;
 
   // Handler of Qel_Events_Coin_AddCoinToTheCounterEvent.
   void OnAddCoinToTheCounter(int coinNumber);
@@ -49,7 +48,7 @@ class Qel_UIComponents_UiEndLevelControl : public Component,
   void OnDestroy() override;
 
  private:
-  IAnimationStatePlayer* statePlayer() const;
+  Animator* stateAnimator() const;
 
   Tween showNoThanks_;
 };
