@@ -106,10 +106,6 @@ void RectMask2D::Awake() {
   RectTransform::Of(gameObject());
 }
 
-}  // namespace cw
-
-namespace cw {
-
 bool GroupsAllowInteraction(const GameObject& object) {
   for (const GameObject* go = &object; go != nullptr; go = go->parent()) {
     bool stop = false;

@@ -93,20 +93,27 @@ void Slider::SetNormalizedValue(float normalized) {
 void Slider::SetMinValue(float min) {
   if (!std::isfinite(min)) return;
   min_ = min;
-  Set(value_, true);
-  UpdateVisuals();
+  Refit();
 }
 
 void Slider::SetMaxValue(float max) {
   if (!std::isfinite(max)) return;
   max_ = max;
-  Set(value_, true);
-  UpdateVisuals();
+  Refit();
 }
 
 void Slider::SetWholeNumbers(bool whole) {
   wholeNumbers_ = whole;
-  Set(value_, true);
+  Refit();
+}
+
+void Slider::Refit() {
+  // The fill moves with a new range even when the value stays.
+  const float v = Constrain(value_);
+  const bool changed = v != value_;
+  value_ = v;
+  UpdateVisuals();
+  if (changed) onValueChanged.Invoke(value_);
 }
 
 void Slider::SetDirection(Direction direction) {

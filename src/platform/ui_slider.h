@@ -65,6 +65,8 @@ class Slider final : public Component, public IPointerDownHandler, public IDragH
  private:
   float Constrain(float value) const;
   void Set(float value, bool notify);
+  // Keeps the value inside a changed range or rounding rule.
+  void Refit();
   void UpdateVisuals();
   void SetFromPointer(Vec2 screenPoint);
   int axis() const noexcept;
