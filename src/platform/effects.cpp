@@ -462,11 +462,13 @@ bool ParticleSystemRenderer::GetRenderPiece(const RenderView& view, RenderPiece&
     for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
   }
 
-  std::vector<Vec3> vertices(n * 4);
-  std::vector<Vec3> normals(n * 4, -forward);
-  std::vector<Vec2> uv(n * 4);
-  std::vector<Color> colors(n * 4);
-  std::vector<std::uint32_t> indices(n * 6);
+  WorldMesh::Geometry g;
+  g.vertices.resize(n * 4);
+  g.normals.assign(n * 4, -forward);
+  g.uv.resize(n * 4);
+  g.colors.resize(n * 4);
+  g.indices.resize(n * 6);
+  auto& [vertices, normals, uv, colors, indices] = g;
   for (std::size_t k = 0; k < n; ++k) {
     const Particle& p = particles[order_[k]];
     const Vec3 c = worldOf(p);
@@ -495,26 +497,12 @@ bool ParticleSystemRenderer::GetRenderPiece(const RenderView& view, RenderPiece&
     idx[4] = b + 2;
     idx[5] = b + 3;
   }
-  if (!quads_) {
-    quads_ = Mesh::Create("Particles");
-    quads_->MarkDynamic();
-  }
-  quads_->Clear();
-  quads_->SetVertices(std::move(vertices));
-  quads_->SetNormals(std::move(normals));
-  quads_->SetUVs(std::move(uv));
-  quads_->SetColors(std::move(colors));
-  quads_->SetTriangles(indices);
-  out.mesh = quads_;
-  out.objectToWorld = Mat4(1.0f);
+  quads_.Write(std::move(g), out);
   return true;
 }
 
 bool ParticleSystemRenderer::GetBoundsPiece(RenderPiece& out) const {
-  if (!quads_ || quads_->vertexCount() == 0) return false;
-  out.mesh = quads_;
-  out.objectToWorld = Mat4(1.0f);
-  return true;
+  return quads_.Piece(out);
 }
 
 // --- helpers -------------------------------------------------------------------------------

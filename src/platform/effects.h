@@ -35,6 +35,7 @@
 #include "platform/mathf.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
+#include "platform/world_mesh.h"
 
 namespace cw {
 
@@ -260,7 +261,7 @@ class ParticleSystemRenderer : public Renderer {
   bool GetBoundsPiece(RenderPiece& out) const override;
 
  private:
-  std::shared_ptr<Mesh> quads_;
+  WorldMesh quads_{"Particles"};
   std::vector<std::uint32_t> order_;  // scratch: alpha mode draws far particles first
   std::vector<std::pair<float, std::uint32_t>> depthOrder_;  // scratch
 };

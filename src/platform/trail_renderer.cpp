@@ -67,12 +67,13 @@ bool TrailRenderer::GetRenderPiece(const RenderView& view, RenderPiece& out) {
   if (line.size() < 2 || time <= 0.0f) return false;
 
   const std::size_t n = line.size();
-  std::vector<Vec3> vertices(n * 2);
-  std::vector<Vec3> normals(n * 2);
-  std::vector<Vec2> uv(n * 2);
-  std::vector<Color> colors(n * 2);
-  std::vector<std::uint32_t> indices;
-  indices.reserve((n - 1) * 6);
+  WorldMesh::Geometry g;
+  g.vertices.resize(n * 2);
+  g.normals.resize(n * 2);
+  g.uv.resize(n * 2);
+  g.colors.resize(n * 2);
+  g.indices.reserve((n - 1) * 6);
+  auto& [vertices, normals, uv, colors, indices] = g;
   for (std::size_t i = 0; i < n; ++i) {
     const Vec3 p = line[i].position;
     const Vec3 prev = line[i == 0 ? 0 : i - 1].position;
@@ -97,26 +98,12 @@ bool TrailRenderer::GetRenderPiece(const RenderView& view, RenderPiece& out) {
       indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
     }
   }
-  if (!strip_) {
-    strip_ = Mesh::Create("Trail");
-    strip_->MarkDynamic();
-  }
-  strip_->Clear();
-  strip_->SetVertices(std::move(vertices));
-  strip_->SetNormals(std::move(normals));
-  strip_->SetUVs(std::move(uv));
-  strip_->SetColors(std::move(colors));
-  strip_->SetTriangles(indices);
-  out.mesh = strip_;
-  out.objectToWorld = Mat4(1.0f);
+  strip_.Write(std::move(g), out);
   return true;
 }
 
 bool TrailRenderer::GetBoundsPiece(RenderPiece& out) const {
-  if (!strip_ || strip_->vertexCount() == 0) return false;
-  out.mesh = strip_;
-  out.objectToWorld = Mat4(1.0f);
-  return true;
+  return strip_.Piece(out);
 }
 
 }  // namespace cw

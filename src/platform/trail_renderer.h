@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/renderer.h"
+#include "platform/world_mesh.h"
 
 namespace cw {
 
@@ -51,7 +52,7 @@ class TrailRenderer : public Renderer {
   void DropExpired(float now);
 
   std::deque<Point> points_;
-  std::shared_ptr<Mesh> strip_;
+  WorldMesh strip_{"Trail"};
 };
 
 }  // namespace cw
