@@ -19,6 +19,16 @@ void Fail(const Mesh& mesh, const std::string& what) {
   Debug::LogError("Mesh '" + mesh.name + "': " + what);
 }
 
+// A per-vertex attribute is empty (dropped) or one value per vertex.
+template <class T>
+bool FitsVertices(const Mesh& mesh, const std::vector<T>& values, const char* setter,
+                  const char* noun) {
+  if (values.empty() || values.size() == mesh.vertexCount()) return true;
+  Fail(mesh, std::string(setter) + ": " + std::to_string(values.size()) + " " + noun + " for " +
+                 std::to_string(mesh.vertexCount()) + " vertices");
+  return false;
+}
+
 Bounds BoundsOf(std::span<const Vec3> points) {
   if (points.empty()) return Bounds();
   Vec3 lo = points[0];
@@ -106,33 +116,21 @@ bool Mesh::SetVertices(std::vector<Vec3> vertices) {
 }
 
 bool Mesh::SetNormals(std::vector<Vec3> normals) {
-  if (!normals.empty() && normals.size() != vertices_.size()) {
-    Fail(*this, "SetNormals: " + std::to_string(normals.size()) + " normals for " +
-                    std::to_string(vertices_.size()) + " vertices");
-    return false;
-  }
+  if (!FitsVertices(*this, normals, "SetNormals", "normals")) return false;
   normals_ = std::move(normals);
   ++version_;
   return true;
 }
 
 bool Mesh::SetUVs(std::vector<Vec2> uv) {
-  if (!uv.empty() && uv.size() != vertices_.size()) {
-    Fail(*this, "SetUVs: " + std::to_string(uv.size()) + " uv for " +
-                    std::to_string(vertices_.size()) + " vertices");
-    return false;
-  }
+  if (!FitsVertices(*this, uv, "SetUVs", "uv")) return false;
   uv_ = std::move(uv);
   ++version_;
   return true;
 }
 
 bool Mesh::SetColors(std::vector<Color> colors) {
-  if (!colors.empty() && colors.size() != vertices_.size()) {
-    Fail(*this, "SetColors: " + std::to_string(colors.size()) + " colours for " +
-                    std::to_string(vertices_.size()) + " vertices");
-    return false;
-  }
+  if (!FitsVertices(*this, colors, "SetColors", "colours")) return false;
   colors_ = std::move(colors);
   ++version_;
   return true;
