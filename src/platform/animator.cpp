@@ -59,16 +59,21 @@ void Animator::OnEnable() {
 // --- playing
 // --------------------------------------------------------------------------------------
 
-void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+int Animator::StateToEnter(std::string_view stateName, int layer, const char* purpose) const {
   if (layer != 0) {
     Debug::LogWarning("Animator: only layer 0 exists", this);
-    return;
+    return -1;
   }
   const int state = controller_ ? controller_->FindState(stateName) : -1;
   if (state < 0) {
-    Debug::LogWarning("Animator: no state '" + std::string(stateName) + "' to play", this);
-    return;
+    Debug::LogWarning("Animator: no state '" + std::string(stateName) + "' " + purpose, this);
   }
+  return state;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+  const int state = StateToEnter(stateName, layer, "to play");
+  if (state < 0) return;
   current_ = Enter(state, normalizedTime);
   transitioning_ = false;
 }
@@ -78,15 +83,8 @@ void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
     Play(stateName, layer, 0.0f);
     return;
   }
-  if (layer != 0) {
-    Debug::LogWarning("Animator: only layer 0 exists", this);
-    return;
-  }
-  const int state = controller_ ? controller_->FindState(stateName) : -1;
-  if (state < 0) {
-    Debug::LogWarning("Animator: no state '" + std::string(stateName) + "' to fade to", this);
-    return;
-  }
+  const int state = StateToEnter(stateName, layer, "to fade to");
+  if (state < 0) return;
   if (transitioning_) current_ = next_;
   next_ = Enter(state, 0.0f);
   transitioning_ = true;

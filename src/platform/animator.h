@@ -109,6 +109,8 @@ class Animator : public Component {
   // Blend weights of the state's clips (one weight for a plain state).
   void ClipWeights(const AnimatorState& s, std::vector<float>& out) const;
   Playback Enter(int state, float normalizedTime) const;
+  // The state a Play/CrossFade enters, or -1 (reported) for another layer or an unknown name.
+  int StateToEnter(std::string_view stateName, int layer, const char* purpose) const;
   void Step(Playback& p, float deltaTime, std::vector<std::string>& events) const;
   void CollectEvents(const AnimatorState& s, float from, float to, bool inclusive, bool forward,
                      std::vector<std::string>& events) const;
