@@ -22,6 +22,15 @@ void Place(SequenceTrack& seq, SequenceChild child) {
   seq.children.insert(at, std::move(child));
 }
 
+// Notes where a sequence stands; called, tells whether it was recycled or moved
+// again since. A callback on its timeline may do either, and the walk must then stop.
+struct MoveCheck {
+  const TweenSlot& slot;
+  std::uint32_t generation = slot.generation;
+  std::uint32_t serial = slot.gotoSerial;
+  bool operator()() const { return slot.generation != generation || slot.gotoSerial != serial; }
+};
+
 // A sequence that can still be edited, or null (with a warning).
 SequenceTrack* Editable(TweenSlot& s) {
   auto* seq = std::get_if<SequenceTrack>(&s.track);
@@ -110,9 +119,7 @@ double TweenPool::TimelinePosition(const TweenSlot& s, int loop, double position
 bool TweenPool::GotoSequence(std::uint32_t index, int loop, double position, bool silent) {
   TweenSlot& s = at(index);
   auto& seq = std::get<SequenceTrack>(s.track);
-  const std::uint32_t generation = s.generation;
-  const std::uint32_t serial = s.gotoSerial;
-  auto moved = [&] { return s.generation != generation || s.gotoSerial != serial; };
+  const MoveCheck moved{s};
 
   if (loop < seq.cursorLoop) {
     Rewind(index);
@@ -137,9 +144,7 @@ bool TweenPool::GotoSequence(std::uint32_t index, int loop, double position, boo
 bool TweenPool::RunTimeline(std::uint32_t index, double from, double to, bool silent) {
   TweenSlot& s = at(index);
   auto& seq = std::get<SequenceTrack>(s.track);
-  const std::uint32_t generation = s.generation;
-  const std::uint32_t serial = s.gotoSerial;
-  auto moved = [&] { return s.generation != generation || s.gotoSerial != serial; };
+  const MoveCheck moved{s};
   // The timeline cannot change once started, so indices into it stay valid.
   auto& children = seq.children;
 
