@@ -87,6 +87,18 @@ class UiManagerTest : public test::WorldTest {
     Frames(1);
   }
 
+  // A 400x300 panel with a size animation, shown to the end and then told to hide:
+  // its switch-off is pending.
+  RectTransform& HidingPanel() {
+    RectTransform& panel = Rect("Panel", Vec2(400, 300));
+    panel.gameObject().AddComponent<Qel_UIComponents_Animation_ScaleAnim>();
+    auto& element = panel.gameObject().AddComponent<Animated>();
+    element.Show();
+    Frames(15);
+    element.Hide();
+    return panel;
+  }
+
   static void Seconds(float s, const std::function<void(int)>& each) {
     for (int i = 0; i < static_cast<int>(s * kFramesPerSecond + 0.5f); ++i) each(i);
   }
@@ -218,12 +230,8 @@ TEST_F(UiManagerTest, ShowWaitsForTheLongestAnimationAndHideSwitchesOffOnUnscale
 }
 
 TEST_F(UiManagerTest, ShowCancelsTheSwitchOffOfAnEarlierHide) {
-  RectTransform& panel = Rect("Panel", Vec2(400, 300));
-  panel.gameObject().AddComponent<Qel_UIComponents_Animation_ScaleAnim>();
-  auto& element = panel.gameObject().AddComponent<Animated>();
-  element.Show();
-  Frames(15);
-  element.Hide();
+  RectTransform& panel = HidingPanel();
+  auto& element = *panel.gameObject().GetComponent<Animated>();
   Frames(6);
   EXPECT_FLOAT_EQ(element.Show(), 0.5f);
   Frames(30);
@@ -232,12 +240,7 @@ TEST_F(UiManagerTest, ShowCancelsTheSwitchOffOfAnEarlierHide) {
 }
 
 TEST_F(UiManagerTest, CopyOfAnElementLeavesTheOriginalsPendingHideAlone) {
-  RectTransform& panel = Rect("Panel", Vec2(400, 300));
-  panel.gameObject().AddComponent<Qel_UIComponents_Animation_ScaleAnim>();
-  auto& element = panel.gameObject().AddComponent<Animated>();
-  element.Show();
-  Frames(15);
-  element.Hide();
+  RectTransform& panel = HidingPanel();
   GameObject& copy = Instantiate(panel.gameObject(), Root());
   copy.GetComponent<Animated>()->Show();
   Frames(15);
