@@ -1,6 +1,7 @@
 #include "content/scenes/physics_check.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/scenes/scene_kit.h"
 #include "platform/camrig.h"
@@ -93,25 +94,25 @@ std::shared_ptr<Texture2D> DropTexture() {
   return t;
 }
 
+// A virtual camera at `position` looking at the middle of the wax bed.
+GameObject& AddView(const std::string& name, Vec3 position, int priority, float fieldOfView) {
+  GameObject& view = GameObject::Create(name);
+  view.transform().SetPosition(position);
+  view.transform().LookAt(Vec3(0.0f, 0.0f, 0.0f));
+  VirtualCamera& camera = view.AddComponent<VirtualCamera>();
+  camera.priority = priority;
+  camera.lens.fieldOfView = fieldOfView;
+  return view;
+}
+
 void BuildRig() {
   GameObject& main = GameObject::Create("Main Camera");
   main.SetTag("MainCamera");
   main.AddComponent<Camera>();
   main.AddComponent<CameraBrain>().SetDefaultBlend({BlendStyle::EaseInOut, 2.0f});
 
-  GameObject& wide = GameObject::Create("Wide View");
-  wide.transform().SetPosition({0.0f, 4.5f, -6.5f});
-  wide.transform().LookAt(Vec3(0.0f, 0.0f, 0.0f));
-  VirtualCamera& wideCam = wide.AddComponent<VirtualCamera>();
-  wideCam.priority = 10;
-  wideCam.lens.fieldOfView = 60.0f;
-
-  GameObject& close = GameObject::Create("Close View");
-  close.transform().SetPosition({1.2f, 2.2f, -3.2f});
-  close.transform().LookAt(Vec3(0.0f, 0.0f, 0.0f));
-  VirtualCamera& closeCam = close.AddComponent<VirtualCamera>();
-  closeCam.priority = 20;
-  closeCam.lens.fieldOfView = 50.0f;
+  AddView("Wide View", {0.0f, 4.5f, -6.5f}, 10, 60.0f);
+  GameObject& close = AddView("Close View", {1.2f, 2.2f, -3.2f}, 20, 50.0f);
   close.SetActive(false);
 
   GameObject::Create("Director").AddComponent<PhysicsCheckDirector>().closeCamera =
@@ -130,8 +131,8 @@ void BuildWaxBed() {
 
   auto bedMesh = meshes::PlaneGrid(4.0f, 4.0f, 49, 49);  // 2,500 vertices
   bedMesh->MarkDynamic();
-  GameObject& bed = AddMeshObject("Wax Bed", bedMesh,
-                                  LitMaterial(Color(0.80f, 0.70f, 0.55f), 0.3f), Vec3(0.0f));
+  GameObject& bed =
+      AddMeshObject("Wax Bed", bedMesh, LitMaterial(Color(0.80f, 0.70f, 0.55f), 0.3f), Vec3(0.0f));
   bed.AddComponent<MeshCollider>().SetMesh(bedMesh);
   bed.AddComponent<WaxBedDeformer>();
   bed.AddComponent<PaintableSurface>();
@@ -158,8 +159,8 @@ void BuildWaxBed() {
   SpherePainter& painter = spout.AddComponent<SpherePainter>();
   painter.SetColor(Color(0.85f, 0.25f, 0.18f, 1.0f));
   painter.SetRadius(0.22f);
-  auto dropMaterial =
-      std::make_shared<Material>(*ParticleSystemRenderer::DefaultMaterial(ParticleRenderMode::Alpha));
+  auto dropMaterial = std::make_shared<Material>(
+      *ParticleSystemRenderer::DefaultMaterial(ParticleRenderMode::Alpha));
   dropMaterial->SetMainTexture(DropTexture());
   spout.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(dropMaterial);
 }
@@ -171,6 +172,8 @@ void Build() {
 
 }  // namespace
 
-void RegisterPhysicsScene() { SceneManager::RegisterScene(kPhysicsScene, Build); }
+void RegisterPhysicsScene() {
+  SceneManager::RegisterScene(kPhysicsScene, Build);
+}
 
 }  // namespace cw::content
