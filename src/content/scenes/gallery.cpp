@@ -1,5 +1,6 @@
 #include "content/scenes/gallery.h"
 
+#include <iterator>
 #include <string>
 
 #include "content/scenes/scene_kit.h"
@@ -8,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/tween.h"
+#include "platform/tween_presentation.h"
 #include "platform/ui.h"
 #include "services/audio/audio_manager.h"
 
@@ -154,7 +156,7 @@ void BuildFills(Transform& parent) {
       {"Radial 180", Image::FillMethod::Radial180, 0},
       {"Radial 360", Image::FillMethod::Radial360, 2},
   };
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
     const float x = -400.0f + 200.0f * static_cast<float>(i);
     RectTransform& back = Panel(std::string(cases[i].name) + " Back", &parent, {0.5f, 0.5f},
                                 {0.5f, 0.5f}, {150, 150}, {x, 180});
@@ -167,9 +169,7 @@ void BuildFills(Transform& parent) {
     image.fillOrigin = cases[i].origin;
     image.fillAmount = 0.65f;
     // The fills breathe so the boundaries can be seen moving.
-    Tweens::To([&image] { return image.fillAmount; }, [&image](float v) { image.fillAmount = v; },
-               0.95f, 1.6f + 0.2f * static_cast<float>(i))
-        .SetTarget(image)
+    DOFillAmount(image, 0.95f, 1.6f + 0.2f * static_cast<float>(i))
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo);
     RectTransform& caption = Panel(std::string(cases[i].name) + " Caption", &back.transform(),
@@ -189,7 +189,7 @@ void BuildButtons(Transform& parent) {
       {"Chime", Qel_Audio_Manager::Sound::BigStar, Color(0.45f, 0.62f, 0.95f, 1.0f)},
       {"Splash", Qel_Audio_Manager::Sound::Splash, Color(0.40f, 0.75f, 0.55f, 1.0f)},
   };
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
     const float x = -300.0f + 300.0f * static_cast<float>(i);
     RectTransform& rect = Panel(std::string(cases[i].label) + " Button", &parent, {0.5f, 0.5f},
                                 {0.5f, 0.5f}, {260, 110}, {x, -10});
@@ -221,14 +221,7 @@ void BuildMaskAndFade(Transform& parent) {
     AddImage(icon, i % 2 == 0 ? UiSprites::Coin() : UiSprites::Star(),
              i % 2 == 0 ? Color::white() : Color(1.0f, 0.85f, 0.3f, 1.0f));
   }
-  Tweens::To([&strip] { return strip.anchoredPosition().x; },
-             [&strip](float v) {
-               strip.SetAnchoredPosition({v, 0});
-             },
-             -240.0f, 3.0f)
-      .SetTarget(strip)
-      .SetEase(Ease::Linear)
-      .SetLoops(-1, LoopType::Yoyo);
+  DOAnchorPosX(strip, -240.0f, 3.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
 
   // A card fading in and out through its canvas group.
   RectTransform& card =
@@ -238,10 +231,7 @@ void BuildMaskAndFade(Transform& parent) {
   CanvasGroup& group = card.gameObject().AddComponent<CanvasGroup>();
   RectTransform& cardText = Panel("Label", &card.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
   AddLabel(cardText, "Canvas group fade", 34, kInk);
-  Tweens::To([&group] { return group.alpha; }, [&group](float v) { group.alpha = v; }, 0.15f, 1.2f)
-      .SetTarget(group)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(-1, LoopType::Yoyo);
+  DOFade(group, 0.15f, 1.2f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
 void BuildSlider(Transform& parent) {
@@ -253,8 +243,7 @@ void BuildSlider(Transform& parent) {
   Text& label = AddLabel(value, "", 36, kInk, TextAnchor::MiddleLeft);
   Ref<Text> labelRef = &label;
   slider.onValueChanged.AddListener([labelRef](float v) {
-    if (labelRef)
-      labelRef->text = "Wax " + std::to_string(static_cast<int>(v * 100.0f + 0.5f)) + "%";
+    if (labelRef) labelRef->text = FormatPattern("Wax {0:P0}", v);
   });
   slider.SetValue(0.65f);
 }
