@@ -21,14 +21,7 @@ T Lookup(const Map& map, std::string_view name, T fallback) {
 
 Material::Material(std::string_view shaderName) : shader_(shaderName), id_(NextMaterialId()) {
   name = shader_;
-  const ShaderDesc* desc = ShaderRegistry::Find(shader_);
-  if (desc == nullptr) {
-    Debug::LogWarning("Material: no shader named '" + shader_ + "' is registered");
-    return;
-  }
-  mode_ = desc->defaultMode;
-  cull_ = desc->defaultCull;
-  ApplyShaderDefaults(true);
+  AdoptShader();
 }
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName) {
@@ -49,13 +42,17 @@ Material::Material(const Material& other)
       keywords_(other.keywords_),
       id_(NextMaterialId()) {}
 
-void Material::ApplyShaderDefaults(bool overwrite) {
+void Material::AdoptShader() {
   const ShaderDesc* desc = ShaderRegistry::Find(shader_);
-  if (desc == nullptr) return;
-  auto fill = [overwrite](auto& target, const auto& defaults) {
-    for (const auto& [key, value] : defaults) {
-      if (overwrite || target.find(key) == target.end()) target.insert_or_assign(key, value);
-    }
+  if (desc == nullptr) {
+    Debug::LogWarning("Material: no shader named '" + shader_ + "' is registered");
+    return;
+  }
+  mode_ = desc->defaultMode;
+  cull_ = desc->defaultCull;
+  // Values already set are kept (a new material has none, so it takes every default).
+  auto fill = [](auto& target, const auto& defaults) {
+    for (const auto& [key, value] : defaults) target.try_emplace(key, value);
   };
   fill(floats_, desc->floats);
   fill(colors_, desc->colors);
@@ -65,14 +62,7 @@ void Material::ApplyShaderDefaults(bool overwrite) {
 void Material::SetShader(std::string_view shaderName) {
   shader_ = std::string(shaderName);
   ++variantVersion_;
-  const ShaderDesc* desc = ShaderRegistry::Find(shader_);
-  if (desc == nullptr) {
-    Debug::LogWarning("Material: no shader named '" + shader_ + "' is registered");
-    return;
-  }
-  mode_ = desc->defaultMode;
-  cull_ = desc->defaultCull;
-  ApplyShaderDefaults(false);
+  AdoptShader();
 }
 
 void Material::SetRenderMode(RenderMode mode) noexcept {

@@ -104,7 +104,9 @@ class Material {
   std::uint64_t variantVersion() const noexcept { return variantVersion_; }
 
  private:
-  void ApplyShaderDefaults(bool overwrite);
+  // Takes the render mode, cull mode and missing property defaults of the shader named
+  // shader_ (warns when there is none).
+  void AdoptShader();
 
   std::string shader_;
   RenderMode mode_ = RenderMode::Opaque;

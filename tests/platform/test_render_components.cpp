@@ -109,6 +109,7 @@ TEST(ShaderRegistryTest, LevelsRegisterTheirOwnShaders) {
   wax.fragmentSource = "void main() {}";
   wax.defaultMode = RenderMode::Premultiply;
   wax.floats["_Softness"] = 0.7f;
+  wax.floats["_Depth"] = 1.5f;
   const std::uint64_t before = ShaderRegistry::version();
   ShaderRegistry::Register(wax);
   EXPECT_GT(ShaderRegistry::version(), before);
@@ -116,6 +117,13 @@ TEST(ShaderRegistryTest, LevelsRegisterTheirOwnShaders) {
   Material m("Test/Wax");
   EXPECT_EQ(m.renderMode(), RenderMode::Premultiply);
   EXPECT_FLOAT_EQ(m.GetFloat("_Softness"), 0.7f);
+  // Switching an existing material over keeps what it had set and takes the rest.
+  Material switched("Unlit");
+  switched.SetFloat("_Softness", 0.2f);
+  switched.SetShader("Test/Wax");
+  EXPECT_EQ(switched.renderMode(), RenderMode::Premultiply);
+  EXPECT_FLOAT_EQ(switched.GetFloat("_Softness"), 0.2f);
+  EXPECT_FLOAT_EQ(switched.GetFloat("_Depth"), 1.5f);
   for (const char* builtIn : {"Standard", "Unlit", "Sprite", "Particle"}) {
     EXPECT_TRUE(ShaderRegistry::Has(builtIn)) << builtIn;
   }
