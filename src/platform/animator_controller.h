@@ -94,9 +94,10 @@ class AnimatorController {
 };
 
 // Builds a controller. State and transition options chain off what State()/Transition() return;
-// the builder's own calls (Bool(), State(), Build()...) can be chained from there too. Mistakes
-// (unknown names, a parameter of the wrong type, a transition that could never stop firing) are
-// logged as errors by Build() and the faulty part is left out.
+// the builder's State(), Transition(), Build()... can be chained from there too (builder() for
+// the rest, such as Bool()). Mistakes (unknown names, a parameter of the wrong type, a
+// transition that could never stop firing) are logged as errors by Build() and the faulty part
+// is left out.
 class AnimatorControllerBuilder {
  public:
   class StateDraft;
@@ -121,19 +122,10 @@ class AnimatorControllerBuilder {
 
   std::shared_ptr<const AnimatorController> Build() const;
 
-  class StateDraft {
+  // What both drafts offer besides their own options: the builder's calls, to go on chaining.
+  class DraftChain {
    public:
-    StateDraft& Speed(float speed) {
-      speed_ = speed;
-      return *this;
-    }
-    // A float parameter multiplying the speed (-1 plays the state backward from its end).
-    StateDraft& SpeedParameter(std::string parameter) {
-      speedParameter_ = std::move(parameter);
-      return *this;
-    }
     AnimatorControllerBuilder& builder() { return *owner_; }
-    // Back to the builder, for chaining.
     StateDraft& State(std::string name, std::shared_ptr<AnimationClip> clip) {
       return owner_->State(std::move(name), std::move(clip));
     }
@@ -151,6 +143,22 @@ class AnimatorControllerBuilder {
    private:
     friend class AnimatorControllerBuilder;
     AnimatorControllerBuilder* owner_ = nullptr;
+  };
+
+  class StateDraft : public DraftChain {
+   public:
+    StateDraft& Speed(float speed) {
+      speed_ = speed;
+      return *this;
+    }
+    // A float parameter multiplying the speed (-1 plays the state backward from its end).
+    StateDraft& SpeedParameter(std::string parameter) {
+      speedParameter_ = std::move(parameter);
+      return *this;
+    }
+
+   private:
+    friend class AnimatorControllerBuilder;
     std::string name_;
     std::shared_ptr<AnimationClip> clip_;
     std::string blendParameter_;
@@ -160,7 +168,7 @@ class AnimatorControllerBuilder {
     std::string speedParameter_;
   };
 
-  class TransitionDraft {
+  class TransitionDraft : public DraftChain {
    public:
     // Bool true, or a trigger set.
     TransitionDraft& If(std::string parameter) {
@@ -187,17 +195,6 @@ class AnimatorControllerBuilder {
       toSelf_ = value;
       return *this;
     }
-    AnimatorControllerBuilder& builder() { return *owner_; }
-    StateDraft& State(std::string name, std::shared_ptr<AnimationClip> clip) {
-      return owner_->State(std::move(name), std::move(clip));
-    }
-    TransitionDraft& Transition(std::string from, std::string to) {
-      return owner_->Transition(std::move(from), std::move(to));
-    }
-    TransitionDraft& AnyStateTransition(std::string to) {
-      return owner_->AnyStateTransition(std::move(to));
-    }
-    std::shared_ptr<const AnimatorController> Build() const { return owner_->Build(); }
 
    private:
     friend class AnimatorControllerBuilder;
@@ -206,7 +203,6 @@ class AnimatorControllerBuilder {
       ConditionMode mode;
       float threshold;
     };
-    AnimatorControllerBuilder* owner_ = nullptr;
     std::string from_;  // empty with anyState_
     std::string to_;
     bool anyState_ = false;
