@@ -7,15 +7,12 @@
 
 #include "platform/mathf.h"
 #include "platform/random.h"
+#include "support/expect_vec_near.h"
 
 namespace cw {
 namespace {
 
-void ExpectVecNear(Vec3 expected, Vec3 actual, float tolerance = 1e-4f) {
-  EXPECT_NEAR(expected.x, actual.x, tolerance);
-  EXPECT_NEAR(expected.y, actual.y, tolerance);
-  EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using test::ExpectVecNear;
 
 // --- rounding -----------------------------------------------------------------------------
 

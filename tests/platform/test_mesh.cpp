@@ -11,15 +11,12 @@
 #include "platform/geometry.h"
 #include "platform/log.h"
 #include "platform/mesh.h"
+#include "support/expect_vec_near.h"
 
 namespace cw {
 namespace {
 
-void ExpectVecNear(Vec3 expected, Vec3 actual, float tolerance = 1e-4f) {
-  EXPECT_NEAR(expected.x, actual.x, tolerance);
-  EXPECT_NEAR(expected.y, actual.y, tolerance);
-  EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using test::ExpectVecNear;
 
 // Collects errors so rejected edits can be checked (and stay off stderr).
 class LogCapture {

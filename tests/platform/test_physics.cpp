@@ -12,18 +12,14 @@
 #include "platform/mesh.h"
 #include "platform/mesh_builders.h"
 #include "platform/physics.h"
+#include "support/expect_vec_near.h"
 #include "support/world_fixture.h"
 
 namespace cw {
 namespace {
 
+using test::ExpectVecNear;
 using test::WorldTest;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-  EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-  EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
 
 GameObject& Place(const std::string& name, Vec3 position, Vec3 euler = Vec3(0.0f),
                   Vec3 scale = Vec3(1.0f)) {
@@ -203,8 +199,8 @@ TEST_F(PhysicsTest, RayHitsEachColliderKindThroughItsTransform) {
     EXPECT_EQ(hits, c.hits) << c.name;
     if (hits && c.hits) {
       EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.name;
-      ExpectNear(hit.point, c.origin + Normalize(c.direction) * c.distance, 1e-4f, c.name);
-      if (c.normal != Vec3(0.0f)) ExpectNear(hit.normal, c.normal, 1e-4f, c.name);
+      ExpectVecNear(c.origin + Normalize(c.direction) * c.distance, hit.point, 1e-4f, c.name);
+      if (c.normal != Vec3(0.0f)) ExpectVecNear(c.normal, hit.normal, 1e-4f, c.name);
       ASSERT_NE(hit.collider, nullptr) << c.name;
       // The collider's own cast agrees with the world's.
       RaycastHit own;
@@ -371,12 +367,13 @@ TEST_F(PhysicsTest, ClosestPointOnEachKind) {
   mold.SetMesh(meshes::Sphere(1.0f));
 
   // The box's long local x now runs along world z.
-  ExpectNear(Physics::ClosestPoint(box, {0, 0, 5}), {0, 0, 1}, 1e-5f, "box end");
-  ExpectNear(Physics::ClosestPoint(box, {3, 3, 0}), {0.5f, 0.5f, 0}, 1e-5f, "box corner");
-  ExpectNear(Physics::ClosestPoint(box, {0.1f, 0.1f, 0.2f}), {0.1f, 0.1f, 0.2f}, 1e-6f, "inside");
-  ExpectNear(Physics::ClosestPoint(ball, {5, 0, 3}), {5, 0, 0.5f}, 1e-5f, "sphere");
-  ExpectNear(Physics::ClosestPoint(pill, {2, 5.3f, 0}), {0.5f, 5.3f, 0}, 1e-5f, "capsule side");
-  ExpectNear(Physics::ClosestPoint(pill, {0, 0, 0}), {0, 4, 0}, 1e-5f, "capsule cap");
+  ExpectVecNear({0, 0, 1}, Physics::ClosestPoint(box, {0, 0, 5}), 1e-5f, "box end");
+  ExpectVecNear({0.5f, 0.5f, 0}, Physics::ClosestPoint(box, {3, 3, 0}), 1e-5f, "box corner");
+  ExpectVecNear({0.1f, 0.1f, 0.2f}, Physics::ClosestPoint(box, {0.1f, 0.1f, 0.2f}), 1e-6f,
+                "inside");
+  ExpectVecNear({5, 0, 0.5f}, Physics::ClosestPoint(ball, {5, 0, 3}), 1e-5f, "sphere");
+  ExpectVecNear({0.5f, 5.3f, 0}, Physics::ClosestPoint(pill, {2, 5.3f, 0}), 1e-5f, "capsule side");
+  ExpectVecNear({0, 4, 0}, Physics::ClosestPoint(pill, {0, 0, 0}), 1e-5f, "capsule cap");
   // The lowest point of the mesh, asked from far below.
   const Vec3 lowest = Physics::ClosestPoint(mold, {0, -100, 9});
   EXPECT_NEAR(lowest.y, -1.0f, 1e-4f);

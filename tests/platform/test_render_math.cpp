@@ -9,18 +9,14 @@
 #include "platform/input.h"
 #include "platform/mesh_builders.h"
 #include "platform/render.h"
+#include "support/expect_vec_near.h"
 #include "support/world_fixture.h"
 
 namespace cw {
 namespace {
 
+using test::ExpectVecNear;
 using test::WorldTest;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-  EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-  EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
 
 class RenderMathTest : public WorldTest {
  protected:
@@ -66,7 +62,7 @@ TEST_F(RenderMathTest, ScreenAxesFollowTheCameraRightAndUp) {
   // The camera looks along +Z: +X is to the right of the picture, +Y up, nothing mirrored.
   Camera& camera = MakeCamera(Vec3(0, 0, 0), Vec3(0, 0, 1));
   const Vec3 centre = camera.WorldToScreenPoint(Vec3(0, 0, 5));
-  ExpectNear(centre, Vec3(270, 480, 5), 1e-3f, "straight ahead");
+  ExpectVecNear(Vec3(270, 480, 5), centre, 1e-3f, "straight ahead");
   EXPECT_GT(camera.WorldToScreenPoint(Vec3(1, 0, 5)).x, 270.0f);
   EXPECT_GT(camera.WorldToScreenPoint(Vec3(0, 1, 5)).y, 480.0f);
   // Turned round to look along -Z, world +X is now on the left.
@@ -108,13 +104,13 @@ TEST_F(RenderMathTest, ScreenAndWorldRoundTrip) {
     camera.targetTexture = c.target;
     for (const Vec3& p : points) {
       const Vec3 screen = camera.WorldToScreenPoint(p);
-      ExpectNear(camera.ScreenToWorldPoint(screen), p, 1e-3f, c.name);
+      ExpectVecNear(p, camera.ScreenToWorldPoint(screen), 1e-3f, c.name);
       const Vec3 viewport = camera.WorldToViewportPoint(p);
-      ExpectNear(camera.ViewportToWorldPoint(viewport), p, 1e-3f, c.name);
+      ExpectVecNear(p, camera.ViewportToWorldPoint(viewport), 1e-3f, c.name);
       // The ray through the screen point passes through the world point, at distance z.
       const Ray ray = camera.ScreenPointToRay(screen);
       const float along = glm::dot(p - ray.origin(), ray.direction());
-      ExpectNear(ray.GetPoint(along), p, 1e-3f, c.name);
+      ExpectVecNear(p, ray.GetPoint(along), 1e-3f, c.name);
       EXPECT_GT(along, 0.0f) << c.name;
     }
   }
@@ -124,13 +120,13 @@ TEST_F(RenderMathTest, ScreenPointToRayStartsOnTheNearPlane) {
   Camera& camera = MakeCamera(Vec3(0, 0, -5), Vec3(0, 0, 0));
   camera.nearClipPlane = 0.5f;
   const Ray centre = camera.ScreenPointToRay(Vec2(270, 480));
-  ExpectNear(centre.origin(), Vec3(0, 0, -4.5f), 1e-4f, "origin");
-  ExpectNear(centre.direction(), Vec3(0, 0, 1), 1e-4f, "direction");
+  ExpectVecNear(Vec3(0, 0, -4.5f), centre.origin(), 1e-4f, "origin");
+  ExpectVecNear(Vec3(0, 0, 1), centre.direction(), 1e-4f, "direction");
   // Picking the ground: a ray through the lower half of the screen meets y = 0 in front.
   Camera& high = MakeCamera(Vec3(0, 3, -5), Vec3(0, 0, 0), "High");
   float enter = 0.0f;
   ASSERT_TRUE(Plane(Vec3(0, 1, 0), 0.0f).Raycast(high.ScreenPointToRay(Vec2(270, 480)), enter));
-  ExpectNear(high.ScreenPointToRay(Vec2(270, 480)).GetPoint(enter), Vec3(0, 0, 0), 1e-3f, "hit");
+  ExpectVecNear(Vec3(0, 0, 0), high.ScreenPointToRay(Vec2(270, 480)).GetPoint(enter), 1e-3f, "hit");
 }
 
 TEST(PlaneTest, Raycast) {

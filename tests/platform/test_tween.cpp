@@ -9,21 +9,17 @@
 #include "platform/object.h"
 #include "platform/time.h"
 #include "platform/tween.h"
+#include "support/expect_vec_near.h"
 #include "support/world_fixture.h"
 
 namespace cw {
 namespace {
 
+using test::ExpectVecNear;
 using test::WorldTest;
 
 // One frame of the fixture's fixed clock, as the world measures it.
 constexpr float kFrame = static_cast<float>(1.0 / 30.0);
-
-void ExpectNear(Vec3 expected, Vec3 actual, float tolerance = 1e-4f) {
-  EXPECT_NEAR(expected.x, actual.x, tolerance);
-  EXPECT_NEAR(expected.y, actual.y, tolerance);
-  EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
 
 void ExpectRotation(Quat expected, Quat actual, float degrees = 0.01f) {
   EXPECT_LT(QuatAngle(expected, actual), degrees)
@@ -95,11 +91,11 @@ TEST_F(TweenTest, MovesAndScalesReachHalfwayAndEndOnExactFrames) {
     };
     Tween tween = c.make(t).SetEase(Ease::Linear);
     Frames(15);
-    ExpectNear(c.half, read());
+    ExpectVecNear(c.half, read());
     Frames(14);
     EXPECT_TRUE(tween.IsActive());
     Frames(1);
-    ExpectNear(c.end, read(), 1e-6f);
+    ExpectVecNear(c.end, read(), 1e-6f);
     EXPECT_FALSE(tween.IsActive());
     Destroy(go);
   }
@@ -187,7 +183,7 @@ TEST_F(TweenTest, GetterSetterTweensOfEveryValueType) {
   EXPECT_NEAR(3.0f, f, 1e-5f);
   EXPECT_NEAR(1.0f, v2.x, 1e-5f);
   EXPECT_NEAR(-1.0f, v2.y, 1e-5f);
-  ExpectNear(Vec3(2, 3, 4), v3);
+  ExpectVecNear(Vec3(2, 3, 4), v3);
   EXPECT_NEAR(4.0f, v4.w, 1e-5f);
   EXPECT_TRUE(ColorEquals(Color(0.5f, 0, 0.5f, 0.5f), color)) << color.r << " " << color.a;
   ExpectRotation(AngleAxis(45, Vec3(1, 0, 0)), q);
@@ -269,16 +265,17 @@ TEST_F(TweenTest, JumpArcsOverALinearMoveAndLands) {
   // By default the whole jump is eased OutQuad.
   DOJump(eased.transform(), Vec3(3, 1, 0), 2, 1, 1);
   Frames(15);
-  ExpectNear(Vec3(1.5f, 2.0f + 0.75f, 0), one.transform().position());
-  ExpectNear(Vec3(0.75f, 2.0f + Evaluate(Ease::OutQuad, 0.25f, 1), 0), two.transform().position());
+  ExpectVecNear(Vec3(1.5f, 2.0f + 0.75f, 0), one.transform().position());
+  ExpectVecNear(Vec3(0.75f, 2.0f + Evaluate(Ease::OutQuad, 0.25f, 1), 0),
+                two.transform().position());
   EXPECT_NEAR(3.0f * Evaluate(Ease::OutQuad, 0.5f, 1), eased.transform().position().x, 1e-4f);
   Frames(15);
-  ExpectNear(Vec3(3, 1, 0), one.transform().position(), 1e-5f);
-  ExpectNear(Vec3(1.5f, 0.75f, 0), two.transform().position());
-  ExpectNear(Vec3(3, 1, 0), eased.transform().position(), 1e-5f);
+  ExpectVecNear(Vec3(3, 1, 0), one.transform().position(), 1e-5f);
+  ExpectVecNear(Vec3(1.5f, 0.75f, 0), two.transform().position());
+  ExpectVecNear(Vec3(3, 1, 0), eased.transform().position(), 1e-5f);
   EXPECT_FALSE(jump.IsActive());
   Frames(30);
-  ExpectNear(Vec3(3, 1, 0), two.transform().position(), 1e-5f);
+  ExpectVecNear(Vec3(3, 1, 0), two.transform().position(), 1e-5f);
 }
 
 TEST_F(TweenTest, PunchesSwingBothWaysAndReturnToTheStart) {
@@ -309,10 +306,10 @@ TEST_F(TweenTest, PunchesSwingBothWaysAndReturnToTheStart) {
   EXPECT_TRUE(position.IsActive());
   Frames(1);
   EXPECT_FALSE(position.IsActive());
-  ExpectNear(Vec3(5, 0, 0), go.transform().localPosition(), 1e-6f);
-  ExpectNear(Vec3(2.0f), go.transform().localScale(), 1e-6f);
+  ExpectVecNear(Vec3(5, 0, 0), go.transform().localPosition(), 1e-6f);
+  ExpectVecNear(Vec3(2.0f), go.transform().localScale(), 1e-6f);
   ExpectRotation(startRotation, go.transform().localRotation());
-  ExpectNear(Vec3(0.0f), stiff.transform().localPosition(), 1e-6f);
+  ExpectVecNear(Vec3(0.0f), stiff.transform().localPosition(), 1e-6f);
 }
 
 TEST_F(TweenTest, PathPassesThroughItsPointsAtAnEvenSpeed) {
@@ -324,8 +321,8 @@ TEST_F(TweenTest, PathPassesThroughItsPointsAtAnEvenSpeed) {
     Frames(1);
     trail.push_back(go.transform().position());
   }
-  ExpectNear(Vec3(1, 1, 0), trail[15], 1e-3f);
-  ExpectNear(Vec3(2, 0, 0), trail[30], 1e-6f);
+  ExpectVecNear(Vec3(1, 1, 0), trail[15], 1e-3f);
+  ExpectVecNear(Vec3(2, 0, 0), trail[30], 1e-6f);
   float shortest = 1e9f, longest = 0.0f;
   for (std::size_t i = 1; i < trail.size(); ++i) {
     const float step = glm::length(trail[i] - trail[i - 1]);
@@ -348,7 +345,7 @@ TEST_F(TweenTest, PathPassesThroughItsPointsAtAnEvenSpeed) {
   }
   const float step = (2.0f + 3.0f + std::sqrt(5.0f)) / 60.0f;  // about one frame's travel
   for (float d : closest) EXPECT_LT(d, step);
-  ExpectNear(Vec3(3, 0, 11), child.transform().position(), 1e-5f);
+  ExpectVecNear(Vec3(3, 0, 11), child.transform().position(), 1e-5f);
 }
 
 // --- timing ---------------------------------------------------------------------------------
@@ -472,19 +469,19 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertCallbacksAndIntervals) {
   EXPECT_EQ(1, Tweens::ActiveCount());  // the nested tweens do not run on their own
   EXPECT_NEAR(2.5f, s.Duration(), 1e-6f);
   Frames(15);
-  ExpectNear(Vec3(0.0f), t.position());
+  ExpectVecNear(Vec3(0.0f), t.position());
   EXPECT_EQ(0.0f, f);
   Frames(15);  // 1.0 s
-  ExpectNear(Vec3(0.5f, 1.0f, 0.0f), t.position());
+  ExpectVecNear(Vec3(0.5f, 1.0f, 0.0f), t.position());
   EXPECT_NEAR(0.5f, f, 1e-4f);
   Frames(29);  // 1.967 s: z has not moved during the interval
-  ExpectNear(Vec3(1.0f, 1.0f, 0.0f), t.position());
+  ExpectVecNear(Vec3(1.0f, 1.0f, 0.0f), t.position());
   z.Kill();  // belongs to the sequence: ignored
   EXPECT_TRUE(z.IsActive());
   Frames(8);  // 2.233 s
   EXPECT_NEAR(7.0f / 15.0f, t.position().z, 1e-4f);
   Frames(8);
-  ExpectNear(Vec3(1.0f), t.position(), 1e-6f);
+  ExpectVecNear(Vec3(1.0f), t.position(), 1e-6f);
   EXPECT_FALSE(s.IsActive());
   EXPECT_FALSE(z.IsActive());
   const std::vector<std::pair<std::string, std::uint64_t>> expected = {
@@ -501,10 +498,10 @@ TEST_F(TweenTest, SequencePrependsAndNestsSequences) {
       .Prepend(DOMoveY(t, 1, 0.5f).SetEase(Ease::Linear))  // y first, then x
       .PrependCallback([&] { firstFrame = static_cast<int>(Time::frameCount()); });
   Frames(15);
-  ExpectNear(Vec3(0, 1, 0), t.position());
+  ExpectVecNear(Vec3(0, 1, 0), t.position());
   EXPECT_EQ(1, firstFrame);
   Frames(15);
-  ExpectNear(Vec3(1, 1, 0), t.position());
+  ExpectVecNear(Vec3(1, 1, 0), t.position());
 
   // A nested sequence is rewound with its parent on every restart.
   GameObject& other = Make();
@@ -515,10 +512,10 @@ TEST_F(TweenTest, SequencePrependsAndNestsSequences) {
       });
   Tweens::NewSequence().Append(DOMoveY(u, 1, 0.5f).SetEase(Ease::Linear)).Append(inner).SetLoops(2);
   Frames(45);  // 1.5 s: second loop, inner sequence back at its start
-  ExpectNear(Vec3(0, 1, 0), u.position());
+  ExpectVecNear(Vec3(0, 1, 0), u.position());
   EXPECT_EQ(1, innerCalls);
   Frames(15);
-  ExpectNear(Vec3(1, 1, 0), u.position(), 1e-6f);
+  ExpectVecNear(Vec3(1, 1, 0), u.position(), 1e-6f);
   EXPECT_EQ(2, innerCalls);
   EXPECT_FALSE(inner.IsActive());
 }
@@ -538,9 +535,9 @@ TEST_F(TweenTest, SequenceLoopsRestartForeverOrYoyo) {
   Frames(33);  // 1.1 s: the endless one started over from the start values
   EXPECT_NEAR(0.1f, a.transform().position().x, 1e-4f);
   EXPECT_EQ(1, calls);
-  ExpectNear(Vec3(1.0f, 0.8f, 0.0f), b.transform().position());  // on its way back
+  ExpectVecNear(Vec3(1.0f, 0.8f, 0.0f), b.transform().position());  // on its way back
   Frames(27);
-  ExpectNear(Vec3(0.0f), b.transform().position(), 1e-5f);
+  ExpectVecNear(Vec3(0.0f), b.transform().position(), 1e-5f);
   EXPECT_FALSE(yoyo.IsActive());
   Frames(15);  // 2.5 s
   EXPECT_NEAR(0.5f, a.transform().position().x, 1e-4f);
@@ -697,7 +694,7 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
   EXPECT_TRUE(spawned.IsActive());
   EXPECT_FALSE(s.IsActive());
   Frames(3);
-  ExpectNear(Vec3(1.0f), go.transform().localScale(), 1e-6f);
+  ExpectVecNear(Vec3(1.0f), go.transform().localScale(), 1e-6f);
   EXPECT_EQ(64u, tagLength);
   EXPECT_EQ(6u, replacedRuns);
 }
