@@ -12,6 +12,27 @@
 namespace cw {
 namespace {
 
+// Deletes a vertex array with its vertex and index buffers and zeroes the names.
+void DeleteVertexArray(GLuint& vao, GLuint& vbo, GLuint& ibo) {
+  glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(1, &vbo);
+  glDeleteBuffers(1, &ibo);
+  vao = vbo = ibo = 0;
+}
+
+// Erases the entries whose source (mesh, texture, render texture) is gone, releasing them first.
+template <class Map, class Release>
+void DropExpired(Map& map, const Release& release) {
+  for (auto it = map.begin(); it != map.end();) {
+    if (it->second.source.expired()) {
+      release(it->second);
+      it = map.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 // Interleaved vertex: position 3, normal 3, uv 2, colour 4.
 constexpr int kVertexFloats = 12;
 constexpr GLsizei kVertexStride = kVertexFloats * sizeof(float);
@@ -186,27 +207,15 @@ bool GlBackend::Init(std::string* error) {
 }
 
 GlBackend::~GlBackend() {
-  for (auto& [id, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-  }
-  for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
-  for (auto& [id, t] : targets_) {
-    glDeleteFramebuffers(1, &t.fbo);
-    glDeleteTextures(1, &t.color);
-    glDeleteRenderbuffers(1, &t.depth);
-  }
+  for (auto& [id, m] : meshes_) Release(m);
+  for (auto& [id, t] : textures_) Release(t);
+  for (auto& [id, t] : targets_) Release(t);
   programs_.clear();
   errorProgram_.reset();
   skyProgram_.reset();
   uiProgram_.reset();
   glDeleteVertexArrays(1, &emptyVao_);
-  for (UiBuffers& ui : ui_) {
-    glDeleteVertexArrays(1, &ui.vao);
-    glDeleteBuffers(1, &ui.vbo);
-    glDeleteBuffers(1, &ui.ibo);
-  }
+  for (UiBuffers& ui : ui_) DeleteVertexArray(ui.vao, ui.vbo, ui.ibo);
   glDeleteTextures(1, &whiteTexture_);
 }
 
@@ -311,12 +320,7 @@ GlBackend::GpuTarget* GlBackend::Target(const std::shared_ptr<RenderTexture>& ta
   GLint previousFbo = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
   const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-  if (g.fbo != 0) {
-    glDeleteFramebuffers(1, &g.fbo);
-    glDeleteTextures(1, &g.color);
-    glDeleteRenderbuffers(1, &g.depth);
-    g.fbo = g.color = g.depth = 0;
-  }
+  if (g.fbo != 0) Release(g);
   g.width = target->width();
   g.height = target->height();
   g.version = target->version();
@@ -445,35 +449,27 @@ void GlBackend::EndFrame() {
   if (frame_ % kGarbageInterval == 0) CollectGarbage();
 }
 
+void GlBackend::Release(GpuMesh& mesh) {
+  DeleteVertexArray(mesh.vao, mesh.vbo, mesh.ibo);
+}
+
+void GlBackend::Release(GpuTexture& texture) {
+  glDeleteTextures(1, &texture.id);
+  texture.id = 0;
+}
+
+void GlBackend::Release(GpuTarget& target) {
+  glDeleteFramebuffers(1, &target.fbo);
+  glDeleteTextures(1, &target.color);
+  glDeleteRenderbuffers(1, &target.depth);
+  target.fbo = target.color = target.depth = 0;
+}
+
 void GlBackend::CollectGarbage() {
-  for (auto it = meshes_.begin(); it != meshes_.end();) {
-    if (it->second.source.expired()) {
-      glDeleteVertexArrays(1, &it->second.vao);
-      glDeleteBuffers(1, &it->second.vbo);
-      glDeleteBuffers(1, &it->second.ibo);
-      it = meshes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.source.expired()) {
-      glDeleteTextures(1, &it->second.id);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = targets_.begin(); it != targets_.end();) {
-    if (it->second.source.expired()) {
-      glDeleteFramebuffers(1, &it->second.fbo);
-      glDeleteTextures(1, &it->second.color);
-      glDeleteRenderbuffers(1, &it->second.depth);
-      it = targets_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  const auto release = [](auto& entry) { Release(entry); };
+  DropExpired(meshes_, release);
+  DropExpired(textures_, release);
+  DropExpired(targets_, release);
   std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
 }
 

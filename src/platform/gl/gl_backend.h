@@ -87,6 +87,10 @@ class GlBackend final : public RenderBackend {
   void ApplyState(RenderMode mode, CullMode cull);
   void BindTexture(int unit, GLuint texture);
   void CollectGarbage();
+  // Deletes an entry's GL objects and zeroes their names.
+  static void Release(GpuMesh& mesh);
+  static void Release(GpuTexture& texture);
+  static void Release(GpuTarget& target);
 
   std::string description_;
   int screenWidth_ = 1;
