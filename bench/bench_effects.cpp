@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/effects.h"
-#include "platform/physics.h"
-#include "platform/world.h"
+#include "platform/fx/effects.h"
+#include "platform/physics/physics.h"
+#include "platform/core/world.h"
 
 namespace cw {
 namespace {

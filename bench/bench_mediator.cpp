@@ -7,8 +7,8 @@
 
 #include "framework/events/coin_events.h"
 #include "framework/events/mediator.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
 
 namespace cw {
 namespace {

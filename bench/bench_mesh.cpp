@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/mesh.h"
-#include "platform/mesh_builders.h"
+#include "platform/mesh/mesh.h"
+#include "platform/mesh/mesh_builders.h"
 
 namespace cw {
 namespace {

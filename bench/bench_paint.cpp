@@ -10,11 +10,11 @@
 
 #include <vector>
 
-#include "platform/mesh_builders.h"
-#include "platform/paint.h"
-#include "platform/random.h"
-#include "platform/renderer.h"
-#include "platform/world.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/fx/paint.h"
+#include "platform/base/random.h"
+#include "platform/render/renderer.h"
+#include "platform/core/world.h"
 
 namespace cw {
 namespace {

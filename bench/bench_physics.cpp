@@ -11,9 +11,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/mesh.h"
-#include "platform/mesh_builders.h"
-#include "platform/physics.h"
+#include "platform/mesh/mesh.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/physics/physics.h"
 
 namespace cw {
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "platform/gl/gl_backend.h"
-#include "platform/input.h"
-#include "platform/mesh_builders.h"
-#include "platform/random.h"
-#include "platform/render.h"
+#include "platform/core/input.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/base/random.h"
+#include "platform/render/render.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace cw {

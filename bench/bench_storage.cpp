@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/record_file.h"
-#include "platform/serializer.h"
-#include "platform/settings.h"
-#include "platform/storage.h"
+#include "platform/io/record_file.h"
+#include "platform/io/serializer.h"
+#include "platform/io/settings.h"
+#include "platform/io/storage.h"
 
 namespace cw {
 namespace {

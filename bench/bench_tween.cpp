@@ -14,9 +14,9 @@
 #include <new>
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/tween.h"
-#include "platform/world.h"
+#include "platform/core/object.h"
+#include "platform/tween/tween.h"
+#include "platform/core/world.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/input.h"
-#include "platform/ui.h"
-#include "platform/world.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui.h"
+#include "platform/core/world.h"
 
 namespace cw {
 namespace {

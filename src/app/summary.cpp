@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace cw::app {
 namespace {

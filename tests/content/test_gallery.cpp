@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 #include "platform/headless/null_audio.h"
-#include "platform/input.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "platform/core/input.h"
+#include "platform/core/scene.h"
+#include "platform/ui/ui.h"
 #include "services/audio/audio_manager.h"
 #include "support/world_fixture.h"
 

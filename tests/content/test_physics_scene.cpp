@@ -2,10 +2,10 @@
 
 #include "content/content.h"
 #include "content/scenes/physics_check.h"
-#include "platform/camrig.h"
-#include "platform/paint.h"
-#include "platform/physics.h"
-#include "platform/scene.h"
+#include "platform/camrig/camrig.h"
+#include "platform/fx/paint.h"
+#include "platform/physics/physics.h"
+#include "platform/core/scene.h"
 #include "support/world_fixture.h"
 
 namespace cw {

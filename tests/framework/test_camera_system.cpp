@@ -7,8 +7,8 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/camera/noise_resource_helper.h"
 #include "framework/events/camera_events.h"
-#include "platform/camera.h"
-#include "platform/camrig.h"
+#include "platform/render/camera.h"
+#include "platform/camrig/camrig.h"
 #include "support/world_fixture.h"
 
 namespace cw {

@@ -25,11 +25,11 @@
 #include "framework/components/transform_finder.h"
 #include "framework/components/win_confetti_player.h"
 #include "framework/input/input_manager.h"
-#include "platform/effects.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/render.h"
+#include "platform/fx/effects.h"
+#include "platform/core/input.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/render/render.h"
 #include "support/world_fixture.h"
 
 namespace cw {

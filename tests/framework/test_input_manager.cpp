@@ -10,9 +10,9 @@
 #include "framework/input/input_handler.h"
 #include "framework/input/input_manager.h"
 #include "framework/input/mover_in_camera_direction_with_input.h"
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 
 namespace cw {

@@ -11,8 +11,8 @@
 #include "framework/ui/slider_ui.h"
 #include "framework/ui/speed_calculator.h"
 #include "framework/ui/speed_calculator_vector3.h"
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 
 namespace cw {

@@ -5,7 +5,7 @@
 #include "framework/patterns/service_provider.h"
 #include "framework/patterns/singleton_mono.h"
 #include "framework/patterns/singleton_t.h"
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 #include "support/world_fixture.h"
 
 namespace cw {

@@ -8,7 +8,7 @@
 #include "framework/state/function_delayer_instance.h"
 #include "framework/state/key_pressed_executor.h"
 #include "framework/state/time_based_executor.h"
-#include "platform/input.h"
+#include "platform/core/input.h"
 #include "support/world_fixture.h"
 
 namespace cw {

@@ -19,10 +19,10 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_scale_anim_maker.h"
 #include "framework/ui/ui_screen.h"
-#include "platform/anim.h"
-#include "platform/input.h"
-#include "platform/time.h"
-#include "platform/ui.h"
+#include "platform/anim/anim.h"
+#include "platform/core/input.h"
+#include "platform/core/time.h"
+#include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 
 namespace cw {

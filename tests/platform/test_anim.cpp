@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim.h"
-#include "platform/mesh_builders.h"
-#include "platform/render.h"
-#include "platform/ui_image.h"
+#include "platform/anim/anim.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
+#include "platform/ui/ui_image.h"
 #include "support/world_fixture.h"
 
 namespace cw {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/audio_source.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/headless/null_audio.h"
 #include "platform/sdl/sdl_audio.h"
 #include "support/world_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/camrig.h"
+#include "platform/render/camera.h"
+#include "platform/camrig/camrig.h"
 #include "support/world_fixture.h"
 
 namespace cw {

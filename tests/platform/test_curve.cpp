@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/curve.h"
+#include "platform/base/curve.h"
 
 namespace cw {
 namespace {

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "platform/curve.h"
-#include "platform/ease.h"
+#include "platform/base/curve.h"
+#include "platform/base/ease.h"
 
 namespace cw {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "content/effects/candle_flame.h"
 #include "content/effects/confetti_burst.h"
-#include "platform/effects.h"
-#include "platform/physics.h"
-#include "platform/scene.h"
+#include "platform/fx/effects.h"
+#include "platform/physics/physics.h"
+#include "platform/core/scene.h"
 #include "support/world_fixture.h"
 
 namespace cw {

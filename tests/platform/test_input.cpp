@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/log.h"
+#include "platform/core/input.h"
+#include "platform/base/log.h"
 
 namespace cw {
 namespace {

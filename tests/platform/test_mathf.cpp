@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/mathf.h"
-#include "platform/random.h"
+#include "platform/base/mathf.h"
+#include "platform/base/random.h"
 #include "support/expect_vec_near.h"
 
 namespace cw {

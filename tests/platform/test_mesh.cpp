@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/bounds.h"
-#include "platform/geometry.h"
-#include "platform/log.h"
-#include "platform/mesh.h"
+#include "platform/base/bounds.h"
+#include "platform/base/geometry.h"
+#include "platform/base/log.h"
+#include "platform/mesh/mesh.h"
 #include "support/expect_vec_near.h"
 
 namespace cw {

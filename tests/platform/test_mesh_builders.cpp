@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/mesh.h"
-#include "platform/mesh_builders.h"
+#include "platform/base/log.h"
+#include "platform/mesh/mesh.h"
+#include "platform/mesh/mesh_builders.h"
 
 namespace cw {
 namespace {

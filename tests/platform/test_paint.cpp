@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/collider.h"
-#include "platform/effects.h"
-#include "platform/mesh_builders.h"
-#include "platform/paint.h"
-#include "platform/renderer.h"
+#include "platform/physics/collider.h"
+#include "platform/fx/effects.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/fx/paint.h"
+#include "platform/render/renderer.h"
 #include "support/world_fixture.h"
 
 namespace cw {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/mesh.h"
-#include "platform/mesh_builders.h"
-#include "platform/physics.h"
+#include "platform/render/camera.h"
+#include "platform/core/input.h"
+#include "platform/mesh/mesh.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/physics/physics.h"
 #include "support/expect_vec_near.h"
 #include "support/world_fixture.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/record_file.h"
-#include "platform/serializer.h"
-#include "platform/storage.h"
+#include "platform/base/log.h"
+#include "platform/io/record_file.h"
+#include "platform/io/serializer.h"
+#include "platform/io/storage.h"
 
 namespace cw {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/headless/null_renderer.h"
-#include "platform/image_io.h"
-#include "platform/input.h"
-#include "platform/mesh_builders.h"
-#include "platform/render.h"
+#include "platform/io/image_io.h"
+#include "platform/core/input.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
 #include "support/world_fixture.h"
 
 #pragma GCC diagnostic push

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/mesh_builders.h"
-#include "platform/render.h"
+#include "platform/core/input.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
 #include "support/expect_vec_near.h"
 #include "support/world_fixture.h"
 

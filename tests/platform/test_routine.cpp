@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/time.h"
+#include "platform/core/object.h"
+#include "platform/core/time.h"
 #include "support/world_fixture.h"
 
 namespace cw {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/object.h"
-#include "platform/scene.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "support/world_fixture.h"
 
 namespace cw {

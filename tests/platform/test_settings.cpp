@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/settings.h"
-#include "platform/storage.h"
+#include "platform/base/log.h"
+#include "platform/io/settings.h"
+#include "platform/io/storage.h"
 
 namespace cw {
 namespace {

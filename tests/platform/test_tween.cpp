@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/curve.h"
-#include "platform/object.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/base/curve.h"
+#include "platform/core/object.h"
+#include "platform/core/time.h"
+#include "platform/tween/tween.h"
 #include "support/expect_vec_near.h"
 #include "support/world_fixture.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/light.h"
-#include "platform/material.h"
-#include "platform/tween_presentation.h"
-#include "platform/ui.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/tween/tween_presentation.h"
+#include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 
 namespace cw {

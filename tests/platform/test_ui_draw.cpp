@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "platform/render_system.h"
-#include "platform/ui.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace cw {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace cw {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace cw {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace cw {

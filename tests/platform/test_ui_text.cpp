@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace cw {

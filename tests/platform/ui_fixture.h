@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 
 namespace cw::test {

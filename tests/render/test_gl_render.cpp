@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/gl/gl_backend.h"
-#include "platform/input.h"
-#include "platform/mesh_builders.h"
-#include "platform/render.h"
+#include "platform/core/input.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/world_fixture.h"
 

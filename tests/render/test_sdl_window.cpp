@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/input.h"
+#include "platform/core/input.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/world_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "content/sounds/sound_synth.h"
 #include "framework/saving/save_utility.h"
-#include "platform/audio_source.h"
+#include "platform/audio/audio_source.h"
 #include "platform/headless/null_audio.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"

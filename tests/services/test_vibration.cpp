@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/saving/save_utility.h"
-#include "platform/storage.h"
+#include "platform/io/storage.h"
 #include "services/audio/vibration.h"
 #include "support/world_fixture.h"
 

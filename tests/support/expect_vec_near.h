@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/mathf.h"
+#include "platform/base/mathf.h"
 
 namespace cw::test {
 

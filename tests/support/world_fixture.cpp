@@ -3,9 +3,9 @@
 #include <atomic>
 #include <unistd.h>
 
-#include "platform/input.h"
-#include "platform/settings.h"
-#include "platform/storage.h"
+#include "platform/core/input.h"
+#include "platform/io/settings.h"
+#include "platform/io/storage.h"
 
 namespace cw::test {
 namespace {

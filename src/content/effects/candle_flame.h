@@ -2,7 +2,7 @@
 // The flame on a lit candle: small additive orange-to-yellow sparks rising from the wick and
 // fading, looping for as long as the candle burns.
 
-#include "platform/effects.h"
+#include "platform/fx/effects.h"
 
 namespace cw::content {
 

@@ -3,8 +3,8 @@
 #include "content/content.h"
 #include "content/scenes/workbench.h"
 #include "framework/saving/main_user_data_saver.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/base/log.h"
+#include "platform/core/scene.h"
 
 namespace cw::content {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "content/scenes/scene_kit.h"
-#include "platform/mesh_builders.h"
-#include "platform/render.h"
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/tween.h"
-#include "platform/tween_presentation.h"
-#include "platform/ui.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/tween_presentation.h"
+#include "platform/ui/ui.h"
 #include "services/audio/audio_manager.h"
 
 namespace cw::content {

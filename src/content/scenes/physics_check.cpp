@@ -4,14 +4,14 @@
 #include <string>
 
 #include "content/scenes/scene_kit.h"
-#include "platform/camrig.h"
-#include "platform/collider.h"
-#include "platform/mesh.h"
-#include "platform/mesh_builders.h"
-#include "platform/paint.h"
-#include "platform/render.h"
-#include "platform/routine.h"
-#include "platform/scene.h"
+#include "platform/camrig/camrig.h"
+#include "platform/physics/collider.h"
+#include "platform/mesh/mesh.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/fx/paint.h"
+#include "platform/render/render.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene.h"
 
 namespace cw::content {
 

@@ -5,8 +5,8 @@
 // the stream's painter tints it where it hit, while the view blends from a wide
 // camera to a close one.
 
-#include "platform/effects.h"
-#include "platform/object.h"
+#include "platform/fx/effects.h"
+#include "platform/core/object.h"
 
 namespace cw::content {
 

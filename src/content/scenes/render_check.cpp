@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/mesh_builders.h"
-#include "platform/render.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
 
 namespace cw::content {
 namespace {

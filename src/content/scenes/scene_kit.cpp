@@ -1,8 +1,8 @@
 #include "content/scenes/scene_kit.h"
 
-#include "platform/material.h"
-#include "platform/mesh.h"
-#include "platform/renderer.h"
+#include "platform/render/material.h"
+#include "platform/mesh/mesh.h"
+#include "platform/render/renderer.h"
 
 namespace cw::content {
 

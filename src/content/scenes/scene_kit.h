@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/mathf.h"
-#include "platform/object.h"
-#include "platform/shader.h"
+#include "platform/base/mathf.h"
+#include "platform/core/object.h"
+#include "platform/render/shader.h"
 
 namespace cw {
 class Material;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "framework/state/function_delay_utility.h"
-#include "platform/mesh_builders.h"
-#include "platform/random.h"
-#include "platform/render.h"
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/base/random.h"
+#include "platform/render/render.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/tween/tween.h"
 #include "services/audio/audio_manager.h"
 
 namespace cw::content {

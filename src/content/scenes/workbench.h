@@ -9,8 +9,8 @@
 
 #include "framework/state/behaviour_process.h"
 #include "framework/state/behaviour_processor.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace cw::content {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/audio_clip.h"
+#include "platform/audio/audio_clip.h"
 
 namespace cw::content::sounds {
 

@@ -4,7 +4,7 @@
 
 #include "framework/camera/camera_manager.h"
 #include "framework/camera/noise_resource_helper.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace cw {
 

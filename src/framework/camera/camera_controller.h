@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "framework/camera/camera_code.h"
-#include "platform/camrig.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/camrig/camrig.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace cw {
 

@@ -4,7 +4,7 @@
 
 #include "framework/camera/camera_controller.h"
 #include "framework/events/camera_events.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace cw {
 

@@ -9,8 +9,8 @@
 #include "framework/camera/camera_code.h"
 #include "framework/events/callback_list.h"
 #include "framework/patterns/singleton_mono.h"
-#include "platform/camrig.h"
-#include "platform/ref.h"
+#include "platform/camrig/camrig.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/random.h"
+#include "platform/core/object.h"
+#include "platform/base/random.h"
 
 namespace cw {
 

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 namespace cw {
 

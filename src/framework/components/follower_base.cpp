@@ -1,6 +1,6 @@
 #include "framework/components/follower_base.h"
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace cw {
 

@@ -3,8 +3,8 @@
 // and optionally turns it with the target or toward it.
 
 #include "framework/ui/speed_calculator_vector3.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

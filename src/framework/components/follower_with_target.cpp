@@ -1,6 +1,6 @@
 #include "framework/components/follower_with_target.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace cw {
 

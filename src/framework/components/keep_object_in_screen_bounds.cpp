@@ -1,8 +1,8 @@
 #include "framework/components/keep_object_in_screen_bounds.h"
 
 #include "framework/input/input_manager.h"
-#include "platform/camera.h"
-#include "platform/input.h"
+#include "platform/render/camera.h"
+#include "platform/core/input.h"
 
 namespace cw {
 

@@ -2,7 +2,7 @@
 // Tells whether a dragged object is still on screen, as the input manager's main camera sees it.
 // Created on first use; the screen size is taken then.
 
-#include "platform/mathf.h"
+#include "platform/base/mathf.h"
 
 namespace cw {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/material.h"
-#include "platform/renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 
 namespace cw {
 

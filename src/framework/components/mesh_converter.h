@@ -1,9 +1,9 @@
 #pragma once
 // Freezes a skinned mesh's current pose into a plain mesh object that replaces it.
 
-#include "platform/object.h"
-#include "platform/renderer.h"
-#include "platform/skinned_mesh_renderer.h"
+#include "platform/core/object.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 namespace cw {
 

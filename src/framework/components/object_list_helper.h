@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/mathf.h"
-#include "platform/transform.h"
+#include "platform/base/mathf.h"
+#include "platform/core/transform.h"
 
 namespace cw {
 

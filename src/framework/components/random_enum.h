@@ -1,7 +1,7 @@
 #pragma once
 // A uniformly random value of an enumeration whose values run 0, 1, ..., kCount - 1.
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 namespace cw {
 

@@ -1,8 +1,8 @@
 #include "framework/components/render_texture_saver.h"
 
 #include "framework/components/texture_utility.h"
-#include "platform/log.h"
-#include "platform/render_capture.h"
+#include "platform/base/log.h"
+#include "platform/render/render_capture.h"
 
 namespace cw {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/texture.h"
+#include "platform/render/camera.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/render/texture.h"
 
 namespace cw {
 

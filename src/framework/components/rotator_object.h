@@ -1,8 +1,8 @@
 #pragma once
 // Turns its object about an axis at a constant rate, every frame unless stopped.
 
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

@@ -1,6 +1,6 @@
 #include "framework/components/texture_utility.h"
 
-#include "platform/render_capture.h"
+#include "platform/render/render_capture.h"
 
 namespace cw {
 

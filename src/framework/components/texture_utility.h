@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/render_texture.h"
-#include "platform/texture.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/texture.h"
 
 namespace cw {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/mathf.h"
-#include "platform/object.h"
+#include "platform/base/mathf.h"
+#include "platform/core/object.h"
 
 namespace cw {
 

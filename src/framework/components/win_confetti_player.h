@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/patterns/singleton_mono.h"
-#include "platform/effects.h"
-#include "platform/ref.h"
+#include "platform/fx/effects.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

@@ -3,7 +3,7 @@
 
 #include "framework/events/event_args.h"
 #include "framework/events/game_event.h"
-#include "platform/mathf.h"
+#include "platform/base/mathf.h"
 
 namespace cw {
 

@@ -26,8 +26,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

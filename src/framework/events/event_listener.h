@@ -2,7 +2,7 @@
 // Component base that subscribes its events while it is enabled.
 
 #include "framework/events/event_subscriber.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace cw {
 

@@ -2,8 +2,8 @@
 // Names the point that stands for an object (where it is picked, aimed at or
 // measured from): the `center` object when one is set, else the object itself.
 
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

@@ -4,7 +4,7 @@
 
 #include "framework/input/center_transform.h"
 #include "framework/input/mover_in_camera_direction_with_input.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/input/input_manager.h"
-#include "platform/tween.h"
+#include "platform/tween/tween.h"
 
 namespace cw {
 

@@ -7,7 +7,7 @@
 
 #include "framework/input/drag_and_drop_object.h"
 #include "framework/input/input_handler.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

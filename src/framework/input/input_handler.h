@@ -3,7 +3,7 @@
 // connected to the input manager's Tap, Hold and Up and receives them as
 // OnTap, OnTapHold and OnTapUp.
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace cw {
 

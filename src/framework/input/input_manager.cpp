@@ -1,6 +1,6 @@
 #include "framework/input/input_manager.h"
 
-#include "platform/ui_events.h"
+#include "platform/ui/ui_events.h"
 
 namespace cw {
 

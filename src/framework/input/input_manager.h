@@ -12,11 +12,11 @@
 
 #include "framework/events/callback_list.h"
 #include "framework/patterns/singleton_mono.h"
-#include "platform/camera.h"
-#include "platform/geometry.h"
-#include "platform/input.h"
-#include "platform/mathf.h"
-#include "platform/ref.h"
+#include "platform/render/camera.h"
+#include "platform/base/geometry.h"
+#include "platform/core/input.h"
+#include "platform/base/mathf.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "framework/patterns/service.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

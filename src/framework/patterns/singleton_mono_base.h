@@ -12,9 +12,9 @@
 
 #include <string>
 
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/world.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/core/world.h"
 
 namespace cw {
 

@@ -2,8 +2,8 @@
 // Look-up singleton for scene components: it never creates an instance, it finds
 // the first active T in the loaded scenes and remembers it until it is destroyed.
 
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/log.h"
-#include "platform/storage.h"
+#include "platform/base/log.h"
+#include "platform/io/storage.h"
 
 namespace cw {
 namespace {

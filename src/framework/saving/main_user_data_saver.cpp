@@ -2,8 +2,8 @@
 
 #include "framework/saving/development_settings_provider.h"
 #include "framework/saving/save_utility.h"
-#include "platform/settings.h"
-#include "platform/storage.h"
+#include "platform/io/settings.h"
+#include "platform/io/storage.h"
 
 namespace cw {
 

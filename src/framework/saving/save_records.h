@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "meta/store/upgrade_type.h"
-#include "platform/serializer.h"
+#include "platform/io/serializer.h"
 
 namespace cw {
 

@@ -1,6 +1,6 @@
 #include "framework/saving/save_utility.h"
 
-#include "platform/storage.h"
+#include "platform/io/storage.h"
 
 namespace cw {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/saving/save_records.h"
-#include "platform/record_file.h"
+#include "platform/io/record_file.h"
 
 namespace cw {
 

@@ -5,8 +5,8 @@
 // subscriptions in ConnectSignals (undone in DisconnectSignals).
 
 #include "framework/state/behaviour_process_interface.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

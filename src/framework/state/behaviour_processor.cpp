@@ -1,8 +1,8 @@
 #include "framework/state/behaviour_processor.h"
 
-#include "platform/log.h"
-#include "platform/mathf.h"
-#include "platform/transform.h"
+#include "platform/base/log.h"
+#include "platform/base/mathf.h"
+#include "platform/core/transform.h"
 
 namespace cw {
 

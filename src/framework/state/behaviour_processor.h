@@ -19,9 +19,9 @@
 #include <typeindex>
 
 #include "framework/state/behaviour_process.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace cw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A component with one action, run by its subclass at a chosen moment.
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace cw {
 

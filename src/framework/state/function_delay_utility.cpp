@@ -1,8 +1,8 @@
 #include "framework/state/function_delay_utility.h"
 
 #include "framework/state/function_delayer_instance.h"
-#include "platform/log.h"
-#include "platform/routine.h"
+#include "platform/base/log.h"
+#include "platform/core/routine.h"
 
 namespace cw {
 namespace {

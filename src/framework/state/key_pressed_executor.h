@@ -3,7 +3,7 @@
 // Subclasses that override Update call the base.
 
 #include "framework/state/executor.h"
-#include "platform/input.h"
+#include "platform/core/input.h"
 
 namespace cw {
 

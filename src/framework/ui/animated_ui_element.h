@@ -8,7 +8,7 @@
 // All timing is on unscaled time, so elements animate while the game is paused.
 
 #include "framework/ui/ui_element.h"
-#include "platform/tween.h"
+#include "platform/tween/tween.h"
 
 namespace cw {
 

@@ -9,10 +9,10 @@
 // time and dies with the component.
 
 #include "framework/events/event_listener.h"
-#include "platform/ease.h"
-#include "platform/ref.h"
-#include "platform/tween.h"
-#include "platform/ui_rect.h"
+#include "platform/base/ease.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui_rect.h"
 
 namespace cw {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/events/coin_events.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/core/time.h"
+#include "platform/tween/tween.h"
 
 namespace cw {
 

@@ -10,10 +10,10 @@
 
 #include "framework/events/event_subscriber.h"
 #include "framework/ui/level_button.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/ui_rect.h"
-#include "platform/ui_text.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 
 namespace cw {
 

@@ -1,6 +1,6 @@
 #include "framework/ui/fade_anim.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace cw {
 

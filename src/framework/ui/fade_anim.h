@@ -2,7 +2,7 @@
 // Fades the object's canvas group in (alpha 0 -> 1) and out (1 -> 0).
 
 #include "framework/ui/animation_base.h"
-#include "platform/ui_canvas.h"
+#include "platform/ui/ui_canvas.h"
 
 namespace cw {
 

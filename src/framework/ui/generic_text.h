@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/ui_text.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/ui/ui_text.h"
 
 namespace cw {
 

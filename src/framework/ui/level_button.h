@@ -3,7 +3,7 @@
 // builder wires each engine button's click to SendLoadNextLevelEvent (or
 // SendRestartLevelEvent); both ask the level flow for the current progression.
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace cw {
 

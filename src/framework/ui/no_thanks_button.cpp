@@ -1,7 +1,7 @@
 #include "framework/ui/no_thanks_button.h"
 
 #include "framework/events/coin_events.h"
-#include "platform/tween.h"
+#include "platform/tween/tween.h"
 
 namespace cw {
 

@@ -1,8 +1,8 @@
 #include "framework/ui/progress_bar.h"
 
 #include "framework/events/ui_events.h"
-#include "platform/log.h"
-#include "platform/time.h"
+#include "platform/base/log.h"
+#include "platform/core/time.h"
 
 namespace cw {
 

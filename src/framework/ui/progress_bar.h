@@ -15,9 +15,9 @@
 #include "framework/events/callback_list.h"
 #include "framework/ui/animated_ui_element.h"
 #include "framework/ui/progress_bar_fill_data.h"
-#include "platform/ref.h"
-#include "platform/ui_callbacks.h"
-#include "platform/ui_rect.h"
+#include "platform/core/ref.h"
+#include "platform/ui/ui_callbacks.h"
+#include "platform/ui/ui_rect.h"
 
 namespace cw {
 

@@ -9,10 +9,10 @@
 
 #include "framework/events/callback_list.h"
 #include "framework/ui/speed_calculator.h"
-#include "platform/mathf.h"
-#include "platform/ref.h"
-#include "platform/ui_image.h"
-#include "platform/ui_rect.h"
+#include "platform/base/mathf.h"
+#include "platform/core/ref.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
 
 namespace cw {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/mathf.h"
+#include "platform/base/mathf.h"
 
 namespace cw {
 

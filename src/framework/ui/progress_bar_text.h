@@ -4,7 +4,7 @@
 #include "framework/ui/generic_text.h"
 #include "framework/ui/progress_bar.h"
 #include "framework/ui/ui_element.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

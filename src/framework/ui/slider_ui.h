@@ -2,9 +2,9 @@
 // A slider whose value eases toward a target each frame:
 // value += (target - value) x clamp01(deltaTime x lerpSpeed).
 
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/ui_slider.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/ui/ui_slider.h"
 
 namespace cw {
 

@@ -1,7 +1,7 @@
 #include "framework/ui/speed_calculator.h"
 
-#include "platform/mathf.h"
-#include "platform/time.h"
+#include "platform/base/mathf.h"
+#include "platform/core/time.h"
 
 namespace cw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a value smoother moves its value toward the target.
 
-#include "platform/mathf.h"
+#include "platform/base/mathf.h"
 
 namespace cw {
 

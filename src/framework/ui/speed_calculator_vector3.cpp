@@ -1,6 +1,6 @@
 #include "framework/ui/speed_calculator_vector3.h"
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace cw {
 

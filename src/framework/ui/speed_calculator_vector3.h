@@ -3,7 +3,7 @@
 // Qel_SpeedCalculator without clamping. Linear moves along the straight line.
 
 #include "framework/ui/speed_calculator_type.h"
-#include "platform/mathf.h"
+#include "platform/base/mathf.h"
 
 namespace cw {
 

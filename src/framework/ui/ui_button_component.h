@@ -4,9 +4,9 @@
 // only count while that button is interactable.
 
 #include "framework/ui/ui_element.h"
-#include "platform/ref.h"
-#include "platform/ui_button.h"
-#include "platform/ui_callbacks.h"
+#include "platform/core/ref.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_callbacks.h"
 
 namespace cw {
 

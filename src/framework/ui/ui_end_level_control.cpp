@@ -1,7 +1,7 @@
 #include "framework/ui/ui_end_level_control.h"
 
 #include "framework/events/coin_events.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace cw {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "framework/events/event_subscriber.h"
-#include "platform/animator.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/tween.h"
+#include "platform/anim/animator.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween.h"
 
 namespace cw {
 

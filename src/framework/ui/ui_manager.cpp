@@ -6,7 +6,7 @@
 #include "framework/ui/animated_ui_element.h"
 #include "framework/ui/ui_element.h"
 #include "framework/ui/ui_screen.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace cw {
 

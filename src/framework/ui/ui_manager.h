@@ -18,7 +18,7 @@
 #include "framework/events/event_subscriber.h"
 #include "framework/patterns/singleton_mono.h"
 #include "framework/ui/screen_code.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "framework/state/time_based_executor.h"
-#include "platform/mathf.h"
-#include "platform/tween.h"
+#include "platform/base/mathf.h"
+#include "platform/tween/tween.h"
 
 namespace cw {
 

@@ -4,7 +4,7 @@
 // as they are.
 
 #include "framework/ui/screen_code.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace cw {
 

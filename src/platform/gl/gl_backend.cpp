@@ -5,9 +5,9 @@
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/image_io.h"
-#include "platform/log.h"
-#include "platform/shader.h"
+#include "platform/io/image_io.h"
+#include "platform/base/log.h"
+#include "platform/render/shader.h"
 
 namespace cw {
 namespace {

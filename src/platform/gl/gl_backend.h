@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/gl/gl_program.h"
-#include "platform/render_backend.h"
+#include "platform/render/render_backend.h"
 
 namespace cw {
 

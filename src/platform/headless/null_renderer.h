@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/render_backend.h"
+#include "platform/render/render_backend.h"
 
 namespace cw {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace cw::sdl {
 namespace {

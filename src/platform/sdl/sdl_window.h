@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/input.h"
-#include "platform/mathf.h"
-#include "platform/window.h"
+#include "platform/core/input.h"
+#include "platform/base/mathf.h"
+#include "platform/core/window.h"
 
 namespace cw {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "framework/saving/save_utility.h"
-#include "platform/audio_source.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
 #include "services/audio/settings_record.h"
 #include "services/audio/sound_table.h"
 

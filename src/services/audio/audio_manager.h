@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio_clip.h"
-#include "platform/mathf.h"
-#include "platform/ref.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/base/mathf.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 

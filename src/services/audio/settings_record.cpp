@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/saving/save_utility.h"
-#include "platform/log.h"
-#include "platform/storage.h"
+#include "platform/base/log.h"
+#include "platform/io/storage.h"
 
 namespace cw {
 

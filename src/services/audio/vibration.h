@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/patterns/singleton_mono_base.h"
-#include "platform/routine.h"
+#include "platform/core/routine.h"
 
 namespace cw {
 

@@ -1,0 +1,66 @@
+#include "platform/base/log.h"
+
+#include <cstdio>
+
+#include "platform/core/object.h"
+
+namespace cw {
+namespace {
+
+// Appended to every message; kept as a named constant so it is one edit away.
+constexpr std::string_view kSuffix = "";
+
+Debug::Sink& CurrentSink() {
+  static Debug::Sink sink;
+  return sink;
+}
+
+LogLevel& MinimumLevel() {
+  static LogLevel level = LogLevel::Info;
+  return level;
+}
+
+void WriteToStderr(const LogRecord& record) {
+  const char* prefix = record.level == LogLevel::Error     ? "error: "
+                       : record.level == LogLevel::Warning ? "warning: "
+                                                           : "";
+  if (record.context.empty()) {
+    std::fprintf(stderr, "%s%s\n", prefix, record.message.c_str());
+  } else {
+    std::fprintf(stderr, "%s%s [%s]\n", prefix, record.message.c_str(), record.context.c_str());
+  }
+}
+
+}  // namespace
+
+void Debug::Log(std::string_view message, const Object* context) {
+  Write(LogLevel::Info, message, context);
+}
+void Debug::LogWarning(std::string_view message, const Object* context) {
+  Write(LogLevel::Warning, message, context);
+}
+void Debug::LogError(std::string_view message, const Object* context) {
+  Write(LogLevel::Error, message, context);
+}
+void Debug::Log(std::string_view, const Color&) {}
+
+Debug::Sink Debug::SetSink(Sink sink) {
+  Sink previous = std::move(CurrentSink());
+  CurrentSink() = std::move(sink);
+  return previous;
+}
+
+void Debug::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
+
+void Debug::Write(LogLevel level, std::string_view message, const Object* context) {
+  if (static_cast<int>(level) < static_cast<int>(MinimumLevel())) return;
+  LogRecord record{level, std::string(message) + std::string(kSuffix), {}};
+  if (context != nullptr) record.context = context->DebugName();
+  if (CurrentSink()) {
+    CurrentSink()(record);
+  } else {
+    WriteToStderr(record);
+  }
+}
+
+}  // namespace cw

@@ -1,0 +1,98 @@
+#pragma once
+// What the render system hands a backend each frame, and the backend interface. The render
+// system does the scene work on the CPU (visibility, layers, light choice, sorting); a backend
+// only uploads, draws and reads back. Two backends exist: OpenGL (gl/) and a null one
+// (headless/) that draws nothing.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/bounds.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/mesh/mesh.h"
+#include "platform/render/render_capture.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/ui_draw.h"
+
+namespace cw {
+
+// Lights a single draw can use: two directional and four point or spot lights.
+inline constexpr int kMaxDirectionalLightsPerDraw = 2;
+inline constexpr int kMaxLocalLightsPerDraw = 4;
+inline constexpr int kMaxLightsPerDraw = kMaxDirectionalLightsPerDraw + kMaxLocalLightsPerDraw;
+
+struct PassLight {
+  LightType type = LightType::Directional;
+  Vec3 position{0.0f};
+  Vec3 direction{0.0f, 0.0f, 1.0f};  // where the light shines (directional, spot)
+  Color color = Color::white();      // colour times intensity
+  float range = 10.0f;
+  float spotAngle = 30.0f;  // full cone, degrees
+};
+
+// One submesh drawn with one material.
+struct DrawItem {
+  std::shared_ptr<const Mesh> mesh;
+  int submesh = 0;
+  const Material* material = nullptr;  // valid while the pass is drawn
+  Mat4 objectToWorld{1.0f};
+  Color tint = Color::white();
+  std::shared_ptr<Texture2D> mainTexture;  // replaces the material's "_MainTex" when set
+  int queue = RenderQueue::Geometry;
+  int sortingOrder = 0;
+  float distance = 0.0f;    // from the camera to the bounds centre (view depth for orthographic)
+  std::uint32_t order = 0;  // position in the scene walk (ties)
+  Bounds worldBounds;
+  std::array<std::uint8_t, kMaxLightsPerDraw> lights{};  // indices into CameraPass::lights
+  std::uint8_t lightCount = 0;
+};
+
+// Everything one camera draws.
+struct CameraPass {
+  std::shared_ptr<RenderTexture> target;  // nullptr: the screen
+  int targetWidth = 1;
+  int targetHeight = 1;
+  // Pixels of the target drawn into: x, y (bottom-left), width, height.
+  std::array<int, 4> viewport{0, 0, 1, 1};
+  Mat4 view{1.0f};
+  Mat4 projection{1.0f};
+  Mat4 viewProjection{1.0f};
+  Vec3 cameraPosition{0.0f};
+  bool orthographic = false;
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  Color backgroundColor = Color::black();
+  RenderSettingsState settings;
+  float time = 0.0f;
+  std::vector<PassLight> lights;
+  std::vector<DrawItem> items;  // in drawing order
+  std::size_t culled = 0;       // renderers left out by the frustum
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual std::string_view name() const = 0;
+
+  // Start of a frame: the screen (width x height pixels) is cleared to black.
+  virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
+  // Makes the GPU copy of a mesh or texture current (only when its version changed). DrawPass
+  // calls these itself; calling them earlier moves the cost out of the frame.
+  virtual void UploadMesh(const std::shared_ptr<const Mesh>& mesh) = 0;
+  virtual void UploadTexture(const std::shared_ptr<Texture2D>& texture) = 0;
+  // Clears the pass's target as its camera asks and draws its items in order.
+  virtual void DrawPass(const CameraPass& pass) = 0;
+  // Draws UI batches over the screen, in order, alpha blended, clipped to their rectangles.
+  virtual void DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) = 0;
+  virtual void EndFrame() = 0;
+  // Reads back a render texture (nullptr: the screen) into `out`, top row first. False when
+  // there is nothing to read.
+  virtual bool ReadPixels(const RenderTexture* target, CapturedImage& out) = 0;
+};
+
+}  // namespace cw

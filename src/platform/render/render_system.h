@@ -1,0 +1,82 @@
+#pragma once
+// The renderer of a world. In the Render stage of every frame it
+//   1. clears the screen to black,
+//   2. lets every enabled camera (Camera::allCameras(): depth order) draw to the screen or to
+//      its render texture: it builds the camera's draw list on the CPU (renderers on active
+//      objects whose layer the camera sees and whose bounds touch its frustum; up to two
+//      directional and four point/spot lights per draw; sorted by render queue, opaque queues
+//      front to back, transparent ones back to front by distance) and hands it to the backend,
+//   3. asks the overlay sources (the UI, ad overlays) for their screen-space batches, in order,
+//      and has the backend draw them over everything.
+// The backend is the null one until the app sets another (SetBackend).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/render/render_backend.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/ui_draw.h"
+#include "platform/core/world.h"
+
+namespace cw {
+
+class Camera;
+
+// Counts of the last frame, for tests and the benchmark.
+struct RenderStats {
+  int cameras = 0;
+  std::size_t drawItems = 0;
+  std::size_t culled = 0;
+  std::size_t uiBatches = 0;
+};
+
+class RenderSystem final : public WorldService {
+ public:
+  using OverlaySource = std::function<void(UiDrawList&)>;
+
+  RenderSystem();
+  ~RenderSystem() override;
+
+  void SetBackend(std::unique_ptr<RenderBackend> backend);
+  RenderBackend& backend() noexcept { return *backend_; }
+
+  void OnStage(FrameStage stage) override;
+  // One frame's drawing (what the Render stage does).
+  void RenderFrame();
+  // Draws one camera now into its target.
+  void RenderCamera(Camera& camera);
+  // The draw list of one camera as it would be drawn now.
+  CameraPass BuildPass(Camera& camera);
+  void BuildPass(Camera& camera, CameraPass& out);
+
+  // Sources are asked in increasing `order` (then registration order) every frame, after the
+  // cameras. Returns a handle for RemoveOverlaySource.
+  int AddOverlaySource(OverlaySource source, int order = 0);
+  void RemoveOverlaySource(int handle);
+
+  RenderSettingsState& settings() noexcept { return settings_; }
+  const RenderStats& stats() const noexcept { return stats_; }
+
+  // Screen size the cameras use: the input model's screen size (set by the window backend).
+  static int screenWidth();
+  static int screenHeight();
+
+ private:
+  struct Overlay {
+    int handle;
+    int order;
+    OverlaySource source;
+  };
+
+  std::unique_ptr<RenderBackend> backend_;
+  RenderSettingsState settings_;
+  std::vector<Overlay> overlays_;
+  int nextOverlay_ = 1;
+  RenderStats stats_;
+  CameraPass pass_;  // reused between cameras and frames
+  UiDrawList ui_;
+};
+
+}  // namespace cw

@@ -1,0 +1,122 @@
+#include "platform/ui/ui_canvas.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/input.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/ui_events.h"
+#include "platform/ui/ui_overlay.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/core/world.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(Canvas);
+CW_REGISTER_COMPONENT(CanvasGroup);
+CW_REGISTER_COMPONENT(RectMask2D);
+
+void Canvas::Awake() {
+  RectTransform::Of(gameObject());
+  ApplyToTransform();
+  // The pointer reaches the UI through the world's event system; the first
+  // canvas of a world also hands the UI to the renderer, drawn over the cameras.
+  if (!World::HasCurrent()) return;
+  World& world = World::Current();
+  if (world.FindService<UiEventSystem>() == nullptr) {
+    world.GetService<UiEventSystem>();
+    world.GetService<RenderSystem>().AddOverlaySource(&UiOverlay::BuildDrawList);
+  }
+}
+
+bool Canvas::isRootCanvas() const {
+  for (const GameObject* go = gameObject().parent(); go != nullptr; go = go->parent()) {
+    if (go->GetComponent<Canvas>() != nullptr) return false;
+  }
+  return true;
+}
+
+const Canvas& Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const GameObject* go = gameObject().parent(); go != nullptr; go = go->parent()) {
+    if (const Canvas* c = go->GetComponent<Canvas>()) root = c;
+  }
+  return *root;
+}
+
+int Canvas::effectiveSortingOrder() const {
+  if (isRootCanvas() || overrideSorting) return sortingOrder;
+  for (const GameObject* go = gameObject().parent(); go != nullptr; go = go->parent()) {
+    if (const Canvas* c = go->GetComponent<Canvas>(); c != nullptr && c->overrideSorting) {
+      return c->sortingOrder;
+    }
+  }
+  return rootCanvas().sortingOrder;
+}
+
+float Canvas::scale() const {
+  const Canvas& root = rootCanvas();
+  if (&root != this) return root.scale();
+  if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+  const float w = static_cast<float>(Input::screenWidth());
+  const float h = static_cast<float>(Input::screenHeight());
+  const float logW = std::log2(w / referenceResolution.x);
+  const float logH = std::log2(h / referenceResolution.y);
+  return std::exp2(logW + (logH - logW) * Clamp01(matchWidthOrHeight));
+}
+
+Vec2 Canvas::size() const {
+  const float s = scale();
+  return {static_cast<float>(Input::screenWidth()) / s,
+          static_cast<float>(Input::screenHeight()) / s};
+}
+
+Rect Canvas::rect() const {
+  const Vec2 sz = size();
+  return {-sz.x * 0.5f, -sz.y * 0.5f, sz.x, sz.y};
+}
+
+Mat4 Canvas::screenMatrix() const {
+  const float s = scale();
+  const Mat4 m = glm::translate(
+      Mat4(1.0f), Vec3(Input::screenWidth() * 0.5f, Input::screenHeight() * 0.5f, 0.0f));
+  return glm::scale(m, Vec3(s, s, 1.0f));
+}
+
+void Canvas::ApplyToTransform() {
+  if (!isRootCanvas()) return;
+  Transform& t = transform();
+  const float s = scale();
+  const Vec3 centre(Input::screenWidth() * 0.5f, Input::screenHeight() * 0.5f, 0.0f);
+  if (t.parent() == nullptr) {
+    t.SetLocalPosition(centre);
+    t.SetLocalRotation(glm::identity<Quat>());
+    t.SetLocalScale(Vec3(s, s, 1.0f));
+    return;
+  }
+  t.SetPosition(centre);
+  t.SetRotation(glm::identity<Quat>());
+  const Vec3 above = t.parent()->lossyScale();
+  auto divide = [](float a, float b) { return std::abs(b) > 1e-12f ? a / b : a; };
+  t.SetLocalScale(Vec3(divide(s, above.x), divide(s, above.y), 1.0f));
+}
+
+void RectMask2D::Awake() {
+  RectTransform::Of(gameObject());
+}
+
+bool GroupsAllowInteraction(const GameObject& object) {
+  for (const GameObject* go = &object; go != nullptr; go = go->parent()) {
+    bool stop = false;
+    for (const CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (!group->interactable) return false;
+      if (group->ignoreParentGroups) stop = true;
+    }
+    if (stop) break;
+  }
+  return true;
+}
+
+}  // namespace cw
