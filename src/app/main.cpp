@@ -19,6 +19,8 @@
 #include "content/sounds/sound_synth.h"
 #include "platform/audio/audio.h"
 #include "platform/gl/gl_backend.h"
+#include "platform/headless/null_audio.h"
+#include "platform/headless/null_renderer.h"
 #include "platform/io/image_io.h"
 #include "platform/core/input.h"
 #include "platform/base/random.h"
@@ -51,9 +53,10 @@ bool KeepRunning() {
 int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   using namespace cw;
   InputInjector::SetScreenSize(o.width, o.height);
+  NullAudioBackend::Install();
   World world(std::make_unique<FixedStepClock>(1.0 / 30.0));
   // Cameras, culling and draw lists run as in the window; nothing is drawn.
-  world.GetService<RenderSystem>();
+  world.GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
   SceneManager::LoadScene(firstScene);
   const std::uint64_t frames = o.frames.value_or(kDefaultHeadlessFrames);
   for (std::uint64_t i = 0; i < frames && KeepRunning(); ++i) world.Step();
@@ -92,7 +95,11 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
   }
 
   // Sound in the window only; without a device the game runs silent (one warning).
-  if (!screenshot && sdl::InstallAudio()) content::sounds::PrepareAll();
+  if (screenshot) {
+    NullAudioBackend::Install();
+  } else if (sdl::InstallAudio()) {
+    content::sounds::PrepareAll();
+  }
 
   int exitCode = 0;
   {

@@ -5,10 +5,12 @@
 #include "content/scenes/physics_check.h"
 #include "content/scenes/render_check.h"
 #include "content/scenes/workbench.h"
+#include "content/sounds/sound_table.h"
 
 namespace cw::content {
 
 void RegisterAll() {
+  Qel_Audio_Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
   RegisterBootScene();
   RegisterWorkbenchScene();
   RegisterRenderCheck();

@@ -30,6 +30,8 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/render.h"
+#include "platform/headless/null_renderer.h"
+#include "platform/render/render_system.h"
 #include "support/world_fixture.h"
 
 namespace cw {
@@ -89,7 +91,10 @@ TEST_F(ScreenBoundsTest, UsesTheSizeTakenAtCreationAndNeedsAMainCamera) {
 
 class CaptureTest : public WorldTest {
  protected:
-  CaptureTest() { InputInjector::SetScreenSize(64, 32); }
+  CaptureTest() {
+    InputInjector::SetScreenSize(64, 32);
+    world().GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
+  }
 
   Qel_Render_RenderTextureSaver& MakeSaver(Color background) {
     world().BeginConstruction();

@@ -8,6 +8,8 @@
 #include "framework/saving/main_user_data_saver.h"
 #include "framework/saving/save_utility.h"
 #include "framework/saving/user_data_controller.h"
+#include "meta/photos/photos_taken.h"
+#include "meta/store/upgrade_save_data.h"
 #include "platform/io/settings.h"
 #include "platform/io/storage.h"
 #include "support/world_fixture.h"

@@ -2,7 +2,8 @@
 
 #include "platform/render/light.h"
 #include "platform/render/material.h"
-#include "platform/tween/tween_presentation.h"
+#include "platform/render/render_tweens.h"
+#include "platform/ui/ui_tweens.h"
 #include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 

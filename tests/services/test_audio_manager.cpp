@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/sounds/sound_synth.h"
+#include "content/sounds/sound_table.h"
 #include "framework/saving/save_utility.h"
 #include "platform/audio/audio_source.h"
 #include "platform/headless/null_audio.h"
@@ -28,7 +29,10 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, double seconds) {
 
 class AudioManagerTest : public WorldTest {
  protected:
-  AudioManagerTest() : null_(NullAudioBackend::Install()) { Qel_Audio_Manager::DestroyInstance(); }
+  AudioManagerTest() : null_(NullAudioBackend::Install()) {
+    Qel_Audio_Manager::DestroyInstance();
+    Qel_Audio_Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
+  }
   ~AudioManagerTest() override {
     Qel_Audio_Manager::DestroyInstance();
     Audio::SetBackend(nullptr);

@@ -9,7 +9,8 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"
-#include "platform/tween/tween_presentation.h"
+#include "platform/render/render_tweens.h"
+#include "platform/ui/ui_tweens.h"
 #include "platform/ui/ui.h"
 #include "services/audio/audio_manager.h"
 

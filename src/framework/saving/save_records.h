@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/store/upgrade_type.h"
 #include "platform/io/serializer.h"
 
 namespace cw {
@@ -63,26 +62,6 @@ struct Qel_SavingSystem_SettingsSaveData : Qel_SavingSystem_SaveData {
   void Fields(A& a) {
     a("isMute", isMute);
     a("hapticsOn", hapticsOn);
-  }
-};
-
-struct UpgradeSaveData : Qel_SavingSystem_SaveData {
-  static constexpr std::string_view kQualifiedName = "_Scripts.Store.Upgrade.Data.UpgradeSaveData";
-  std::map<UpgradeType, int> upgradeLevels;
-  template <class A>
-  void Fields(A& a) {
-    a("upgradeLevels", upgradeLevels);
-  }
-};
-
-struct PhotosTaken : Qel_SavingSystem_SaveData {
-  static constexpr std::string_view kQualifiedName = "PhotoSystem.Scripts.Game.PhotosTaken";
-  std::vector<std::string> takenPhotosList;
-  int takenPhotoCount = 0;
-  template <class A>
-  void Fields(A& a) {
-    a("takenPhotosList", takenPhotosList);
-    a("takenPhotoCount", takenPhotoCount);
   }
 };
 

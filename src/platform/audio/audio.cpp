@@ -3,10 +3,25 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/headless/null_audio.h"
 
 namespace cw {
 namespace {
+
+// What plays until a backend is installed: no device, nothing sounds.
+class SilentBackend final : public AudioBackend {
+ public:
+  std::string_view name() const override { return "silent"; }
+  bool Open(int) override { return true; }
+  bool isOpen() const override { return false; }
+  void Play(int, const std::shared_ptr<const AudioClip>&, float, bool) override {}
+  void Stop(int) override {}
+  void Pause(int) override {}
+  void Resume(int) override {}
+  void SetVolume(int, float) override {}
+  bool IsPlaying(int) const override { return false; }
+  void SetMasterMute(bool) override {}
+  void SetPaused(bool) override {}
+};
 
 struct ChannelSlot {
   std::uint64_t serial = 0;  // 0: free
@@ -25,7 +40,7 @@ struct AudioState {
 AudioState& State() {
   static AudioState state;
   if (!state.backend) {
-    state.backend = std::make_unique<NullAudioBackend>();
+    state.backend = std::make_unique<SilentBackend>();
     state.backend->Open(Audio::kChannels);
   }
   return state;
@@ -66,7 +81,7 @@ int PickChannel(AudioState& s) {
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
   AudioState& s = State();
-  if (!backend) backend = std::make_unique<NullAudioBackend>();
+  if (!backend) backend = std::make_unique<SilentBackend>();
   s.backend = std::move(backend);  // the old one closes here
   s.slots.fill(ChannelSlot{});
   s.backend->Open(kChannels);

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/core/object.h"
-
 namespace cw {
 namespace {
 
@@ -13,6 +11,11 @@ constexpr std::string_view kSuffix = "";
 Debug::Sink& CurrentSink() {
   static Debug::Sink sink;
   return sink;
+}
+
+Debug::ContextNamer& Namer() {
+  static Debug::ContextNamer namer = nullptr;
+  return namer;
 }
 
 LogLevel& MinimumLevel() {
@@ -52,10 +55,12 @@ Debug::Sink Debug::SetSink(Sink sink) {
 
 void Debug::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
 
+void Debug::SetContextNamer(ContextNamer namer) noexcept { Namer() = namer; }
+
 void Debug::Write(LogLevel level, std::string_view message, const Object* context) {
   if (static_cast<int>(level) < static_cast<int>(MinimumLevel())) return;
   LogRecord record{level, std::string(message) + std::string(kSuffix), {}};
-  if (context != nullptr) record.context = context->DebugName();
+  if (context != nullptr && Namer() != nullptr) record.context = Namer()(*context);
   if (CurrentSink()) {
     CurrentSink()(record);
   } else {

@@ -34,6 +34,11 @@ class Debug {
   // Messages below this level are dropped (Info by default).
   static void SetMinimumLevel(LogLevel level);
 
+  // How a context object is named in a record. The object model installs it;
+  // the log itself knows nothing of objects.
+  using ContextNamer = std::string (*)(const Object& context);
+  static void SetContextNamer(ContextNamer namer) noexcept;
+
  private:
   static void Write(LogLevel level, std::string_view message, const Object* context);
 };

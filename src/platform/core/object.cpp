@@ -24,6 +24,13 @@ std::map<std::string, RegistryEntry, std::less<>>& Registry() {
   return registry;
 }
 
+std::string ObjectName(const Object& object) {
+  return object.DebugName();
+}
+
+// Log records name their context object from the moment the engine is loaded.
+[[maybe_unused]] const bool kLogNamesObjects = (Debug::SetContextNamer(&ObjectName), true);
+
 }  // namespace
 
 // --- Object -------------------------------------------------------------------

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/camera.h"
-#include "platform/core/input.h"
+#include "platform/core/pointer_ray.h"
 
 namespace cw {
 
@@ -271,19 +270,10 @@ void PhysicsWorld::StepTriggers() {
 // --- pointer --------------------------------------------------------------------------------
 void PhysicsWorld::StepPointer() {
   if (colliders_.empty()) return;
-  Camera* camera = Camera::main();
-  if (camera == nullptr) return;
-  Vec2 pointer;
-  if (Input::touchCount() > 0) {
-    pointer = Input::GetTouch(0).position;
-  } else {
-    const Vec3 m = Input::mousePosition();
-    pointer = Vec2(m.x, m.y);
-  }
+  const std::optional<PointerCast> cast = PointerRay::Current();
+  if (!cast) return;
   RaycastHit hit;
-  if (!Raycast(camera->ScreenPointToRay(pointer), hit, camera->farClipPlane, camera->cullingMask)) {
-    return;
-  }
+  if (!Raycast(cast->ray, hit, cast->maxDistance, cast->layerMask)) return;
   GameObject& go = hit.collider->gameObject();
   for (std::size_t i = 0; i < go.componentCount(); ++i) {
     Component& comp = go.componentAt(i);

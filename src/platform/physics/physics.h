@@ -6,7 +6,7 @@
 //   PhysicsWorld   the per-world service. In the Physics stage of every frame it
 //                    1. moves non-kinematic Rigidbodies under gravity,
 //                    2. finds trigger overlaps and calls OnTriggerEnter / Stay / Exit,
-//                    3. casts one ray from Camera::main() through the pointer and calls
+//                    3. casts the pointer ray (core/pointer_ray.h; the main camera's) and calls
 //                       OnPointerOver on the object under it.
 //
 // Trigger rule: a pair of overlapping colliders reports when at least one of them is a trigger

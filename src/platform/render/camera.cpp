@@ -6,10 +6,32 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/input.h"
+#include "platform/core/pointer_ray.h"
 #include "platform/render/render_system.h"
 #include "platform/core/world.h"
 
 namespace cw {
+namespace {
+
+// The pointer's ray through the main camera: the first touch, else the mouse.
+std::optional<PointerCast> MainCameraPointerRay() {
+  Camera* camera = Camera::main();
+  if (camera == nullptr) return std::nullopt;
+  Vec2 pointer;
+  if (Input::touchCount() > 0) {
+    pointer = Input::GetTouch(0).position;
+  } else {
+    const Vec3 m = Input::mousePosition();
+    pointer = Vec2(m.x, m.y);
+  }
+  return PointerCast{camera->ScreenPointToRay(pointer), camera->farClipPlane, camera->cullingMask};
+}
+
+[[maybe_unused]] const bool kProvidesPointerRay =
+    (PointerRay::SetProvider(&MainCameraPointerRay), true);
+
+}  // namespace
+
 
 namespace {
 // Normalised camera rectangle clipped to the target.

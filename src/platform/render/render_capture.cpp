@@ -14,20 +14,24 @@ Color CapturedImage::GetPixel(int x, int yFromTop) const {
   return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }
 
-CapturedImage RenderCapture::Capture(const RenderTexture& texture) {
+namespace {
+// Reads the texture (or the screen, for null) back through the current
+// world's backend; empty when there is no world or no backend.
+CapturedImage ReadBack(const RenderTexture* texture) {
   CapturedImage out;
   if (!World::HasCurrent()) return out;
-  if (!World::Current().GetService<RenderSystem>().backend().ReadPixels(&texture, out)) {
-    return {};
-  }
+  RenderBackend* backend = World::Current().GetService<RenderSystem>().backend();
+  if (backend == nullptr || !backend->ReadPixels(texture, out)) return {};
   return out;
+}
+}  // namespace
+
+CapturedImage RenderCapture::Capture(const RenderTexture& texture) {
+  return ReadBack(&texture);
 }
 
 CapturedImage RenderCapture::CaptureScreen() {
-  CapturedImage out;
-  if (!World::HasCurrent()) return out;
-  if (!World::Current().GetService<RenderSystem>().backend().ReadPixels(nullptr, out)) return {};
-  return out;
+  return ReadBack(nullptr);
 }
 
 std::vector<CapturedImage> RenderCapture::MipChain(const CapturedImage& image) {

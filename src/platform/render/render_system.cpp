@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/render/camera.h"
-#include "platform/headless/null_renderer.h"
 #include "platform/core/input.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
@@ -114,11 +113,11 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
-RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderer>()) {}
+RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
-  backend_ = backend ? std::move(backend) : std::make_unique<NullRenderer>();
+  backend_ = std::move(backend);
 }
 
 int RenderSystem::screenWidth() {
@@ -136,10 +135,10 @@ void RenderSystem::RenderFrame() {
   stats_ = {};
   const int sw = screenWidth();
   const int sh = screenHeight();
-  backend_->BeginFrame(sw, sh);
+  if (backend_) backend_->BeginFrame(sw, sh);
   for (Camera* camera : Camera::allCameras()) {
     BuildPass(*camera, pass_);
-    backend_->DrawPass(pass_);
+    if (backend_) backend_->DrawPass(pass_);
     ++stats_.cameras;
     stats_.drawItems += pass_.items.size();
     stats_.culled += pass_.culled;
@@ -154,13 +153,14 @@ void RenderSystem::RenderFrame() {
     if (o.source) o.source(ui_);
   }
   stats_.uiBatches = ui_.batches.size();
+  if (!backend_) return;
   if (!ui_.batches.empty()) backend_->DrawUi(ui_, sw, sh);
   backend_->EndFrame();
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
   BuildPass(camera, pass_);
-  backend_->DrawPass(pass_);
+  if (backend_) backend_->DrawPass(pass_);
   pass_.items.clear();
 }
 

@@ -39,8 +39,10 @@ class RenderSystem final : public WorldService {
   RenderSystem();
   ~RenderSystem() override;
 
+  // The app (or a test) installs the backend; without one the frame's draw
+  // lists are still built and nothing is drawn.
   void SetBackend(std::unique_ptr<RenderBackend> backend);
-  RenderBackend& backend() noexcept { return *backend_; }
+  RenderBackend* backend() noexcept { return backend_.get(); }
 
   void OnStage(FrameStage stage) override;
   // One frame's drawing (what the Render stage does).

@@ -10,7 +10,6 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "services/audio/settings_record.h"
-#include "services/audio/sound_table.h"
 
 namespace cw {
 
@@ -40,7 +39,19 @@ std::string_view SoundName(Qel_Audio_Manager::Sound sound) {
   return i < kSoundNames.size() ? kSoundNames[i] : std::string_view("Unknown");
 }
 
-Qel_Audio_Manager::Qel_Audio_Manager() : table_(DefaultSoundTable()) {
+namespace {
+Qel_Audio_Manager::SoundTableSource& DefaultTableSource() {
+  static Qel_Audio_Manager::SoundTableSource source = nullptr;
+  return source;
+}
+}  // namespace
+
+void Qel_Audio_Manager::SetDefaultSoundTableSource(SoundTableSource source) noexcept {
+  DefaultTableSource() = source;
+}
+
+Qel_Audio_Manager::Qel_Audio_Manager() {
+  if (DefaultTableSource() != nullptr) table_ = DefaultTableSource()();
   SetIsMute(Qel_SavingSystem_SettingsSaveHelper::GetSettingsSaveData().isMute);
   Holder();
 }

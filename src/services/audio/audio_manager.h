@@ -88,8 +88,11 @@ class Qel_Audio_Manager {
   // The first table entry for `sound`; none (and an error logged) when there is none.
   const SoundAudioClip* GetAudioClip(Sound sound) const;
 
-  // The clip table. The synthesised set until the game's assets provide theirs.
+  // The clip table. A new manager takes the default source's table (the
+  // content's synthesised set, installed at start-up); empty without one.
   void SetSoundTable(std::vector<SoundAudioClip> table) { table_ = std::move(table); }
+  using SoundTableSource = std::vector<SoundAudioClip> (*)();
+  static void SetDefaultSoundTableSource(SoundTableSource source) noexcept;
   const std::vector<SoundAudioClip>& soundTable() const noexcept { return table_; }
 
   // The channels; null until first used (or after their holder went away).

@@ -1,4 +1,4 @@
-#include "services/audio/sound_table.h"
+#include "content/sounds/sound_table.h"
 
 #include "content/sounds/sound_synth.h"
 
