@@ -94,9 +94,11 @@ TEST_F(ObjectTest, DestroyReadsAsNoneAtOnceAndFreesAtEndOfFrame) {
   auto& marker = child.AddComponent<Marker>();
   Ref<GameObject> ref(go);
   Ref<Marker> markerRef(marker);
+  EXPECT_TRUE(ref.IsAlive());
   Destroy(go);
   EXPECT_FALSE(ref);
-  EXPECT_FALSE(markerRef);
+  EXPECT_FALSE(markerRef.IsAlive());
+  EXPECT_FALSE(marker.IsAlive());  // the handle and the object agree
   EXPECT_EQ(FindGameObject("B"), nullptr);
   EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
   EXPECT_EQ(marker.value, 0);  // memory still valid within the frame

@@ -602,6 +602,26 @@ TEST_F(TweenTest, TweensDieSilentlyWithTheirTarget) {
   move.SetEase(Ease::InQuad).Kill(true);  // dead handles do nothing
 }
 
+TEST_F(TweenTest, AKeyTargetIsFoundByAddressAndDiesWithItsLifetime) {
+  float level = 0.0f;
+  auto life = std::make_shared<Lifetime>();
+  int completes = 0, kills = 0;
+  Tween held = Tweens::To([&] { return level; }, [&](float v) { level = v; }, 1.0f, 1)
+                   .SetTargetKey(&level, life)
+                   .OnComplete([&] { ++completes; })
+                   .OnKill([&] { ++kills; });
+  Tween forever = Tweens::To([&] { return level; }, [](float) {}, 1.0f, 1).SetTargetKey(&life);
+  EXPECT_TRUE(Tweens::IsTweening(&level));
+  Frames(5);
+  life->alive = false;
+  Frames(1);
+  EXPECT_FALSE(held.IsActive());
+  EXPECT_FALSE(Tweens::IsTweening(&level));
+  EXPECT_EQ(0, completes + kills);  // a dead target's tween goes silently
+  EXPECT_TRUE(forever.IsActive());  // no lifetime: lives until done or killed
+  EXPECT_EQ(1, Tweens::Kill(&life));
+}
+
 TEST_F(TweenTest, KillCompleteAndLookupsByTargetOrId) {
   GameObject& a = Make();
   GameObject& b = Make();

@@ -29,7 +29,7 @@ class CallbackList {
   template <class... Binding>
   void Add(Binding&&... binding) {
     Qel_EventSystem_Delegate d = MakeDelegate(std::forward<Binding>(binding)...);
-    std::erase_if(callbacks_, [](const Qel_EventSystem_Delegate& c) { return !c.alive(); });
+    std::erase_if(callbacks_, [](const Qel_EventSystem_Delegate& c) { return !c.IsAlive(); });
     if (std::find(callbacks_.begin(), callbacks_.end(), d) == callbacks_.end()) {
       callbacks_.push_back(std::move(d));
     }

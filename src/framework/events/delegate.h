@@ -164,13 +164,13 @@ class Qel_EventSystem_Delegate {
 
   bool empty() const noexcept { return !invoke_; }
   // False once the target engine object was destroyed.
-  bool alive() const noexcept { return invoke_ && (!targetLife_ || targetLife_->alive); }
+  bool IsAlive() const noexcept { return invoke_ && (!targetLife_ || targetLife_->alive); }
   const void* target() const noexcept { return target_; }
 
   // Calls the handler when the arguments fit its parameters; never calls a gone one.
   // Exceptions thrown by the handler itself pass through.
   Outcome Invoke(Args& args) const {
-    if (!alive()) return {};
+    if (!IsAlive()) return {};
     return invoke_(args);
   }
 

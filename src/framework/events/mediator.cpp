@@ -11,7 +11,7 @@ void Qel_EventSystem_Mediator::Subscribe(Qel_EventSystem_Delegate handler,
   if (eventsDictionary_.find(eventType) == eventsDictionary_.end()) CreateNewEventType(eventType);
   HandlerList& list = eventsDictionary_[eventType];
   // Entries of destroyed objects can never run again; drop them while we are here.
-  std::erase_if(list, [](const Qel_EventSystem_Delegate& d) { return !d.alive(); });
+  std::erase_if(list, [](const Qel_EventSystem_Delegate& d) { return !d.IsAlive(); });
   list.push_back(std::move(handler));
 }
 

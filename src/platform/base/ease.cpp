@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "platform/base/curve.h"
+#include "platform/base/mathf.h"
 
 namespace cw {
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
-constexpr float kEasePi = 3.14159265359f;
-constexpr float kTwoPi = 6.28318530718f;
+constexpr float kHalfPi = 0.5f * kPi;
 
 constexpr std::array<std::string_view, static_cast<size_t>(Ease::INTERNAL_Custom) + 1> kNames = {
     "Unset",          "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",
@@ -138,7 +137,7 @@ float Evaluate(Ease ease, float elapsed, float duration, float overshootOrAmplit
     case Ease::OutSine:
       return std::sin(p * kHalfPi);
     case Ease::InOutSine:
-      return -0.5f * (std::cos(kEasePi * p) - 1.0f);
+      return -0.5f * (std::cos(kPi * p) - 1.0f);
     case Ease::InQuad:
       return p * p;
     case Ease::InOutQuad:

@@ -22,6 +22,7 @@ using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
 inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kTwoPi = 2.0f * kPi;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();

@@ -94,15 +94,15 @@ Vec2 Random::NextInsideUnitCircle() {
 
 Vec3 Random::NextOnUnitSphere() {
   const float z = NextRange(-1.0f, 1.0f);
-  const float phi = NextRange(0.0f, 2.0f * kPi);
+  const float phi = NextRange(0.0f, kTwoPi);
   const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
   return glm::normalize(Vec3(r * std::cos(phi), r * std::sin(phi), z));
 }
 
 Quat Random::NextRotation() {
   const float u1 = NextValue();
-  const float u2 = NextValue() * 2.0f * kPi;
-  const float u3 = NextValue() * 2.0f * kPi;
+  const float u2 = NextValue() * kTwoPi;
+  const float u3 = NextValue() * kTwoPi;
   const float a = std::sqrt(1.0f - u1);
   const float b = std::sqrt(u1);
   return glm::normalize(

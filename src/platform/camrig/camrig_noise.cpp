@@ -74,7 +74,7 @@ void CameraNoise::SetSeed(std::uint64_t seed) {
   for (std::size_t i = 0; i < 6; ++i) {
     const auto& octaves = i < 3 ? profile_->position[i] : profile_->rotation[i - 3];
     for (std::size_t k = 0; k < octaves.size(); ++k) {
-      phases_[i].push_back(random.NextRange(0.0f, 2.0f * kPi));
+      phases_[i].push_back(random.NextRange(0.0f, kTwoPi));
     }
   }
 }

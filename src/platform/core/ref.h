@@ -35,7 +35,7 @@ class Ref {
   }
   T& operator*() const noexcept { return *operator->(); }
   explicit operator bool() const noexcept { return get() != nullptr; }
-  bool alive() const noexcept { return get() != nullptr; }
+  bool IsAlive() const noexcept { return get() != nullptr; }
 
   void reset() noexcept {
     ptr_ = nullptr;

@@ -9,6 +9,10 @@
 
 namespace cw {
 
+// Times are sums of frame steps; comparisons between them tolerate the rounding of those sums,
+// so that a one-second wait or tween at 30 fps ends on exactly the 30th frame.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 class Clock {
  public:
   virtual ~Clock() = default;

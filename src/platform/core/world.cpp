@@ -12,9 +12,6 @@ namespace cw {
 World* World::current_ = nullptr;
 
 namespace {
-// Time comparisons for waits tolerate the rounding of summed frame steps, so a
-// one-second wait at 30 fps is exactly 30 frames.
-constexpr double kTimeEpsilon = 1e-6;
 // Frames an asynchronous load takes before it completes.
 constexpr int kAsyncLoadFrames = 2;
 

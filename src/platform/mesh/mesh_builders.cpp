@@ -12,8 +12,6 @@
 namespace cw {
 namespace {
 
-constexpr float kTwoPi = 2.0f * kPi;
-
 // Vertex and index arrays being built, turned into a Mesh at the end.
 struct Builder {
   std::vector<Vec3> positions;

@@ -59,7 +59,7 @@ enum class RotateMode {
 using TweenCallback = std::function<void()>;
 
 // What tweens are found by in Tweens::Kill and friends: an object (by reference or
-// pointer), a transform, or any other address used with SetTarget.
+// pointer), a transform, or any other address used with SetTargetKey.
 class TweenTarget {
  public:
   TweenTarget(const void* key) : key_(key) {}
@@ -225,13 +225,8 @@ class TweenOptions : public TweenRef {
     return self();
   }
   // A target that is not an engine object (a material, a texture...): found by
-  // its address; the tween lives as long as `life` (forever when empty).
+  // its address; the tween dies with `life` (lives on when it is null).
   Self& SetTargetKey(const void* key, std::shared_ptr<Lifetime> life = nullptr) {
-    SetTargetImpl(key, std::move(life));
-    return self();
-  }
-  // A plain key, with the record of liveness the tween dies with (may be null).
-  Self& SetTarget(const void* key, std::shared_ptr<Lifetime> life = nullptr) {
     SetTargetImpl(key, std::move(life));
     return self();
   }

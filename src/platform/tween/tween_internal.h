@@ -12,14 +12,12 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/time.h"
 #include "platform/tween/tween.h"
 
 namespace cw::detail {
 
 inline constexpr std::uint32_t kNoSlot = 0xffffffffu;
-// Times are summed frame steps; comparisons tolerate their rounding so that a
-// one-second tween at 30 fps ends on exactly the 30th frame.
-inline constexpr double kTimeEpsilon = 1e-6;
 
 // Which value of a transform a track reads and writes.
 enum class TransformValue : std::uint8_t {
