@@ -356,6 +356,7 @@ struct CollisionCase {
   std::string name;
   ParticleCollisionMode mode;
   bool maskedOut;
+  int floorLayer = 3;
 };
 
 TEST_F(EffectsTest, ParticlesHittingAFloorReportOnBothSidesAndDieOrBounce) {
@@ -363,11 +364,12 @@ TEST_F(EffectsTest, ParticlesHittingAFloorReportOnBothSidesAndDieOrBounce) {
       {"kill", ParticleCollisionMode::Kill, false},
       {"bounce", ParticleCollisionMode::Bounce, false},
       {"floor layer not in the mask", ParticleCollisionMode::Kill, true},
+      {"floor on a layer out of range", ParticleCollisionMode::Kill, true, 33},
   };
   for (const auto& c : cases) {
     GameObject& floor = GameObject::Create("floor");
     floor.transform().SetPosition({0, -0.5f, 0});
-    floor.SetLayer(3);
+    floor.SetLayer(c.floorLayer);
     floor.AddComponent<BoxCollider>().size = {10, 1, 10};  // top face at y = 0
     auto& floorEar = floor.AddComponent<Recorder>();
 
@@ -380,7 +382,7 @@ TEST_F(EffectsTest, ParticlesHittingAFloorReportOnBothSidesAndDieOrBounce) {
     ps.collision.mode = c.mode;
     ps.collision.bounce = 1.0f;
     ps.collision.dampen = 0.0f;
-    if (c.maskedOut) ps.collision.collidesWith = ~(1u << 3);
+    if (c.maskedOut && c.floorLayer == 3) ps.collision.collidesWith = ~(1u << 3);
     auto& emitterEar = emitter.AddComponent<Recorder>();
     emitterEar.system = &ps;
     floorEar.system = &ps;

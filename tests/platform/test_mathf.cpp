@@ -107,6 +107,26 @@ TEST(MathfColor, HsvRoundTrip) {
   EXPECT_TRUE(ColorEquals(Color::red(), HSVToRGB(1.0f, 1.0f, 1.0f)));
 }
 
+// --- layers -------------------------------------------------------------------------------
+
+TEST(MathfLayers, OnlyTheThirtyTwoLayersAreOnAMask) {
+  struct Case {
+    int layer;
+    std::uint32_t mask;
+    bool in;
+  };
+  const Case cases[] = {
+      {0, kEverythingMask, true},   {31, kEverythingMask, true},  {5, 1u << 5, true},
+      {5, ~(1u << 5), false},       {5, 0u, false},               {32, kEverythingMask, false},
+      {33, 1u << 1, false},  // no wrapping onto layer 1
+      {-1, kEverythingMask, false}, {-31, 1u << 1, false},        {INT_MAX, kEverythingMask, false},
+      {INT_MIN, kEverythingMask, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.in, LayerInMask(c.layer, c.mask)) << "layer " << c.layer << " mask " << c.mask;
+  }
+}
+
 // --- scalar helpers -----------------------------------------------------------------------
 
 TEST(MathfScalar, AngleWrapping) {

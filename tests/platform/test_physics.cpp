@@ -241,6 +241,12 @@ TEST_F(PhysicsTest, MaxDistanceLayerMaskAndInactiveColliders) {
   EXPECT_TRUE(Physics::Raycast(ray, kInfinity, 1u << 8));
   EXPECT_FALSE(Physics::Raycast(ray, kInfinity, ~(1u << 8)));
   EXPECT_FALSE(Physics::Raycast(ray, kInfinity, 0u));
+  // A layer outside the 32 is on no mask: no wrapping onto layer 1, not even for everything.
+  go.SetLayer(33);
+  EXPECT_FALSE(Physics::Raycast(ray, kInfinity, 1u << 1));
+  EXPECT_FALSE(Physics::Raycast(ray));
+  EXPECT_FALSE(Physics::CheckSphere({0, 0, 3.5f}, 1.0f));
+  go.SetLayer(8);
 
   box.SetEnabled(false);
   EXPECT_FALSE(Physics::Raycast(ray));

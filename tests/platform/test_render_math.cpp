@@ -199,6 +199,12 @@ TEST_F(RenderMathTest, FrustumAndLayersDecideWhatIsDrawn) {
   EXPECT_EQ(DrawOrder(camera).size(), 2u);
   camera.cullingMask = 1u << 5;
   EXPECT_EQ(DrawOrder(camera), std::vector<std::string>{"OtherLayer"});
+  // A layer outside the 32 is on no mask (it does not wrap round onto layer 1).
+  ui.gameObject().SetLayer(33);
+  camera.cullingMask = 1u << 1;
+  EXPECT_TRUE(DrawOrder(camera).empty());
+  camera.cullingMask = kEverythingMask;
+  EXPECT_EQ(DrawOrder(camera).size(), 2u);
 }
 
 TEST_F(RenderMathTest, SubmeshesDrawWithTheirOwnMaterials) {

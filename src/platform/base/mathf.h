@@ -10,6 +10,7 @@
 //   operator== on vectors stays exact.
 
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
@@ -26,6 +27,21 @@ inline constexpr float kTwoPi = 2.0f * kPi;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// ---------------------------------------------------------------------------------------------
+// Layers
+// ---------------------------------------------------------------------------------------------
+
+// Every object sits on one of 32 layers; cameras, lights, physics queries and particle
+// collisions choose layers with a bit mask (bit n for layer n).
+inline constexpr int kLayerCount = 32;
+inline constexpr std::uint32_t kEverythingMask = 0xFFFFFFFFu;
+
+// True when `layer` is one of the 32 layers and its bit is set in `mask`. A layer outside
+// [0,32) is on no mask, not even kEverythingMask.
+constexpr bool LayerInMask(int layer, std::uint32_t mask) {
+  return layer >= 0 && layer < kLayerCount && ((mask >> layer) & 1u) != 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Colour

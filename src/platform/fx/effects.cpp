@@ -22,10 +22,6 @@ float Draw(Random& random, MinMax range) {
   return range.min == range.max ? range.min : random.NextRange(range.min, range.max);
 }
 
-bool LayerIn(int layer, std::uint32_t mask) {
-  return layer >= 0 && layer < 32 && ((mask >> static_cast<unsigned>(layer)) & 1u) != 0;
-}
-
 bool SegmentTouches(const Bounds& box, Vec3 a, Vec3 b) {
   const Vec3 lo = glm::min(a, b);
   const Vec3 hi = glm::max(a, b);
@@ -208,7 +204,7 @@ void ParticleSystem::Collide() {
   // The candidate colliders and their boxes, once per step.
   colliders_.clear();
   for (Collider* c : FindObjectsOfType<Collider>()) {
-    if (!c->enabled() || c->isTrigger || !LayerIn(c->layer(), collision.collidesWith)) continue;
+    if (!c->enabled() || c->isTrigger || !LayerInMask(c->layer(), collision.collidesWith)) continue;
     Bounds box = c->bounds();
     box.Expand(2.0f * kSurfaceOffset);
     colliders_.push_back({c, box});

@@ -147,7 +147,7 @@ class ParticleSystem : public Component {
     ParticleCollisionMode mode = ParticleCollisionMode::Kill;
     float dampen = 0.0f;  // bounce: share of the speed lost on each hit, in [0,1]
     float bounce = 1.0f;  // bounce: factor on the speed along the normal
-    std::uint32_t collidesWith = 0xFFFFFFFFu;  // layer mask
+    std::uint32_t collidesWith = kEverythingMask;  // layer mask
   };
 
   ParticleSystem() = default;

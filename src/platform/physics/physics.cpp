@@ -284,10 +284,7 @@ void PhysicsWorld::StepPointer() {
 
 // --- queries --------------------------------------------------------------------------------
 bool PhysicsWorld::Takes(const Collider& c, std::uint32_t layerMask) {
-  if (!c.isActiveAndEnabled()) return false;
-  if (layerMask == kAllLayers) return true;
-  const int layer = c.layer();
-  return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1u) != 0;
+  return c.isActiveAndEnabled() && LayerInMask(c.layer(), layerMask);
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,

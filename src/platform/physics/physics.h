@@ -57,8 +57,6 @@ class PointerOverListener {
 
 class PhysicsWorld final : public WorldService {
  public:
-  static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
-
   PhysicsWorld();
   ~PhysicsWorld() override;
 
@@ -141,25 +139,23 @@ class PhysicsWorld final : public WorldService {
 
 class Physics {
  public:
-  static constexpr std::uint32_t kAllLayers = PhysicsWorld::kAllLayers;
-
   static Vec3 gravity();
   static void SetGravity(Vec3 g);
 
   // Nearest hit along the ray up to maxDistance, among colliders on layers in layerMask.
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
-                      std::uint32_t layerMask = kAllLayers);
+                      std::uint32_t layerMask = kEverythingMask);
   static bool Raycast(const Ray& ray, float maxDistance = kInfinity,
-                      std::uint32_t layerMask = kAllLayers);
+                      std::uint32_t layerMask = kEverythingMask);
   static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                      std::uint32_t layerMask = kAllLayers);
+                      std::uint32_t layerMask = kEverythingMask);
   // Every collider hit (one hit each), nearest first.
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                            std::uint32_t layerMask = kAllLayers);
+                                            std::uint32_t layerMask = kEverythingMask);
   // Colliders touching the sphere.
   static std::vector<Collider*> OverlapSphere(Vec3 center, float radius,
-                                              std::uint32_t layerMask = kAllLayers);
-  static bool CheckSphere(Vec3 center, float radius, std::uint32_t layerMask = kAllLayers);
+                                              std::uint32_t layerMask = kEverythingMask);
+  static bool CheckSphere(Vec3 center, float radius, std::uint32_t layerMask = kEverythingMask);
   // See Collider::ClosestPoint.
   static Vec3 ClosestPoint(const Collider& collider, Vec3 point);
 

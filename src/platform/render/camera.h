@@ -36,7 +36,7 @@ class Camera : public Component {
   // Cameras draw in increasing depth; later ones draw over earlier ones.
   float depth = 0.0f;
   // Bit n set: objects on layer n are drawn.
-  std::uint32_t cullingMask = 0xFFFFFFFFu;
+  std::uint32_t cullingMask = kEverythingMask;
   // Draw into this texture instead of the screen.
   std::shared_ptr<RenderTexture> targetTexture;
   bool orthographic = false;

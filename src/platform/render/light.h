@@ -22,7 +22,7 @@ class Light : public Component {
   float range = 10.0f;
   // Full cone angle of a spot light, degrees.
   float spotAngle = 30.0f;
-  std::uint32_t cullingMask = 0xFFFFFFFFu;
+  std::uint32_t cullingMask = kEverythingMask;
 
   // Directional and spot lights shine along the object's +Z.
   Vec3 direction() const { return transform().forward(); }

@@ -54,10 +54,6 @@ float Luminance(Color c) {
   return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
-bool LayerVisible(std::uint32_t mask, int layer) {
-  return (mask & (1u << (static_cast<unsigned>(layer) & 31u))) != 0;
-}
-
 struct SceneLight {
   PassLight light;
   std::uint32_t mask;
@@ -75,7 +71,7 @@ void ChooseLights(const std::vector<SceneLight>& lights, int layer, const Bounds
   const std::size_t n = std::min<std::size_t>(lights.size(), 64);
   for (std::size_t i = 0; i < n; ++i) {
     const SceneLight& l = lights[i];
-    if (!LayerVisible(l.mask, layer)) continue;
+    if (!LayerInMask(layer, l.mask)) continue;
     if (l.light.type == LightType::Directional) {
       directional[directionalCount++] = {l.strength, static_cast<std::uint8_t>(i)};
       continue;
@@ -213,7 +209,7 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& out) {
   for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
     if (!renderer->enabled()) continue;
     const int layer = renderer->gameObject().layer();
-    if (!LayerVisible(camera.cullingMask, layer)) continue;
+    if (!LayerInMask(layer, camera.cullingMask)) continue;
     piece = RenderPiece{};
     if (!renderer->GetRenderPiece(view, piece) || !piece.mesh) continue;
     const Bounds bounds = piece.mesh->bounds().Transformed(piece.objectToWorld);
