@@ -40,6 +40,19 @@ TEST(AnimationCurveTest, PassesThroughEveryKeyAndSteps) {
   EXPECT_EQ(5.0f, curve.Evaluate(2.9f));
 }
 
+TEST(AnimationCurveTest, NanTimeGivesTheFirstKey) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const AnimationCurve curves[] = {
+      AnimationCurve({{1.0f, 7.0f, 0, 0}}),
+      AnimationCurve::Linear(1.0f, 10.0f, 3.0f, 20.0f),
+      AnimationCurve({{0.0f, 2.0f, 0, inf}, {1.0f, 4.0f, 1, 1}, {2.0f, 5.0f, 0, 0}}),
+  };
+  for (const AnimationCurve& curve : curves) {
+    EXPECT_EQ(curve.keys().front().value, curve.Evaluate(nan)) << curve.length() << " keys";
+  }
+}
+
 TEST(AnimationCurveTest, EditingKeys) {
   AnimationCurve curve;
   EXPECT_EQ(0.0f, curve.Evaluate(1.0f));

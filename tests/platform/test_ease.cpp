@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -66,6 +67,19 @@ TEST(EaseTest, ElapsedIsClampedAndZeroDurationIsFinished) {
   EXPECT_EQ(0.0f, Evaluate(Ease::InQuad, -1.0f, 1.0f));
   EXPECT_EQ(1.0f, Evaluate(Ease::InOutElastic, 0.0f, 0.0f));
   EXPECT_EQ(1.0f, Evaluate(Ease::OutBack, 3.0f, -1.0f));
+}
+
+TEST(EaseTest, NanElapsedCountsAsTheStart) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (int i = 0; i < kEaseCount; ++i) {
+    const Ease e = static_cast<Ease>(i);
+    EXPECT_EQ(Evaluate(e, 0.0f, 2.0f), Evaluate(e, nan, 2.0f)) << EaseName(e);
+  }
+  // A curve ease reads the curve's first key instead of running off its key array.
+  const AnimationCurve single({{0.5f, 3.0f, 0, 0}});
+  EXPECT_EQ(3.0f, EvaluateCurve(single, nan, 1.0f));
+  const AnimationCurve line = AnimationCurve::Linear(1.0f, 4.0f, 2.0f, 6.0f);
+  EXPECT_EQ(4.0f, Evaluate(Ease::INTERNAL_Custom, CurveEase(line), nan, 1.0f));
 }
 
 TEST(EaseTest, BackOvershootParameter) {

@@ -253,6 +253,33 @@ TEST(MathfVector, SlerpTurnsDirectionAndBlendsLength) {
   ExpectVecNear(Vec3(0, 1, 0), Slerp(Vec3(0.0f), Vec3(0, 2, 0), 0.5f));     // zero: plain lerp
 }
 
+TEST(MathfVector, SlerpOfNearlyOppositeDirectionsTurnsTheShortWay) {
+  // `to` lies a hair off the opposite of +X, on one side: the path must go round that side.
+  struct Case {
+    const char* name;
+    float offDegrees;
+    Vec3 side;
+  };
+  const Case cases[] = {
+      {"0.03 deg towards +Y", 0.03f, Vec3(0, 1, 0)},
+      {"0.03 deg towards -Y", 0.03f, Vec3(0, -1, 0)},
+      {"0.03 deg towards +Z", 0.03f, Vec3(0, 0, 1)},
+      {"0.001 deg towards -Z", 0.001f, Vec3(0, 0, -1)},
+  };
+  const Vec3 from(1, 0, 0);
+  for (const Case& c : cases) {
+    const float off = c.offDegrees * kDeg2Rad;
+    const Vec3 to = Vec3(-std::cos(off), 0, 0) + c.side * std::sin(off);
+    const float total = 180.0f - c.offDegrees;
+    for (float t : {0.25f, 0.5f, 0.75f}) {
+      const Vec3 v = Slerp(from, to, t);
+      EXPECT_GT(glm::dot(v, c.side), 0.7f) << c.name << " t=" << t;
+      EXPECT_NEAR(total * t, Angle(from, v), 1e-2f) << c.name << " t=" << t;
+      EXPECT_NEAR(total * (1 - t), Angle(v, to), 1e-2f) << c.name << " t=" << t;
+    }
+  }
+}
+
 TEST(MathfVector, PointCurves) {
   const Vec3 p0(0, 0, 0), p1(1, 2, 0), p2(2, 0, 0), p3(3, 2, 0);
   ExpectVecNear(Vec3(1, 1, 0), QuadraticBezier(p0, p1, p2, 0.5f));
@@ -347,6 +374,41 @@ TEST(MathfRotation, SlerpAndRotateTowards) {
   EXPECT_NEAR(30.0f, QuatAngle(from, step), 1e-3f);
   EXPECT_NEAR(60.0f, QuatAngle(step, to), 1e-3f);
   EXPECT_TRUE(QuatEquals(to, RotateTowards(from, to, 200.0f)));
+}
+
+TEST(MathfRotation, QuatAngleKeepsSmallAngles) {
+  const Quat start = EulerToQuat(30.0f, 40.0f, 50.0f);
+  const Vec3 axis = glm::normalize(Vec3(1, 2, 3));
+  for (float degrees : {0.0005f, 0.01f, 0.1f, 0.15f, 1.0f, 45.0f, 179.5f}) {
+    const Quat turn = AngleAxis(degrees, axis);
+    EXPECT_NEAR(degrees, QuatAngle(glm::identity<Quat>(), turn), degrees * 1e-4f) << degrees;
+    EXPECT_NEAR(degrees, QuatAngle(start, turn * start), 5e-5f + degrees * 1e-4f) << degrees;
+    EXPECT_NEAR(degrees, QuatAngle(start, -(turn * start)), 5e-5f + degrees * 1e-4f) << degrees;
+  }
+  EXPECT_EQ(0.0f, QuatAngle(start, start));
+}
+
+TEST(MathfRotation, RotateTowardsStepsByTheMaximumHoweverCloseTheTarget) {
+  struct Case {
+    float apart;  // degrees between from and to
+    float maxDegrees;
+    float fromFrom;  // expected angle of the result from `from`
+    float fromTo;    // and from `to`
+  };
+  const Case cases[] = {
+      {0.1f, 0.0f, 0.0f, 0.1f},     {0.1f, -1.0f, 1.0f, 1.1f},   {0.1f, 0.04f, 0.04f, 0.06f},
+      {0.1f, 0.5f, 0.1f, 0.0f},     {0.01f, -0.02f, 0.02f, 0.03f}, {90.0f, 0.0f, 0.0f, 90.0f},
+      {90.0f, -10.0f, 10.0f, 100.0f}, {90.0f, 30.0f, 30.0f, 60.0f},
+  };
+  const Quat from = EulerToQuat(10.0f, 20.0f, 30.0f);
+  const Vec3 axis = glm::normalize(Vec3(-2, 1, 0.5f));
+  for (const Case& c : cases) {
+    const Quat to = AngleAxis(c.apart, axis) * from;
+    const Quat step = RotateTowards(from, to, c.maxDegrees);
+    const float tolerance = 5e-5f + c.apart * 1e-4f;
+    EXPECT_NEAR(c.fromFrom, QuatAngle(from, step), tolerance) << c.apart << " by " << c.maxDegrees;
+    EXPECT_NEAR(c.fromTo, QuatAngle(step, to), tolerance) << c.apart << " by " << c.maxDegrees;
+  }
 }
 
 // --- random -------------------------------------------------------------------------------

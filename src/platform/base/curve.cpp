@@ -69,7 +69,8 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
-  if (time <= keys_.front().time) return keys_.front().value;
+  // Written so that a NaN time fails it too and reads as the first key.
+  if (!(time > keys_.front().time)) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   // First key strictly after `time`; the one before it is at or before `time`, so the segment
   // has a positive span even when keys share a time.

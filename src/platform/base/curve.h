@@ -29,7 +29,7 @@ class AnimationCurve {
   static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
   static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
-  // 0 for a curve without keys.
+  // 0 for a curve without keys; a NaN time gives the first key's value.
   float Evaluate(float time) const;
 
   // Inserts in time order and returns the new key's index; -1 (and no change) when a key

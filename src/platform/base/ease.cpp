@@ -23,7 +23,9 @@ constexpr std::array<std::string_view, static_cast<size_t>(Ease::INTERNAL_Custom
 
 float Progress(float elapsed, float duration) {
   if (!(duration > 0.0f)) return 1.0f;
-  return std::clamp(elapsed / duration, 0.0f, 1.0f);
+  const float p = elapsed / duration;
+  if (std::isnan(p)) return 0.0f;  // std::clamp would let it through
+  return std::clamp(p, 0.0f, 1.0f);
 }
 
 float SafeSqrt(float x) {

@@ -3,7 +3,8 @@
 //
 // Evaluate returns the eased progress for `elapsed` seconds of a `duration`-second tween:
 // 0 at the start and 1 at the end (Back and Elastic pass beyond [0,1] in between).
-// `elapsed` is clamped to [0,duration]; a duration of zero or less counts as finished.
+// `elapsed` is clamped to [0,duration] (a NaN counts as the start); a duration of zero or less
+// counts as finished.
 //
 // - Back: `overshootOrAmplitude` is the overshoot (1.70158 by default).
 // - Elastic: `overshootOrAmplitude` is the amplitude (values below 1 count as 1) and `period`

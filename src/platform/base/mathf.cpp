@@ -13,6 +13,9 @@ constexpr float kVecTolerance = 9.99999944e-11f;
 constexpr float kNormalizeEpsilon = 1e-5f;
 // Dot products of unit quaternions above this are treated as the same rotation.
 constexpr float kQuatDotSame = 0.999999f;
+// Below this length the cross product of two unit vectors is rounding noise: the vectors are
+// opposite (or equal) for all float purposes.
+constexpr float kOppositeSine = 1e-6f;
 
 int SaturateToInt(float value) {
   if (std::isnan(value)) return 0;
@@ -328,9 +331,12 @@ Vec3 SlerpUnclamped(Vec3 from, Vec3 to, float t) {
   const float cosTheta = Clamp(glm::dot(dirFrom, dirTo), -1.0f, 1.0f);
   const float length = lenFrom + (lenTo - lenFrom) * t;
   if (cosTheta > 0.9999995f) return Normalize(LerpUnclamped(dirFrom, dirTo, t)) * length;
-  const Vec3 axis = cosTheta < -0.9999995f ? AnyPerpendicular(dirFrom)
-                                           : glm::normalize(glm::cross(dirFrom, dirTo));
-  const float theta = std::acos(cosTheta);
+  // The cross product gives the plane of the turn until the directions are opposite to within
+  // float rounding; only then is any perpendicular axis as good as another.
+  const Vec3 cross = glm::cross(dirFrom, dirTo);
+  const float sinTheta = glm::length(cross);
+  const Vec3 axis = sinTheta < kOppositeSine ? AnyPerpendicular(dirFrom) : cross / sinTheta;
+  const float theta = std::atan2(sinTheta, cosTheta);
   return (glm::angleAxis(theta * t, axis) * dirFrom) * length;
 }
 
@@ -406,9 +412,11 @@ bool QuatEquals(Quat x, Quat y) {
 }
 
 float QuatAngle(Quat x, Quat y) {
-  const float dot = std::min(std::fabs(glm::dot(x, y)), 1.0f);
-  if (dot > kQuatDotSame) return 0.0f;
-  return std::acos(dot) * 2.0f * kRad2Deg;
+  // Half the angle from the turn between them: atan2 keeps small angles that the acos of a dot
+  // product near 1 rounds away, and it does not care whether the inputs are unit length.
+  const Quat turn = glm::conjugate(x) * y;
+  const float sinHalf = glm::length(Vec3(turn.x, turn.y, turn.z));
+  return 2.0f * std::atan2(sinHalf, std::fabs(turn.w)) * kRad2Deg;
 }
 
 Quat AngleAxis(float degrees, Vec3 axis) {
@@ -457,8 +465,16 @@ Quat SlerpUnclamped(Quat from, Quat to, float t) {
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
   const float angle = QuatAngle(from, to);
-  if (angle == 0.0f) return to;
-  return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
+  if (angle == 0.0f || !(maxDegrees < angle)) return to;
+  if (maxDegrees == 0.0f) return from;
+  // Turn about the axis of the shortest way from `from` to `to`, by exactly maxDegrees (a
+  // negative amount turns away), however small the angle between them is.
+  Quat turn = to * glm::inverse(from);
+  if (turn.w < 0.0f) turn = -turn;
+  const Vec3 axis(turn.x, turn.y, turn.z);
+  const float sinHalf = glm::length(axis);
+  if (!(sinHalf > 0.0f)) return to;
+  return glm::normalize(glm::angleAxis(maxDegrees * kDeg2Rad, axis / sinHalf) * from);
 }
 
 // --- point curves -------------------------------------------------------------------------

@@ -181,6 +181,7 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 float SignedAngle(Vec2 from, Vec2 to);
 
 // Spherical interpolation of direction and linear interpolation of length. t clamped to [0,1].
+// Opposite directions turn about some perpendicular axis.
 Vec3 Slerp(Vec3 from, Vec3 to, float t);
 Vec3 SlerpUnclamped(Vec3 from, Vec3 to, float t);
 
@@ -210,7 +211,8 @@ Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0.0f, 1.0f, 0.0f));
 // Shortest-path spherical interpolation; t clamped to [0,1].
 Quat Slerp(Quat from, Quat to, float t);
 Quat SlerpUnclamped(Quat from, Quat to, float t);
-// Turns from towards to by at most maxDegrees (a negative value turns away).
+// Turns from towards to by at most maxDegrees, never past it; 0 stays at from and a negative
+// value turns away.
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 // ---------------------------------------------------------------------------------------------
