@@ -116,10 +116,16 @@ TEST(MathfLayers, OnlyTheThirtyTwoLayersAreOnAMask) {
     bool in;
   };
   const Case cases[] = {
-      {0, kEverythingMask, true},   {31, kEverythingMask, true},  {5, 1u << 5, true},
-      {5, ~(1u << 5), false},       {5, 0u, false},               {32, kEverythingMask, false},
+      {0, kEverythingMask, true},
+      {31, kEverythingMask, true},
+      {5, 1u << 5, true},
+      {5, ~(1u << 5), false},
+      {5, 0u, false},
+      {32, kEverythingMask, false},
       {33, 1u << 1, false},  // no wrapping onto layer 1
-      {-1, kEverythingMask, false}, {-31, 1u << 1, false},        {INT_MAX, kEverythingMask, false},
+      {-1, kEverythingMask, false},
+      {-31, 1u << 1, false},
+      {INT_MAX, kEverythingMask, false},
       {INT_MIN, kEverythingMask, false},
   };
   for (const Case& c : cases) {
@@ -396,8 +402,8 @@ TEST(MathfRotation, RotateTowardsStepsByTheMaximumHoweverCloseTheTarget) {
     float fromTo;    // and from `to`
   };
   const Case cases[] = {
-      {0.1f, 0.0f, 0.0f, 0.1f},     {0.1f, -1.0f, 1.0f, 1.1f},   {0.1f, 0.04f, 0.04f, 0.06f},
-      {0.1f, 0.5f, 0.1f, 0.0f},     {0.01f, -0.02f, 0.02f, 0.03f}, {90.0f, 0.0f, 0.0f, 90.0f},
+      {0.1f, 0.0f, 0.0f, 0.1f},       {0.1f, -1.0f, 1.0f, 1.1f},     {0.1f, 0.04f, 0.04f, 0.06f},
+      {0.1f, 0.5f, 0.1f, 0.0f},       {0.01f, -0.02f, 0.02f, 0.03f}, {90.0f, 0.0f, 0.0f, 90.0f},
       {90.0f, -10.0f, 10.0f, 100.0f}, {90.0f, 30.0f, 30.0f, 60.0f},
   };
   const Quat from = EulerToQuat(10.0f, 20.0f, 30.0f);

@@ -9,8 +9,8 @@
 // - Equality of vectors and colours is approximate (see VecEquals / ColorEquals); glm's
 //   operator== on vectors stays exact.
 
-#include <glm/glm.hpp>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
