@@ -25,11 +25,11 @@ void BM_TenThousandSendsToTenHandlers(benchmark::State& state) {
   std::vector<CoinCounter*> counters;
   for (int i = 0; i < 10; ++i) {
     auto& c = GameObject::Create("Counter").AddComponent<CoinCounter>();
-    Qel_Events_Coin_AddCoinEvent::Subscribe(&c, &CoinCounter::OnAddCoin);
+    qel::events::coin::AddCoinEvent::Subscribe(&c, &CoinCounter::OnAddCoin);
     counters.push_back(&c);
   }
   for (auto _ : state) {
-    for (int i = 0; i < 10000; ++i) Qel_Events_Coin_AddCoinEvent::Send(1, true);
+    for (int i = 0; i < 10000; ++i) qel::events::coin::AddCoinEvent::Send(1, true);
   }
   benchmark::DoNotOptimize(counters.front()->total);
   state.SetItemsProcessed(state.iterations() * 10000 * 10);

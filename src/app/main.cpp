@@ -61,7 +61,7 @@ int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   const std::uint64_t frames = o.frames.value_or(kDefaultHeadlessFrames);
   for (std::uint64_t i = 0; i < frames && KeepRunning(); ++i) world.Step();
   std::printf("%s\n", app::Summarize(world).c_str());
-  Qel_Audio_Manager::DestroyInstance();
+  qel::audio::Manager::DestroyInstance();
   return 0;
 }
 
@@ -138,7 +138,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     if (o.frames || screenshot) std::printf("%s\n", app::Summarize(world).c_str());
   }
   // The mixer goes before the window takes SDL down with it.
-  Qel_Audio_Manager::DestroyInstance();
+  qel::audio::Manager::DestroyInstance();
   Audio::SetBackend(nullptr);
   return exitCode;
 }

@@ -10,7 +10,7 @@
 namespace cw::content {
 
 void RegisterAll() {
-  Qel_Audio_Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
+  qel::audio::Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
   RegisterBootScene();
   RegisterWorkbenchScene();
   RegisterRenderCheck();

@@ -21,7 +21,7 @@ class GalleryTest : public test::WorldTest {
     Frames(2);
   }
   ~GalleryTest() override {
-    Qel_Audio_Manager::DestroyInstance();
+    qel::audio::Manager::DestroyInstance();
     Audio::SetBackend(nullptr);
   }
   Vec2 CentreOf(const char* name) {

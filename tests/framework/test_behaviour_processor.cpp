@@ -15,7 +15,7 @@ std::vector<std::string>* gStateJournal = nullptr;
 
 // Writes "<class>.<hook>" for every processor call.
 template <class Self>
-class FwJournalState : public Qel_StateSystem_BehaviourProcess {
+class FwJournalState : public qel::state::BehaviourProcess {
  public:
   void InitState() override { Note("InitState"); }
   void OnEnter() override { Note("OnEnter"); }
@@ -55,7 +55,7 @@ CW_REGISTER_COMPONENT(FwNotAState);
 class BehaviourProcessorTest : public WorldTest {
  protected:
   BehaviourProcessorTest()
-      : processor(GameObject::Create("Game").AddComponent<Qel_StateSystem_BehaviourProcessor>()) {
+      : processor(GameObject::Create("Game").AddComponent<qel::state::BehaviourProcessor>()) {
     gStateJournal = &journal;
     processor.transform().SetPosition(Vec3(1, 2, 3));
     processor.transform().SetEulerAngles(Vec3(0, 90, 0));
@@ -63,7 +63,7 @@ class BehaviourProcessorTest : public WorldTest {
   ~BehaviourProcessorTest() override { gStateJournal = nullptr; }
 
   std::vector<std::string> journal;
-  Qel_StateSystem_BehaviourProcessor& processor;
+  qel::state::BehaviourProcessor& processor;
 };
 
 TEST_F(BehaviourProcessorTest, ImmediateChangeExitsTheOldStateAndBuildsTheNewOneAtOnce) {
@@ -101,7 +101,7 @@ TEST_F(BehaviourProcessorTest, DelayedChangeLeavesTheProcessorWithoutAState) {
 
 TEST_F(BehaviourProcessorTest, SameClassBuildsAFreshInstance) {
   processor.SetBehaviour<FwStateA>();
-  Qel_StateSystem_BehaviourProcess* first = processor.CurrentBehaviour();
+  qel::state::BehaviourProcess* first = processor.CurrentBehaviour();
   processor.SetBehaviour<FwStateA>();
   EXPECT_NE(processor.CurrentBehaviour(), first);
   EXPECT_FALSE(first->IsAlive());
@@ -139,7 +139,7 @@ TEST_F(BehaviourProcessorTest, StatesAreCreatedByRegisteredNameOrType) {
 
 TEST_F(BehaviourProcessorTest, UnknownOrNonStateNamesAreLoggedAndChangeNothing) {
   processor.SetBehaviour<FwStateA>();
-  Qel_StateSystem_BehaviourProcess* a = processor.CurrentBehaviour();
+  qel::state::BehaviourProcess* a = processor.CurrentBehaviour();
   for (const char* name : {"FwNoSuchState", "FwNotAState"}) {
     SCOPED_TRACE(name);
     ClearLogs();

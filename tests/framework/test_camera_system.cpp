@@ -15,8 +15,8 @@ namespace cw {
 namespace {
 
 using test::WorldTest;
-using Controller = Qel_CameraSystem_CameraController;
-using Manager = Qel_CameraSystem_CameraManager;
+using Controller = qel::camera::CameraController;
+using Manager = qel::camera::CameraManager;
 
 class CameraSystemTest : public WorldTest {
  protected:
@@ -98,12 +98,12 @@ TEST_F(CameraSystemTest, ChangesByCodeStringAndEventSetTheBlendTime) {
   EXPECT_EQ(&manager.GetCamera("prizeCamera"), &prize);
   EXPECT_EQ(&manager.GetCamera(CameraCode::Secondary), &b);
 
-  Qel_Events_Camera_CameraChangeEvent::Send(std::string("prizeCamera"), 0.5f);
+  qel::events::camera::CameraChangeEvent::Send(std::string("prizeCamera"), 0.5f);
   EXPECT_EQ(manager.currentCamera.get(), &prize);
   EXPECT_EQ(prize.priority, 13);
   EXPECT_FLOAT_EQ(brain->defaultBlendTime(), 0.5f);
 
-  Qel_Events_Camera_CameraChangeEvent::Send(CameraCode::Secondary, 0.0f);
+  qel::events::camera::CameraChangeEvent::Send(CameraCode::Secondary, 0.0f);
   EXPECT_EQ(manager.currentCamera.get(), &b);
   EXPECT_FLOAT_EQ(brain->defaultBlendTime(), 0.0f);
   Frames(1);  // blend time 0: a cut (give or take the resting handheld noise)
@@ -111,7 +111,7 @@ TEST_F(CameraSystemTest, ChangesByCodeStringAndEventSetTheBlendTime) {
   EXPECT_FLOAT_EQ(brain->defaultBlendTime(), 0.0f);  // stays until the next change
 
   // Without a time the remembered default comes back.
-  Qel_Events_Camera_CameraChangeEvent::Send(CameraCode::Main);
+  qel::events::camera::CameraChangeEvent::Send(CameraCode::Main);
   EXPECT_EQ(manager.currentCamera.get(), &a);
   EXPECT_FLOAT_EQ(brain->defaultBlendTime(), 1.5f);
   Frames(1);
@@ -132,7 +132,7 @@ TEST_F(CameraSystemTest, ShakeRaisesTheNoiseGainForItsTimeThenRestoresTheDefault
   ASSERT_NE(noise->profile(), nullptr);  // the handheld profile was loaded
   EXPECT_FLOAT_EQ(noise->amplitudeGain, 0.25f);
 
-  Qel_Events_Camera_CameraShakeEvent::Send(2.0f, 0.5f);
+  qel::events::camera::CameraShakeEvent::Send(2.0f, 0.5f);
   EXPECT_FLOAT_EQ(noise->amplitudeGain, 2.0f);
   Frames(14);
   EXPECT_FLOAT_EQ(noise->amplitudeGain, 2.0f);
@@ -169,10 +169,10 @@ TEST_F(CameraSystemTest, LookUpsAndNoisePaths) {
   EXPECT_THROW(Manager::Instance().GetCamera("end"), std::out_of_range);
 
   EXPECT_EQ(Controller::CodeString(CameraCode::LevelWin), "Core.CameraCodeLevelWin");
-  EXPECT_EQ(Qel_CameraSystem_NoiseResourceHelper::GetNoisePath(NoiseType::SixDNoise),
+  EXPECT_EQ(qel::camera::NoiseResourceHelper::GetNoisePath(NoiseType::SixDNoise),
             "CameraSystem/6DNoise");
   try {
-    Qel_CameraSystem_NoiseResourceHelper::GetNoisePath(static_cast<NoiseType>(3));
+    qel::camera::NoiseResourceHelper::GetNoisePath(static_cast<NoiseType>(3));
     FAIL() << "expected a missing noise asset";
   } catch (const CameraAssetNotFoundError& e) {
     EXPECT_STREQ(e.what(), "Cant find noise asset of ıd 3 in CameraSystem");
@@ -187,7 +187,7 @@ TEST_F(CameraSystemTest, ManagerBelongsToItsSceneAndStopsListeningWhenDestroyed)
   EXPECT_FALSE(manager.dontDestroyOnLoad);
   Destroy(manager.gameObject());
   Frames(1);
-  Qel_Events_Camera_CameraChangeEvent::Send(CameraCode::Main, 0.0f);
+  qel::events::camera::CameraChangeEvent::Send(CameraCode::Main, 0.0f);
   EXPECT_EQ(a.priority, 10);
 }
 

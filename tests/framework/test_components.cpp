@@ -57,7 +57,7 @@ class ScreenBoundsTest : public WorldTest {
     cam.orthographic = true;
     cam.orthographicSize = 5.0f;
   }
-  Qel_Movement_Input_KeepObjectInScreenBounds bounds{Vec2(1000.0f, 1000.0f)};
+  qel::movement::KeepObjectInScreenBounds bounds{Vec2(1000.0f, 1000.0f)};
 };
 
 TEST_F(ScreenBoundsTest, EdgesCountAsInsideAndOnePixelFurtherDoesNot) {
@@ -78,11 +78,11 @@ TEST_F(ScreenBoundsTest, EdgesCountAsInsideAndOnePixelFurtherDoesNot) {
 
 TEST_F(ScreenBoundsTest, UsesTheSizeTakenAtCreationAndNeedsAMainCamera) {
   // A smaller remembered screen cuts the right half off even though the camera sees it.
-  Qel_Movement_Input_KeepObjectInScreenBounds half(Vec2(500.0f, 1000.0f));
+  qel::movement::KeepObjectInScreenBounds half(Vec2(500.0f, 1000.0f));
   EXPECT_TRUE(half.CheckIfTheObjectInScreenBounds({0, 0, 10}));
   EXPECT_FALSE(half.CheckIfTheObjectInScreenBounds({0.01f, 0, 10}));
 
-  Qel_Input_InputManager::Instance().SetMainCam(nullptr);
+  qel::input::InputManager::Instance().SetMainCam(nullptr);
   FindWithTag("MainCamera")->SetActive(false);
   EXPECT_FALSE(bounds.CheckIfTheObjectInScreenBounds({0, 0, 10}));
 }
@@ -96,13 +96,13 @@ class CaptureTest : public WorldTest {
     world().GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
   }
 
-  Qel_Render_RenderTextureSaver& MakeSaver(Color background) {
+  qel::render::RenderTextureSaver& MakeSaver(Color background) {
     world().BeginConstruction();
     GameObject& go = GameObject::Create("PhotoCam");
     cam_ = &go.AddComponent<Camera>();
     cam_->clearFlags = CameraClearFlags::SolidColor;
     cam_->backgroundColor = background;
-    auto& saver = go.AddComponent<Qel_Render_RenderTextureSaver>();
+    auto& saver = go.AddComponent<qel::render::RenderTextureSaver>();
     saver.cam = Ref<Camera>(cam_);
     world().EndConstruction();
     return saver;
@@ -159,14 +159,14 @@ TEST_F(CaptureTest, ToTexture2DIsOpaqueWholeAndWithoutMips) {
   cam.clearFlags = CameraClearFlags::SolidColor;
   cam.backgroundColor = Color(1.0f, 0.0f, 0.0f, 0.0f);  // transparent red
   cam.Render();
-  auto tex = Qel_Render_Texture_TextureUtility::ToTexture2D(*rt);
+  auto tex = qel::render::TextureUtility::ToTexture2D(*rt);
   ASSERT_TRUE(tex);
   EXPECT_EQ(8, tex->width());
   EXPECT_EQ(4, tex->height());
   EXPECT_FALSE(tex->mipmaps);
   EXPECT_EQ(1.0f, tex->GetPixel(7, 3).a);
   EXPECT_EQ(1.0f, tex->GetPixel(0, 0).r);
-  auto sprite = Qel_Render_Texture_TextureUtility::ToSprite(*rt);
+  auto sprite = qel::render::TextureUtility::ToSprite(*rt);
   ASSERT_TRUE(sprite);
   EXPECT_EQ(Vec4(0, 0, 8, 4), sprite->rect);
   EXPECT_EQ(Vec2(0.5f, 0.5f), sprite->pivot);
@@ -183,16 +183,16 @@ TEST_F(WorldTest, MaterialSlotChangesTouchOnlyTheSlotAndOnlyWhereAsked) {
   first.SetSharedMaterials({a, b});
   other.SetSharedMaterials({a, b});
 
-  Qel_Render_Material_MaterialChangeUtility::ChangeSharedMaterial(first, 1, swap);
+  qel::render::MaterialChangeUtility::ChangeSharedMaterial(first, 1, swap);
   EXPECT_EQ(a, first.sharedMaterials()[0]);
   EXPECT_EQ(swap, first.sharedMaterials()[1]);
 
-  Qel_Render_Material_MaterialChangeUtility::ChangeInstanceMaterial(other, 0, swap);
+  qel::render::MaterialChangeUtility::ChangeInstanceMaterial(other, 0, swap);
   EXPECT_EQ(swap, other.sharedMaterials()[0]);
   EXPECT_NE(b, other.sharedMaterials()[1]) << "the other slot became the renderer's own copy";
 
-  Qel_Render_Material_MaterialChangeUtility::ChangeSharedMaterial(first, 2, a);
-  Qel_Render_Material_MaterialChangeUtility::ChangeInstanceMaterial(first, -1, a);
+  qel::render::MaterialChangeUtility::ChangeSharedMaterial(first, 2, a);
+  qel::render::MaterialChangeUtility::ChangeInstanceMaterial(first, -1, a);
   EXPECT_EQ(2u, first.sharedMaterials().size());
   EXPECT_TRUE(Logged(LogLevel::Warning, "slot 2"));
 }
@@ -222,7 +222,7 @@ class MeshConverterTest : public WorldTest {
 };
 
 TEST_F(MeshConverterTest, WithoutTemplateTheBakedPoseTakesTheSkinnedObjectsPlace) {
-  MeshRenderer& made = Qel_Mesh_MeshConverter::ConvertToNormalMesh(*skinned_, nullptr, true);
+  MeshRenderer& made = qel::mesh::MeshConverter::ConvertToNormalMesh(*skinned_, nullptr, true);
   GameObject& go = made.gameObject();
   EXPECT_EQ("Candle", go.name());
   EXPECT_EQ("Candle", go.tag());
@@ -248,7 +248,7 @@ TEST_F(MeshConverterTest, ATemplateIsCopiedAndItsRendererReusedWithInstanceMater
   tmpl.AddComponent<MeshFilter>();
   tmpl.AddComponent<MeshRenderer>();
   skinned_->SetEnabled(false);
-  MeshRenderer& made = Qel_Mesh_MeshConverter::ConvertToNormalMesh(*skinned_, &tmpl, false);
+  MeshRenderer& made = qel::mesh::MeshConverter::ConvertToNormalMesh(*skinned_, &tmpl, false);
   GameObject& go = made.gameObject();
   EXPECT_NE(&tmpl, &go);
   EXPECT_EQ(1u, go.GetComponents<MeshRenderer>().size());
@@ -271,7 +271,7 @@ TEST_F(WorldTest, ConfettiPlaysEveryLiveEffect) {
   ParticleSystem* a = make("A");
   ParticleSystem* b = make("B");
   ParticleSystem* gone = make("C");
-  auto& player = Qel_Effects_WinConfettiPlayer::Instance();
+  auto& player = qel::effects::WinConfettiPlayer::Instance();
   player.particles = {Ref<ParticleSystem>(a), Ref<ParticleSystem>(gone), Ref<ParticleSystem>(b)};
   Frames(1);
   Destroy(&gone->gameObject());
@@ -286,10 +286,10 @@ TEST_F(WorldTest, ConfettiPlaysEveryLiveEffect) {
 
 class FollowerTest : public WorldTest {
  protected:
-  Qel_Follow_Follower& MakeFollower(Qel_Follow_FollowerBase::RotationType type, bool direct) {
+  qel::follow::Follower& MakeFollower(qel::follow::FollowerBase::RotationType type, bool direct) {
     target_ = &GameObject::Create("Target");
     world().BeginConstruction();
-    auto& f = GameObject::Create("Follower").AddComponent<Qel_Follow_Follower>();
+    auto& f = GameObject::Create("Follower").AddComponent<qel::follow::Follower>();
     f.target = Ref<GameObject>(target_);
     f.speedCalculator.speedCalculatorType = SpeedCalculatorType::Linear;
     f.speedCalculator.speed = 3.0f;  // 0.1 units per 1/30 s frame
@@ -303,7 +303,7 @@ class FollowerTest : public WorldTest {
 };
 
 TEST_F(FollowerTest, JumpsOnTheFirstStepThenMovesAtTheSmoothersPaceOneFrameBehind) {
-  auto& f = MakeFollower(Qel_Follow_FollowerBase::RotationType::Dont, false);
+  auto& f = MakeFollower(qel::follow::FollowerBase::RotationType::Dont, false);
   target_->transform().SetPosition(Vec3(0, 0, 5));
   Frames(1);
   EXPECT_EQ(Vec3(0, 0, 5), f.transform().position());
@@ -320,7 +320,7 @@ TEST_F(FollowerTest, JumpsOnTheFirstStepThenMovesAtTheSmoothersPaceOneFrameBehin
 }
 
 TEST_F(FollowerTest, RotationTypes) {
-  using RT = Qel_Follow_FollowerBase::RotationType;
+  using RT = qel::follow::FollowerBase::RotationType;
   struct Case {
     RT type;
     bool direct;
@@ -351,7 +351,7 @@ TEST_F(FollowerTest, RotationTypes) {
 }
 
 TEST_F(FollowerTest, StandingOnTheTargetLookAtKeepsItsRotation) {
-  auto& f = MakeFollower(Qel_Follow_FollowerBase::RotationType::LookAt, true);
+  auto& f = MakeFollower(qel::follow::FollowerBase::RotationType::LookAt, true);
   f.transform().SetRotation(Yaw(45.0f));
   Frames(3);
   EXPECT_NEAR(45.0f, QuatAngle(Quat(1, 0, 0, 0), f.transform().rotation()), 1e-3f);
@@ -375,13 +375,13 @@ TEST_F(WorldTest, FollowerWithTargetAsksItsGetterOnTheFirstFrame) {
     world().BeginConstruction();
     GameObject& go = GameObject::Create("Follower");
     if (c.withChildren) {
-      auto& g = go.AddComponent<Qel_TargetSystem_TargetGetterTagWithChildren>();
+      auto& g = go.AddComponent<qel::target::TargetGetterTagWithChildren>();
       g.parent = Ref<GameObject>(parent);
       g.targetTag = "Wick";
     } else {
-      go.AddComponent<Qel_TargetSystem_TargetGetterByTag>().targetTag = "Wick";
+      go.AddComponent<qel::target::TargetGetterByTag>().targetTag = "Wick";
     }
-    auto& f = go.AddComponent<Qel_Follow_FollowerWithTarget>();
+    auto& f = go.AddComponent<qel::follow::FollowerWithTarget>();
     world().EndConstruction();
     Frames(1);
     EXPECT_EQ(c.expected, f.transform().position()) << c.withChildren;
@@ -391,7 +391,7 @@ TEST_F(WorldTest, FollowerWithTargetAsksItsGetterOnTheFirstFrame) {
 // --- rotator -------------------------------------------------------------------------------------
 
 TEST_F(WorldTest, RotatorTurnsBySpeedTimesFrameTimeInItsSpace) {
-  using RT = Qel_Movement_BH_RotatorObject::RotateType;
+  using RT = qel::movement::RotatorObject::RotateType;
   const Quat tilt = AngleAxis(90.0f, Vec3(0, 0, 1));  // own up is world -X
   GameObject& pivot = GameObject::Create("Pivot");
   struct Case {
@@ -411,7 +411,7 @@ TEST_F(WorldTest, RotatorTurnsBySpeedTimesFrameTimeInItsSpace) {
     world().BeginConstruction();
     GameObject& go = GameObject::Create("Spinner");
     go.transform().SetPositionAndRotation(Vec3(1, 0, 0), tilt);
-    auto& r = go.AddComponent<Qel_Movement_BH_RotatorObject>();
+    auto& r = go.AddComponent<qel::movement::RotatorObject>();
     r.speed = 90.0f;
     r.axis = Vec3(0, 1, 0);
     r.rotateType = c.type;
@@ -433,23 +433,23 @@ TEST(ComponentUtilities, ModularItemWrapsBothWays) {
   const std::vector<int> list{10, 11, 12};
   const std::pair<int, int> cases[] = {{0, 10}, {2, 12}, {3, 10}, {7, 11}, {-1, 12}, {-4, 12}};
   for (auto [index, expected] : cases) {
-    EXPECT_EQ(expected, Qel_Utility_CollectionHelper::GetModularItem(list, index)) << index;
+    EXPECT_EQ(expected, qel::utility::CollectionHelper::GetModularItem(list, index)) << index;
   }
-  EXPECT_EQ(12, Qel_Utility_CollectionHelper::GetLast(list));
+  EXPECT_EQ(12, qel::utility::CollectionHelper::GetLast(list));
 }
 
 TEST(ComponentUtilities, ShuffleMovesEveryElementAndKeepsThemAll) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     Random::InitState(seed);
     std::vector<int> list{0, 1, 2, 3, 4, 5};
-    Qel_Utility_ChildrenHelper::Shuffle(list);
+    qel::utility::ChildrenHelper::Shuffle(list);
     for (int i = 0; i < 6; ++i) EXPECT_NE(i, list[static_cast<std::size_t>(i)]) << seed;
     std::vector<int> sorted = list;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5}), sorted);
   }
   std::vector<int> one{7};
-  Qel_Utility_ChildrenHelper::Shuffle(one);
+  qel::utility::ChildrenHelper::Shuffle(one);
   EXPECT_EQ(7, one[0]);
 }
 
@@ -460,8 +460,8 @@ TEST(ComponentUtilities, RandomPicksCoverTheirRange) {
   std::map<int, int> itemSeen;
   const std::vector<int> list{4, 5};
   for (int i = 0; i < 300; ++i) {
-    ++enumSeen[static_cast<int>(Qel_Utility_RandomEnum<Three, 3>::Get())];
-    ++itemSeen[Qel_Utility_CollectionHelper::GetRandomItem(list)];
+    ++enumSeen[static_cast<int>(qel::utility::RandomEnum<Three, 3>::Get())];
+    ++itemSeen[qel::utility::CollectionHelper::GetRandomItem(list)];
   }
   EXPECT_EQ(3u, enumSeen.size());
   EXPECT_EQ(0, enumSeen.count(3));
@@ -469,41 +469,41 @@ TEST(ComponentUtilities, RandomPicksCoverTheirRange) {
 }
 
 TEST(ComponentUtilities, SmallHelpers) {
-  EXPECT_TRUE(Qel_Utility_MathUtility::IsEqual(1.0f, 1.05f, 0.1f));
-  EXPECT_FALSE(Qel_Utility_MathUtility::IsEqual(1.0f, 1.5f, 0.5f)) << "strictly below the error";
+  EXPECT_TRUE(qel::utility::MathUtility::IsEqual(1.0f, 1.05f, 0.1f));
+  EXPECT_FALSE(qel::utility::MathUtility::IsEqual(1.0f, 1.5f, 0.5f)) << "strictly below the error";
 
   std::map<std::string, int> map;
-  Qel_Utility_DictionaryUtility::SetOrAdd(map, std::string("a"), 1);
-  Qel_Utility_DictionaryUtility::SetOrAdd(map, std::string("a"), 2);
+  qel::utility::DictionaryUtility::SetOrAdd(map, std::string("a"), 1);
+  qel::utility::DictionaryUtility::SetOrAdd(map, std::string("a"), 2);
   EXPECT_EQ(1u, map.size());
   EXPECT_EQ(2, map["a"]);
 
   std::vector<int> main{1};
-  Qel_Utility_ChildrenHelper::Sum(main, {2, 3});
+  qel::utility::ChildrenHelper::Sum(main, {2, 3});
   EXPECT_EQ((std::vector<int>{1, 2, 3}), main);
 
   int x = 1, y = 1;
   const std::vector<int*> refs{&x};
-  EXPECT_TRUE(Qel_Utility_CollectionHelper::Contains(refs, &x));
-  EXPECT_FALSE(Qel_Utility_CollectionHelper::Contains(refs, &y)) << "equal value, other object";
+  EXPECT_TRUE(qel::utility::CollectionHelper::Contains(refs, &x));
+  EXPECT_FALSE(qel::utility::CollectionHelper::Contains(refs, &y)) << "equal value, other object";
 }
 
 TEST_F(WorldTest, PositionHelperDirectionsAndSides) {
   GameObject& go = GameObject::Create("Me");
   go.transform().SetPosition(Vec3(1, 0, 0));
   Transform& t = go.transform();
-  EXPECT_EQ(Vec3(0, 0, 2), Qel_Utility_PositionHelper::GetVectorTo(t, Vec3(1, 0, 2)));
-  EXPECT_FLOAT_EQ(2.0f, Qel_Utility_PositionHelper::GetDistance(t, Vec3(1, 0, 2)));
-  EXPECT_EQ(Vec3(0, 0, 1), Qel_Utility_PositionHelper::GetDirection(t, Vec3(1, 0, 2)));
-  EXPECT_EQ(Vec3(0), Qel_Utility_PositionHelper::GetDirection(t, Vec3(1.000005f, 0, 0)));
+  EXPECT_EQ(Vec3(0, 0, 2), qel::utility::PositionHelper::GetVectorTo(t, Vec3(1, 0, 2)));
+  EXPECT_FLOAT_EQ(2.0f, qel::utility::PositionHelper::GetDistance(t, Vec3(1, 0, 2)));
+  EXPECT_EQ(Vec3(0, 0, 1), qel::utility::PositionHelper::GetDirection(t, Vec3(1, 0, 2)));
+  EXPECT_EQ(Vec3(0), qel::utility::PositionHelper::GetDirection(t, Vec3(1.000005f, 0, 0)));
   EXPECT_TRUE(
-      VecEquals(Vec3(1, 0, 0), Qel_Utility_PositionHelper::GetRightDirection(Vec3(0, 0, 1))));
+      VecEquals(Vec3(1, 0, 0), qel::utility::PositionHelper::GetRightDirection(Vec3(0, 0, 1))));
   // Facing +Z, +X is on the right.
-  EXPECT_TRUE(Qel_Utility_PositionHelper::IsRight(t, Vec3(3, 0, 1)));
-  EXPECT_FALSE(Qel_Utility_PositionHelper::IsRight(t, Vec3(-3, 0, 1)));
-  EXPECT_FALSE(Qel_Utility_PositionHelper::IsRight(Vec3(0, 0, 1), Vec3(0, 0, 1)));
+  EXPECT_TRUE(qel::utility::PositionHelper::IsRight(t, Vec3(3, 0, 1)));
+  EXPECT_FALSE(qel::utility::PositionHelper::IsRight(t, Vec3(-3, 0, 1)));
+  EXPECT_FALSE(qel::utility::PositionHelper::IsRight(Vec3(0, 0, 1), Vec3(0, 0, 1)));
   EXPECT_EQ(Vec3(2, 0, 0),
-            Qel_Utility_PositionHelper::FindNearest({{5, 0, 0}, {2, 0, 0}, {-2, 0, 0}}, Vec3(0)));
+            qel::utility::PositionHelper::FindNearest({{5, 0, 0}, {2, 0, 0}, {-2, 0, 0}}, Vec3(0)));
 }
 
 TEST_F(WorldTest, TransformFinderOrdersByDistanceAndTheFirstWinsATie) {
@@ -513,7 +513,7 @@ TEST_F(WorldTest, TransformFinderOrdersByDistanceAndTheFirstWinsATie) {
     go.transform().SetPosition(Vec3(x, 0, 0));
     lights.push_back(&go.AddComponent<Light>());
   }
-  using F = Qel_Utility_TransformFinder;
+  using F = qel::utility::TransformFinder;
   EXPECT_EQ(lights[1], F::FindNearest(lights, Vec3(0)));  // -1 and 1 tie; -1 comes first
   EXPECT_EQ(lights[3], F::FindFarthest(lights, Vec3(0)));
   EXPECT_EQ((std::vector<Light*>{lights[1], lights[2]}), F::FindNearest(lights, Vec3(0), 2));
@@ -535,15 +535,15 @@ TEST_F(WorldTest, ChildrenWithTagAreDepthFirstAndInactiveOnesOnlyWhenAsked) {
   a1.SetTag("T");
   b.SetTag("T");
   a.SetActive(false);
-  using H = Qel_Utility_ChildrenHelper;
+  using H = qel::utility::ChildrenHelper;
   EXPECT_EQ((std::vector<GameObject*>{&a, &a1, &b}), H::GetChildrenWithTag(root, "T", true));
   EXPECT_EQ((std::vector<GameObject*>{&b}), H::GetChildrenWithTag(root, "T", false));
   EXPECT_EQ(&b, H::GetChildWithTag(root, "T"));
   EXPECT_EQ(nullptr, H::GetChildWithTag(root, "None"));
 
-  Qel_Utility_ObjectListHelper::SetActive(std::vector<GameObject*>{&a, &b}, false);
+  qel::utility::ObjectListHelper::SetActive(std::vector<GameObject*>{&a, &b}, false);
   EXPECT_FALSE(b.activeSelf());
-  Qel_Utility_ObjectListHelper::SetActive(std::vector<Ref<GameObject>>{Ref<GameObject>(a)}, true);
+  qel::utility::ObjectListHelper::SetActive(std::vector<Ref<GameObject>>{Ref<GameObject>(a)}, true);
   EXPECT_TRUE(a.activeSelf());
 }
 
@@ -562,7 +562,7 @@ TEST_F(WorldTest, FindInterfaceReturnsEveryActiveImplementer) {
   hidden.AddComponent<FwSpinningPart>();
   hidden.SetActive(false);
   const std::vector<FwSpinnable*> found =
-      Qel_Utility_InterfaceUtility::FindInterface<FwSpinnable>();
+      qel::utility::InterfaceUtility::FindInterface<FwSpinnable>();
   ASSERT_EQ(1u, found.size());
   EXPECT_EQ(static_cast<FwSpinnable*>(&one), found[0]);
 }

@@ -19,7 +19,7 @@ namespace cw {
 namespace {
 
 using test::WorldTest;
-using Manager = Qel_Input_InputManager;
+using Manager = qel::input::InputManager;
 
 // Screen 1080 x 1920; a perspective camera with the default 60 degree field of view.
 constexpr Vec2 kCentre(540, 960);
@@ -27,7 +27,7 @@ constexpr Vec2 kAway(540, 400);
 constexpr Vec2 kFurtherAway(540, 300);
 
 // Writes T, H and U as the notifications arrive; keeps the movement values seen in them.
-class FwInputRecorder : public Qel_Input_InputHandler {
+class FwInputRecorder : public qel::input::InputHandler {
   CW_COMPONENT(FwInputRecorder)
  public:
   std::string seen;
@@ -46,23 +46,23 @@ class FwInputRecorder : public Qel_Input_InputHandler {
   }
 };
 
-class FwRecordingSelector : public Qel_DragAndDrop_DragAndDropObjectSelector {
+class FwRecordingSelector : public qel::dragdrop::DragAndDropObjectSelector {
   CW_COMPONENT(FwRecordingSelector)
  public:
   std::string hooks;
   Vec3 endedAt{0.0f};
 
  protected:
-  void OnObjectSelected(Qel_DragAndDrop_DragAndDropObject&) override { hooks += "selected "; }
-  void OnDroppedWrongArea(Qel_DragAndDrop_DragAndDropObject&) override { hooks += "wrong "; }
-  void OnDroppedTarget(Qel_DragAndDrop_DragAndDropObject& object) override {
+  void OnObjectSelected(qel::dragdrop::DragAndDropObject&) override { hooks += "selected "; }
+  void OnDroppedWrongArea(qel::dragdrop::DragAndDropObject&) override { hooks += "wrong "; }
+  void OnDroppedTarget(qel::dragdrop::DragAndDropObject& object) override {
     hooks += "target ";
-    Qel_DragAndDrop_DragAndDropObjectSelector::OnDroppedTarget(object);
+    qel::dragdrop::DragAndDropObjectSelector::OnDroppedTarget(object);
   }
-  void OnDropEnded(Qel_DragAndDrop_DragAndDropObject& object) override {
+  void OnDropEnded(qel::dragdrop::DragAndDropObject& object) override {
     hooks += "ended ";
     endedAt = object.transform().position();
-    Qel_DragAndDrop_DragAndDropObjectSelector::OnDropEnded(object);
+    qel::dragdrop::DragAndDropObjectSelector::OnDropEnded(object);
   }
 };
 
@@ -286,7 +286,7 @@ TEST_F(InputManagerTest, MoverFollowsThePointerAlongTheCameraAxes) {
   camera->transform().SetEulerAngles(Vec3(0, 90, 0));
   GameObject& box = GameObject::Create("Box");
   box.transform().SetPosition(Vec3(3, 0, 0));  // on the plane, straight ahead
-  box.AddComponent<Qel_Movement_BH_MoverInCameraDirectionWithInput>().movementSpeed = 2.0f;
+  box.AddComponent<qel::movement::MoverInCameraDirectionWithInput>().movementSpeed = 2.0f;
   const Vec2 to = kCentre + Vec2(100, 50);
   const Vec3 under = camera->ScreenPointToRay(to).GetPoint(0.0f);  // anywhere on the ray
   const Vec3 onPlane = under * (3.0f / under.x);
@@ -315,11 +315,11 @@ class DragAndDropTest : public InputManagerTest {
   // On the measuring plane (3 units ahead), `degrees` to the right of the target.
   static Vec3 AtAngle(float degrees) { return Vec3(3.0f * std::tan(degrees * kDeg2Rad), 0, 3); }
 
-  static Qel_DragAndDrop_DragAndDropObject& MakeObject(float degrees) {
+  static qel::dragdrop::DragAndDropObject& MakeObject(float degrees) {
     GameObject& go = GameObject::Create("Candle");
     go.transform().SetPosition(AtAngle(degrees));
-    go.AddComponent<Qel_Movement_BH_MoverInCameraDirectionWithInput>();
-    return go.AddComponent<Qel_DragAndDrop_DragAndDropObject>();
+    go.AddComponent<qel::movement::MoverInCameraDirectionWithInput>();
+    return go.AddComponent<qel::dragdrop::DragAndDropObject>();
   }
 
   Vec2 ScreenAt(float degrees) const {
@@ -328,7 +328,7 @@ class DragAndDropTest : public InputManagerTest {
   }
 
   FwRecordingSelector* selector = nullptr;
-  Qel_DragAndDrop_DragAndDropObject* object = nullptr;
+  qel::dragdrop::DragAndDropObject* object = nullptr;
 };
 
 TEST_F(DragAndDropTest, DropNearTheTargetEndsTheDropOtherwiseTheObjectStaysWhereReleased) {
@@ -350,7 +350,7 @@ TEST_F(DragAndDropTest, DropNearTheTargetEndsTheDropOtherwiseTheObjectStaysWhere
     selector->objectsToSelect = {Ref(*object)};
     selector->animateDrop = c.animate;
     selector->hooks.clear();
-    Ref<Qel_DragAndDrop_DragAndDropObject> dropped(*object);
+    Ref<qel::dragdrop::DragAndDropObject> dropped(*object);
 
     Drag(false, ScreenAt(10.0f), ScreenAt(c.releaseDegrees));
     EXPECT_EQ(selector->hooks, c.hooks);
@@ -363,7 +363,7 @@ TEST_F(DragAndDropTest, DropNearTheTargetEndsTheDropOtherwiseTheObjectStaysWhere
     }
     ASSERT_TRUE(dropped);
     EXPECT_FALSE(
-        dropped->GetComponent<Qel_Movement_BH_MoverInCameraDirectionWithInput>()->enabled());
+        dropped->GetComponent<qel::movement::MoverInCameraDirectionWithInput>()->enabled());
     if (!c.animate) {
       EXPECT_LT(glm::distance(dropped->transform().position(), AtAngle(4.0f)), 1e-3f);
       EXPECT_EQ(selector->objectsToSelect.size(), 1u);
@@ -382,7 +382,7 @@ TEST_F(DragAndDropTest, DropNearTheTargetEndsTheDropOtherwiseTheObjectStaysWhere
 }
 
 TEST_F(DragAndDropTest, OnlyAnObjectAimedAtIsPickedUpAndOnlyItMoves) {
-  Qel_DragAndDrop_DragAndDropObject& other = MakeObject(-10.0f);
+  qel::dragdrop::DragAndDropObject& other = MakeObject(-10.0f);
   selector->objectsToSelect.push_back(Ref(other));
   const Vec3 otherStart = other.transform().position();
 

@@ -15,8 +15,8 @@ namespace cw {
 namespace {
 
 using test::WorldTest;
-using Mediator = Qel_EventSystem_Mediator;
-using AddCoin = Qel_Events_Coin_AddCoinEvent;
+using Mediator = qel::events::Mediator;
+using AddCoin = qel::events::coin::AddCoinEvent;
 
 // Writes every call it receives into a shared journal as "<name>:<payload>".
 class CoinWatcher : public Component {
@@ -99,7 +99,7 @@ TEST_F(MediatorTest, HandlersThatDoNotFitThePayloadAreSkipped) {
 }
 
 TEST_F(MediatorTest, EachPayloadFormReachesOnlyItsOwnHandlers) {
-  using CameraChange = Qel_Events_Camera_CameraChangeEvent;
+  using CameraChange = qel::events::camera::CameraChangeEvent;
   std::vector<std::string> got;
   CameraChange::Subscribe(nullptr,
                           [&](CameraCode c) { got.push_back("code " + std::string(ToString(c))); });
@@ -132,13 +132,13 @@ TEST_F(MediatorTest, UnknownKeysAndMissingMediatorDoNothing) {
   EXPECT_TRUE(Mediator::IsNull());
   EXPECT_EQ(FindGameObject("Qel_EventSystem_Mediator"), nullptr);
   // Sending creates the mediator but no list for a key nobody subscribed to.
-  Qel_Events_Level_LevelStartedEvent::Send();
+  qel::events::level::LevelStartedEvent::Send();
   ASSERT_FALSE(Mediator::IsNull());
   EXPECT_NE(FindGameObject("Qel_EventSystem_Mediator"), nullptr);
-  EXPECT_FALSE(Mediator::Instance().HasEventType(Qel_Events_Level_LevelStartedEvent::Key()));
+  EXPECT_FALSE(Mediator::Instance().HasEventType(qel::events::level::LevelStartedEvent::Key()));
   a.Subscribe();
   EXPECT_TRUE(Mediator::Instance().HasEventType(AddCoin::Key()));
-  EXPECT_FALSE(Mediator::Instance().HasEventType(Qel_Events_Coin_ReduceCoinEvent::Key()));
+  EXPECT_FALSE(Mediator::Instance().HasEventType(qel::events::coin::ReduceCoinEvent::Key()));
 }
 
 TEST_F(MediatorTest, DisabledMediatorIsReplacedByAFreshOne) {
@@ -168,46 +168,46 @@ TEST_F(MediatorTest, DestroyedSubscribersAreNeverCalled) {
 }
 
 TEST_F(MediatorTest, RecordPayloadCarriesTheAnswerBack) {
-  Qel_Events_Coin_RequestCoinEvent::Subscribe(
+  qel::events::coin::RequestCoinEvent::Subscribe(
       nullptr, [](RequestCoinEventArgs& e) { e.numberOfCoins = 120; });
   RequestCoinEventArgs request;
-  Qel_Events_Coin_RequestCoinEvent::Send(request);
+  qel::events::coin::RequestCoinEvent::Send(request);
   EXPECT_EQ(request.numberOfCoins, 120);
 }
 
 // Subscribes while enabled.
-class UpdateCoinListener : public Qel_EventSystem_EventListener {
+class UpdateCoinListener : public qel::events::EventListener {
   CW_COMPONENT(UpdateCoinListener)
  public:
   std::vector<int> received;
   void SubscribeEvents() override {
-    Qel_Events_Coin_UpdateCoinEvent::Subscribe(this, &UpdateCoinListener::OnUpdate);
+    qel::events::coin::UpdateCoinEvent::Subscribe(this, &UpdateCoinListener::OnUpdate);
   }
   void UnsubscribeEvents() override {
-    Qel_Events_Coin_UpdateCoinEvent::Unsubscribe(this, &UpdateCoinListener::OnUpdate);
+    qel::events::coin::UpdateCoinEvent::Unsubscribe(this, &UpdateCoinListener::OnUpdate);
   }
   void OnUpdate(int amount) { received.push_back(amount); }
 };
 
 TEST_F(MediatorTest, EventListenerIsSubscribedOnlyWhileEnabled) {
   auto& listener = GameObject::Create("ui").AddComponent<UpdateCoinListener>();
-  Qel_Events_Coin_UpdateCoinEvent::Send(10);
+  qel::events::coin::UpdateCoinEvent::Send(10);
   listener.SetEnabled(false);
-  Qel_Events_Coin_UpdateCoinEvent::Send(20);
+  qel::events::coin::UpdateCoinEvent::Send(20);
   listener.SetEnabled(true);
-  Qel_Events_Coin_UpdateCoinEvent::Send(30);
+  qel::events::coin::UpdateCoinEvent::Send(30);
   EXPECT_EQ(listener.received, (std::vector<int>{10, 30}));
-  EXPECT_EQ(Mediator::Instance().HandlerCount(Qel_Events_Coin_UpdateCoinEvent::Key()), 1u);
+  EXPECT_EQ(Mediator::Instance().HandlerCount(qel::events::coin::UpdateCoinEvent::Key()), 1u);
 }
 
 TEST_F(MediatorTest, FreeFormSenderUsesItsOwnKeys) {
   std::vector<std::string> got;
   auto handler = MakeDelegate(nullptr, [&](const std::string& what) { got.push_back(what); });
-  Qel_EventSystem_GameEventSender::Subscribe("door", handler);
-  Qel_EventSystem_GameEventSender::Send("door", {std::string("open")});
-  Qel_EventSystem_GameEventSender::Send(42, {std::string("not for the door")});
-  Qel_EventSystem_GameEventSender::Unsubscribe("door", handler);
-  Qel_EventSystem_GameEventSender::Send("door", {std::string("closed")});
+  qel::events::GameEventSender::Subscribe("door", handler);
+  qel::events::GameEventSender::Send("door", {std::string("open")});
+  qel::events::GameEventSender::Send(42, {std::string("not for the door")});
+  qel::events::GameEventSender::Unsubscribe("door", handler);
+  qel::events::GameEventSender::Send("door", {std::string("closed")});
   EXPECT_EQ(got, (std::vector<std::string>{"open"}));
 }
 
@@ -220,14 +220,14 @@ class PhotoWallWatcher : public Component {
 
 TEST_F(MediatorTest, CallbackListAddsOnceAndSkipsDestroyedTargets) {
   auto& w = GameObject::Create("wall").AddComponent<PhotoWallWatcher>();
-  Qel_Events_PhotoEvents::EnterPhotoWall.Add(&w, &PhotoWallWatcher::OnEnter);
-  Qel_Events_PhotoEvents::EnterPhotoWall.Add(&w, &PhotoWallWatcher::OnEnter);
-  Qel_Events_PhotoEvents::EnterPhotoWall.Invoke();
+  qel::events::PhotoEvents::EnterPhotoWall.Add(&w, &PhotoWallWatcher::OnEnter);
+  qel::events::PhotoEvents::EnterPhotoWall.Add(&w, &PhotoWallWatcher::OnEnter);
+  qel::events::PhotoEvents::EnterPhotoWall.Invoke();
   EXPECT_EQ(w.entered, 1);
   Destroy(w.gameObject());
   Frames(1);
-  Qel_Events_PhotoEvents::EnterPhotoWall.Invoke();  // must not touch the freed watcher
-  Qel_Events_PhotoEvents::EnterPhotoWall.Clear();
+  qel::events::PhotoEvents::EnterPhotoWall.Invoke();  // must not touch the freed watcher
+  qel::events::PhotoEvents::EnterPhotoWall.Clear();
 }
 
 }  // namespace

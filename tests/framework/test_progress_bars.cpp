@@ -18,8 +18,8 @@
 namespace cw {
 namespace {
 
-using Bar = Qel_UIComponents_ProgressBar;
-using Fill = Qel_UIComponents_ProgressBarFillData;
+using Bar = qel::ui::ProgressBar;
+using Fill = qel::ui::ProgressBarFillData;
 using Type = SpeedCalculatorType;
 
 constexpr float kStep = 1.0f / 30.0f;
@@ -27,7 +27,7 @@ constexpr float kStep = 1.0f / 30.0f;
 // --- the value smoother ------------------------------------------------------------
 
 TEST(SpeedCalculator, LinearReachesItsTargetOnTheExactStepAndStaysThere) {
-  Qel_SpeedCalculator s;
+  qel::SpeedCalculator s;
   s.speedCalculatorType = Type::Linear;
   s.targetValue = 1.0f;
   for (int i = 0; i < 5; ++i) s.Step(kStep);
@@ -43,7 +43,7 @@ TEST(SpeedCalculator, LinearReachesItsTargetOnTheExactStepAndStaysThere) {
 }
 
 TEST(SpeedCalculator, SmoothDampFollowsACriticallyDampedSpringWithoutOvershoot) {
-  Qel_SpeedCalculator s;  // SmoothDamp, smoothTime 0.5
+  qel::SpeedCalculator s;  // SmoothDamp, smoothTime 0.5
   s.targetValue = 1.0f;
   const float omega = 2.0f / s.smoothTime;
   float previous = 0.0f;
@@ -76,7 +76,7 @@ TEST(SpeedCalculator, DirectJumpsAndClampHoldsTargetAndValueInRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
-    Qel_SpeedCalculator s;
+    qel::SpeedCalculator s;
     s.speedCalculatorType = c.type;
     s.clamp = true;
     s.targetValue = c.target;
@@ -84,7 +84,7 @@ TEST(SpeedCalculator, DirectJumpsAndClampHoldsTargetAndValueInRange) {
     EXPECT_FLOAT_EQ(s.CurrentValue(), c.value);
     EXPECT_EQ(s.targetValue, c.clampedTarget);
   }
-  Qel_SpeedCalculator unclamped;
+  qel::SpeedCalculator unclamped;
   unclamped.speedCalculatorType = Type::Direct;
   unclamped.targetValue = 1500.0f;
   unclamped.Step(kStep);
@@ -92,7 +92,7 @@ TEST(SpeedCalculator, DirectJumpsAndClampHoldsTargetAndValueInRange) {
 }
 
 TEST(SpeedCalculator, InitRestsOnTheTargetAndIntegersRoundHalfToEven) {
-  Qel_SpeedCalculator s;
+  qel::SpeedCalculator s;
   s.targetValue = 10.0f;
   for (int i = 0; i < 5; ++i) s.Step(kStep);
   ASSERT_GT(s.currentVelocity(), 0.0f);
@@ -110,7 +110,7 @@ TEST(SpeedCalculator, InitRestsOnTheTargetAndIntegersRoundHalfToEven) {
 }
 
 TEST(SpeedCalculator, VectorTwinMovesAlongTheStraightLine) {
-  Qel_SpeedCalculatorVector3 s;
+  qel::SpeedCalculatorVector3 s;
   s.speedCalculatorType = Type::Linear;
   s.Init(Vec3(1, 1, 1));
   s.targetValue = Vec3(4, 5, 1);  // 5 units away
@@ -167,9 +167,9 @@ class ProgressBarTest : public test::WorldTest {
 TEST_F(ProgressBarTest, FillEventSetsTheFillOfTheBarWithThatIdAndIndex) {
   Bar& wax = MakeBar("wax", 2);
   Bar& heat = MakeBar("heat", 1);
-  Qel_Events_UI_ProgressBarFillEvent::Send("wax", 0.5f, 1);
-  Qel_Events_UI_ProgressBarFillEvent::Send("heat", 0.25f, 0);
-  Qel_Events_UI_ProgressBarFillEvent::Send("Wax", 0.9f, 0);  // ids compare exactly
+  qel::events::ui::ProgressBarFillEvent::Send("wax", 0.5f, 1);
+  qel::events::ui::ProgressBarFillEvent::Send("heat", 0.25f, 0);
+  qel::events::ui::ProgressBarFillEvent::Send("Wax", 0.9f, 0);  // ids compare exactly
   Frames(1);
   EXPECT_EQ(wax.GetRatio(0), 0.0f);
   EXPECT_EQ(wax.GetRatio(1), 0.5f);
@@ -177,15 +177,15 @@ TEST_F(ProgressBarTest, FillEventSetsTheFillOfTheBarWithThatIdAndIndex) {
   EXPECT_EQ(heat.GetRatio(0), 0.25f);
 
   // A fill that does not exist is reported, not written.
-  Qel_Events_UI_ProgressBarFillEvent::Send("wax", 1.0f, 2);
-  Qel_Events_UI_ProgressBarFillEvent::Send("wax", 1.0f, -1);
+  qel::events::ui::ProgressBarFillEvent::Send("wax", 1.0f, 2);
+  qel::events::ui::ProgressBarFillEvent::Send("wax", 1.0f, -1);
   EXPECT_TRUE(Logged(LogLevel::Error, "has no fill 2"));
   EXPECT_TRUE(Logged(LogLevel::Error, "has no fill -1"));
   EXPECT_EQ(wax.GetRatio(5), 0.0f);
 
   // A disabled bar does not listen.
   wax.SetEnabled(false);
-  Qel_Events_UI_ProgressBarFillEvent::Send("wax", 0.75f, 1);
+  qel::events::ui::ProgressBarFillEvent::Send("wax", 0.75f, 1);
   wax.SetEnabled(true);
   Frames(1);
   EXPECT_EQ(wax.GetRatio(1), 0.5f);
@@ -294,14 +294,14 @@ TEST_F(ProgressBarTest, PercentageLabelShowsTheRoundedValueOfItsFill) {
   const std::pair<float, const char*> table[] = {
       {0.5f, "50%"}, {0.004f, "0%"}, {0.125f, "12%"}, {0.375f, "38%"}, {1.0f, "100%"}};
   for (const auto& [ratio, text] : table) {
-    EXPECT_EQ(Qel_UIComponents_ProgressBarText::Format(ratio), text) << ratio;
+    EXPECT_EQ(qel::ui::ProgressBarText::Format(ratio), text) << ratio;
   }
 
   Bar& bar = MakeBar("pour", 2);
   GameObject& labelObject = Rect("Percent", Vec2(200, 80)).gameObject();
-  auto& generic = labelObject.AddComponent<Qel_UIComponents_GenericText>();
+  auto& generic = labelObject.AddComponent<qel::ui::GenericText>();
   generic.plainText = &labelObject.AddComponent<Text>();
-  auto& percent = labelObject.AddComponent<Qel_UIComponents_ProgressBarText>();
+  auto& percent = labelObject.AddComponent<qel::ui::ProgressBarText>();
   percent.progressBar = &bar;
   percent.text = &generic;
   percent.index = 1;
@@ -321,7 +321,7 @@ TEST_F(ProgressBarTest, SliderEasesTowardAWholeNumberTarget) {
     GameObject& go = GameObject::Create("Slider");
     auto& control = go.AddComponent<Slider>();
     control.SetMaxValue(10.0f);
-    auto& slider = go.AddComponent<Qel_UIComponents_SliderUI>();
+    auto& slider = go.AddComponent<qel::ui::SliderUI>();
     slider.lerpSpeed = c.lerpSpeed;
     slider.SetRatio(0.59f);  // 5.9 of 10, truncated
     EXPECT_EQ(slider.targetValue, 5.0f);

@@ -15,7 +15,7 @@ using test::WorldTest;
 
 int gHookRuns = 0;
 
-class FwTestManager : public Qel_Patterns_SingletonMono<FwTestManager> {
+class FwTestManager : public qel::patterns::SingletonMono<FwTestManager> {
   CW_COMPONENT(FwTestManager)
  public:
   int counter = 0;

@@ -90,26 +90,26 @@ struct RecordCase {
 
 template <class T>
 RecordCase Record(std::string fileName, std::vector<std::string> fields) {
-  return {std::move(fileName), std::move(fields), Qel_SavingSystem_SavingManager::FileName<T>(),
+  return {std::move(fileName), std::move(fields), qel::saving::SavingManager::FileName<T>(),
           FieldsOf<T>()};
 }
 
 TEST(StoredNamesTest, RecordFilesKeepTheirNamesAndFieldKeys) {
   const std::vector<RecordCase> cases = {
-      Record<Qel_GameManagement_GameSettingsSaveData>(
-          "Core.Qel_GameManagement_GameSettingsSaveData", {"version"}),
-      Record<Qel_Coinsystem_CoinSaveData>("Core.Qel_Coinsystem_CoinSaveData", {"coinAmount"}),
-      Record<Qel_ProgressionSystem_MainProgressionSaveData>(
+      Record<qel::game::GameSettingsSaveData>("Core.Qel_GameManagement_GameSettingsSaveData",
+                                              {"version"}),
+      Record<qel::coin::CoinSaveData>("Core.Qel_Coinsystem_CoinSaveData", {"coinAmount"}),
+      Record<qel::progression::MainProgressionSaveData>(
           "Core.Qel_ProgressionSystem_MainProgressionSaveData", {"mainProgression"}),
-      Record<Qel_ProgressionSystem_CoreProgressionsSaveData>(
+      Record<qel::progression::CoreProgressionsSaveData>(
           "Core.Qel_ProgressionSystem_CoreProgressionsSaveData", {"coreProgressions"}),
-      Record<Qel_SavingSystem_SettingsSaveData>(
+      Record<qel::saving::SettingsSaveData>(
           "Core.SettingsSaveData.Qel_SavingSystem_SettingsSaveData", {"isMute", "hapticsOn"}),
       Record<UpgradeSaveData>("_Scripts.Store.Upgrade.Data.UpgradeSaveData", {"upgradeLevels"}),
       Record<PhotosTaken>("PhotoSystem.Scripts.Game.PhotosTaken",
                           {"takenPhotosList", "takenPhotoCount"}),
-      Record<Qel_Photo_TextureSaveData>("PhotoSystem.Scripts.Data.Qel_Photo_TextureSaveData",
-                                        {"rawTextureData", "width", "height"}),
+      Record<qel::photo::TextureSaveData>("PhotoSystem.Scripts.Data.Qel_Photo_TextureSaveData",
+                                          {"rawTextureData", "width", "height"}),
   };
   for (const RecordCase& c : cases) {
     EXPECT_EQ(c.actualFileName, c.fileName);
@@ -118,9 +118,9 @@ TEST(StoredNamesTest, RecordFilesKeepTheirNamesAndFieldKeys) {
 }
 
 TEST(StoredNamesTest, RecordFilesLiveInTheDataFolderAndSettingsInTheirDatabase) {
-  const std::string path = Qel_SavingSystem_SaveUtility::GetFilePath("Core.X");
-  EXPECT_EQ(path, Qel_SavingSystem_SaveUtility::FolderPath() + "/Core.X.save");
-  EXPECT_EQ(Qel_SavingSystem_SaveUtility::FolderName, "data");
+  const std::string path = qel::saving::SaveUtility::GetFilePath("Core.X");
+  EXPECT_EQ(path, qel::saving::SaveUtility::FolderPath() + "/Core.X.save");
+  EXPECT_EQ(qel::saving::SaveUtility::FolderName, "data");
   EXPECT_EQ(std::string_view(PlayerPrefs::kFileName), "settings.db");
 }
 
@@ -233,52 +233,48 @@ void ExpectRegisteredAs(std::string_view name) {
 }
 
 TEST(StoredNamesTest, FrameworkClassesKeepTheirRegisteredNames) {
-  ExpectRegisteredAs<Qel_CameraSystem_CameraController>("Qel_CameraSystem_CameraController");
-  ExpectRegisteredAs<Qel_CameraSystem_CameraManager>("Qel_CameraSystem_CameraManager");
-  ExpectRegisteredAs<Qel_DataControl_UserDataController>("Qel_DataControl_UserDataController");
-  ExpectRegisteredAs<Qel_DragAndDrop_DragAndDropObject>("Qel_DragAndDrop_DragAndDropObject");
-  ExpectRegisteredAs<Qel_DragAndDrop_DragAndDropObjectSelector>(
+  ExpectRegisteredAs<qel::camera::CameraController>("Qel_CameraSystem_CameraController");
+  ExpectRegisteredAs<qel::camera::CameraManager>("Qel_CameraSystem_CameraManager");
+  ExpectRegisteredAs<qel::data::UserDataController>("Qel_DataControl_UserDataController");
+  ExpectRegisteredAs<qel::dragdrop::DragAndDropObject>("Qel_DragAndDrop_DragAndDropObject");
+  ExpectRegisteredAs<qel::dragdrop::DragAndDropObjectSelector>(
       "Qel_DragAndDrop_DragAndDropObjectSelector");
-  ExpectRegisteredAs<Qel_Effects_WinConfettiPlayer>("Qel_Effects_WinConfettiPlayer");
-  ExpectRegisteredAs<Qel_EventSystem_Mediator>("Qel_EventSystem_Mediator");
-  ExpectRegisteredAs<Qel_Extras_CenterTransform>("Qel_Extras_CenterTransform");
-  ExpectRegisteredAs<Qel_Follow_Follower>("Qel_Follow_Follower");
-  ExpectRegisteredAs<Qel_Follow_FollowerWithTarget>("Qel_Follow_FollowerWithTarget");
-  ExpectRegisteredAs<Qel_Input_InputManager>("Qel_Input_InputManager");
-  ExpectRegisteredAs<Qel_Movement_BH_MoverInCameraDirectionWithInput>(
+  ExpectRegisteredAs<qel::effects::WinConfettiPlayer>("Qel_Effects_WinConfettiPlayer");
+  ExpectRegisteredAs<qel::events::Mediator>("Qel_EventSystem_Mediator");
+  ExpectRegisteredAs<qel::extras::CenterTransform>("Qel_Extras_CenterTransform");
+  ExpectRegisteredAs<qel::follow::Follower>("Qel_Follow_Follower");
+  ExpectRegisteredAs<qel::follow::FollowerWithTarget>("Qel_Follow_FollowerWithTarget");
+  ExpectRegisteredAs<qel::input::InputManager>("Qel_Input_InputManager");
+  ExpectRegisteredAs<qel::movement::MoverInCameraDirectionWithInput>(
       "Qel_Movement_BH_MoverInCameraDirectionWithInput");
-  ExpectRegisteredAs<Qel_Movement_BH_RotatorObject>("Qel_Movement_BH_RotatorObject");
-  ExpectRegisteredAs<Qel_Render_RenderTextureSaver>("Qel_Render_RenderTextureSaver");
-  ExpectRegisteredAs<Qel_StateSystem_BehaviourProcessor>("Qel_StateSystem_BehaviourProcessor");
-  ExpectRegisteredAs<Qel_TargetSystem_TargetGetterByTag>("Qel_TargetSystem_TargetGetterByTag");
-  ExpectRegisteredAs<Qel_TargetSystem_TargetGetterTagWithChildren>(
+  ExpectRegisteredAs<qel::movement::RotatorObject>("Qel_Movement_BH_RotatorObject");
+  ExpectRegisteredAs<qel::render::RenderTextureSaver>("Qel_Render_RenderTextureSaver");
+  ExpectRegisteredAs<qel::state::BehaviourProcessor>("Qel_StateSystem_BehaviourProcessor");
+  ExpectRegisteredAs<qel::target::TargetGetterByTag>("Qel_TargetSystem_TargetGetterByTag");
+  ExpectRegisteredAs<qel::target::TargetGetterTagWithChildren>(
       "Qel_TargetSystem_TargetGetterTagWithChildren");
-  ExpectRegisteredAs<Qel_UIComponents_Animation_AddScaleAnim>(
-      "Qel_UIComponents_Animation_AddScaleAnim");
-  ExpectRegisteredAs<Qel_UIComponents_Animation_FadeAnim>("Qel_UIComponents_Animation_FadeAnim");
-  ExpectRegisteredAs<Qel_UIComponents_Animation_MoveAtOpenAnim>(
-      "Qel_UIComponents_Animation_MoveAtOpenAnim");
-  ExpectRegisteredAs<Qel_UIComponents_Animation_ScaleAnim>("Qel_UIComponents_Animation_ScaleAnim");
-  ExpectRegisteredAs<Qel_UIComponents_Animation_TransformScale>(
-      "Qel_UIComponents_Animation_TransformScale");
-  ExpectRegisteredAs<Qel_UIComponents_Animation_UIScaleAnimMaker>(
-      "Qel_UIComponents_Animation_UIScaleAnimMaker");
-  ExpectRegisteredAs<Qel_UIComponents_BonusScaleButton>("Qel_UIComponents_BonusScaleButton");
-  ExpectRegisteredAs<Qel_UIComponents_GenericText>("Qel_UIComponents_GenericText");
-  ExpectRegisteredAs<Qel_UIComponents_LevelButton>("Qel_UIComponents_LevelButton");
-  ExpectRegisteredAs<Qel_UIComponents_LoadCurrentProgressionButton>(
+  ExpectRegisteredAs<qel::ui::AddScaleAnim>("Qel_UIComponents_Animation_AddScaleAnim");
+  ExpectRegisteredAs<qel::ui::FadeAnim>("Qel_UIComponents_Animation_FadeAnim");
+  ExpectRegisteredAs<qel::ui::MoveAtOpenAnim>("Qel_UIComponents_Animation_MoveAtOpenAnim");
+  ExpectRegisteredAs<qel::ui::ScaleAnim>("Qel_UIComponents_Animation_ScaleAnim");
+  ExpectRegisteredAs<qel::ui::TransformScale>("Qel_UIComponents_Animation_TransformScale");
+  ExpectRegisteredAs<qel::ui::UIScaleAnimMaker>("Qel_UIComponents_Animation_UIScaleAnimMaker");
+  ExpectRegisteredAs<qel::ui::BonusScaleButton>("Qel_UIComponents_BonusScaleButton");
+  ExpectRegisteredAs<qel::ui::GenericText>("Qel_UIComponents_GenericText");
+  ExpectRegisteredAs<qel::ui::LevelButton>("Qel_UIComponents_LevelButton");
+  ExpectRegisteredAs<qel::ui::LoadCurrentProgressionButton>(
       "Qel_UIComponents_LoadCurrentProgressionButton");
-  ExpectRegisteredAs<Qel_UIComponents_NoThanksButton>("Qel_UIComponents_NoThanksButton");
-  ExpectRegisteredAs<Qel_UIComponents_ProgressBar>("Qel_UIComponents_ProgressBar");
-  ExpectRegisteredAs<Qel_UIComponents_ProgressBarText>("Qel_UIComponents_ProgressBarText");
-  ExpectRegisteredAs<Qel_UIComponents_SliderUI>("Qel_UIComponents_SliderUI");
-  ExpectRegisteredAs<Qel_UIComponents_UIButton>("Qel_UIComponents_UIButton");
-  ExpectRegisteredAs<Qel_UIComponents_UiEndLevelControl>("Qel_UIComponents_UiEndLevelControl");
-  ExpectRegisteredAs<Qel_UISystem_AnimatedUIElement>("Qel_UISystem_AnimatedUIElement");
-  ExpectRegisteredAs<Qel_UISystem_UIElement>("Qel_UISystem_UIElement");
-  ExpectRegisteredAs<Qel_UISystem_UIManager>("Qel_UISystem_UIManager");
-  ExpectRegisteredAs<Qel_UISystem_UIScreen>("Qel_UISystem_UIScreen");
-  ExpectRegisteredAs<Qel_Utility_FunctionDelayerInstance>("Qel_Utility_FunctionDelayerInstance");
+  ExpectRegisteredAs<qel::ui::NoThanksButton>("Qel_UIComponents_NoThanksButton");
+  ExpectRegisteredAs<qel::ui::ProgressBar>("Qel_UIComponents_ProgressBar");
+  ExpectRegisteredAs<qel::ui::ProgressBarText>("Qel_UIComponents_ProgressBarText");
+  ExpectRegisteredAs<qel::ui::SliderUI>("Qel_UIComponents_SliderUI");
+  ExpectRegisteredAs<qel::ui::UIButton>("Qel_UIComponents_UIButton");
+  ExpectRegisteredAs<qel::ui::UiEndLevelControl>("Qel_UIComponents_UiEndLevelControl");
+  ExpectRegisteredAs<qel::ui::AnimatedUIElement>("Qel_UISystem_AnimatedUIElement");
+  ExpectRegisteredAs<qel::ui::UIElement>("Qel_UISystem_UIElement");
+  ExpectRegisteredAs<qel::ui::UIManager>("Qel_UISystem_UIManager");
+  ExpectRegisteredAs<qel::ui::UIScreen>("Qel_UISystem_UIScreen");
+  ExpectRegisteredAs<qel::utility::FunctionDelayerInstance>("Qel_Utility_FunctionDelayerInstance");
 }
 
 class StoredNamesWorldTest : public WorldTest {};
@@ -295,14 +291,13 @@ TEST_F(StoredNamesWorldTest, SingletonObjectsKeepTheirNames) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {SingletonObjectName<Qel_EventSystem_Mediator>(), "Qel_EventSystem_Mediator"},
-      {SingletonObjectName<Qel_Input_InputManager>(), "Qel_Input_InputManager"},
-      {SingletonObjectName<Qel_UISystem_UIManager>(), "Qel_UISystem_UIManager"},
-      {SingletonObjectName<Qel_CameraSystem_CameraManager>(), "Qel_CameraSystem_CameraManager"},
-      {SingletonObjectName<Qel_DataControl_UserDataController>(),
-       "Qel_DataControl_UserDataController"},
-      {SingletonObjectName<Qel_Effects_WinConfettiPlayer>(), "Qel_Effects_WinConfettiPlayer"},
-      {SingletonObjectName<Qel_Utility_FunctionDelayerInstance>(),
+      {SingletonObjectName<qel::events::Mediator>(), "Qel_EventSystem_Mediator"},
+      {SingletonObjectName<qel::input::InputManager>(), "Qel_Input_InputManager"},
+      {SingletonObjectName<qel::ui::UIManager>(), "Qel_UISystem_UIManager"},
+      {SingletonObjectName<qel::camera::CameraManager>(), "Qel_CameraSystem_CameraManager"},
+      {SingletonObjectName<qel::data::UserDataController>(), "Qel_DataControl_UserDataController"},
+      {SingletonObjectName<qel::effects::WinConfettiPlayer>(), "Qel_Effects_WinConfettiPlayer"},
+      {SingletonObjectName<qel::utility::FunctionDelayerInstance>(),
        "Qel_Utility_FunctionDelayerInstance"},
       {SingletonObjectName<DevelopmentSettingsProvider>(), "DevelopmentSettingsProvider"},
   };

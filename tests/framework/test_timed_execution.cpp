@@ -15,7 +15,7 @@ namespace cw {
 namespace {
 
 using test::WorldTest;
-using Delay = Qel_Utility_FunctionDelayUtility;
+using Delay = qel::utility::FunctionDelayUtility;
 
 class FwRequester : public Component {
   CW_COMPONENT(FwRequester)
@@ -41,7 +41,7 @@ TEST_F(TimedExecutionTest, DelayedCallFiresAfterItsDelayEvenIfTheRequesterIsGone
   EXPECT_EQ(fired, 0);
   Frames(1);
   EXPECT_EQ(fired, 1);
-  EXPECT_EQ(FindObjectsOfType<Qel_Utility_FunctionDelayerInstance>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<qel::utility::FunctionDelayerInstance>().size(), 1u);
   Frames(30);
   EXPECT_EQ(fired, 1);
 }
@@ -74,7 +74,7 @@ TEST_F(TimedExecutionTest, ActionOfADestroyedObjectIsDroppedAndBadArgumentsAreLo
 }
 
 // Counts its Execute calls.
-class FwCountingExecutor : public Qel_Execute_TimeBasedExecutor {
+class FwCountingExecutor : public qel::execute::TimeBasedExecutor {
   CW_COMPONENT(FwCountingExecutor)
  public:
   int executed = 0;
@@ -113,7 +113,7 @@ TEST_F(TimedExecutionTest, TimeBasedExecutorRunsAtItsMoment) {
   }
 }
 
-class FwKeyExecutor : public Qel_Execute_KeyPressedExecutor {
+class FwKeyExecutor : public qel::execute::KeyPressedExecutor {
   CW_COMPONENT(FwKeyExecutor)
  public:
   int executed = 0;

@@ -28,10 +28,10 @@
 namespace cw {
 namespace {
 
-using Manager = Qel_UISystem_UIManager;
-using Screen = Qel_UISystem_UIScreen;
-using Element = Qel_UISystem_UIElement;
-using Animated = Qel_UISystem_AnimatedUIElement;
+using Manager = qel::ui::UIManager;
+using Screen = qel::ui::UIScreen;
+using Element = qel::ui::UIElement;
+using Animated = qel::ui::AnimatedUIElement;
 
 // Screen 1080x1920 draws the canvas at scale 1: canvas (0,0) is screen (540,960).
 constexpr Vec2 kCentre(540, 960);
@@ -91,7 +91,7 @@ class UiManagerTest : public test::WorldTest {
   // its switch-off is pending.
   RectTransform& HidingPanel() {
     RectTransform& panel = Rect("Panel", Vec2(400, 300));
-    panel.gameObject().AddComponent<Qel_UIComponents_Animation_ScaleAnim>();
+    panel.gameObject().AddComponent<qel::ui::ScaleAnim>();
     auto& element = panel.gameObject().AddComponent<Animated>();
     element.Show();
     Frames(15);
@@ -133,7 +133,7 @@ TEST_F(UiManagerTest, FirstFrameOpensTheStartScreenAndSetScreenClosesBeforeItOpe
   EXPECT_FALSE(win.gameObject().activeSelf());
 
   journal.clear();
-  Qel_Events_UI_SetScreenEvent::Send(ScreenCode::LevelEndWin);
+  qel::events::ui::SetScreenEvent::Send(ScreenCode::LevelEndWin);
   EXPECT_EQ(journal, (std::vector<std::string>{"closed Start", "opened LevelEndWin"}));
   EXPECT_EQ(manager.currentScreen(), ScreenCode::LevelEndWin);
   EXPECT_FALSE(start.gameObject().activeSelf());
@@ -148,7 +148,7 @@ TEST_F(UiManagerTest, FirstFrameOpensTheStartScreenAndSetScreenClosesBeforeItOpe
 
   // A disabled manager no longer listens.
   manager.SetEnabled(false);
-  Qel_Events_UI_SetScreenEvent::Send(ScreenCode::GamePlay);
+  qel::events::ui::SetScreenEvent::Send(ScreenCode::GamePlay);
   EXPECT_EQ(manager.currentScreen(), ScreenCode::LevelEndWin);
   EXPECT_FALSE(gameplay.gameObject().activeSelf());
 }
@@ -184,7 +184,7 @@ TEST_F(UiManagerTest, ElementsAreFoundByIdAmongThoseListedAtCreation) {
     EXPECT_TRUE(Logged(LogLevel::Error, std::string("Can't find ui element with id : ") + miss.id));
   }
 
-  Qel_Events_UI_SetActiveUIElementEvent::Send("rvPopUp", true);
+  qel::events::ui::SetActiveUIElementEvent::Send("rvPopUp", true);
   EXPECT_TRUE(popUpObject.activeSelf());
   manager.DeactivateUIElement("rvPopUp");
   EXPECT_FALSE(popUpObject.activeSelf());
@@ -197,10 +197,10 @@ TEST_F(UiManagerTest, ElementsAreFoundByIdAmongThoseListedAtCreation) {
 TEST_F(UiManagerTest, ShowWaitsForTheLongestAnimationAndHideSwitchesOffOnUnscaledTime) {
   Time::SetTimeScale(0.0f);  // paused game: the UI still animates
   RectTransform& panel = Rect("Panel", Vec2(400, 300));
-  auto& fade = panel.gameObject().AddComponent<Qel_UIComponents_Animation_FadeAnim>();
+  auto& fade = panel.gameObject().AddComponent<qel::ui::FadeAnim>();
   CanvasGroup& group = panel.gameObject().AddComponent<CanvasGroup>();
   RectTransform& badge = Rect("Badge", Vec2(200, 100), Vec2(0), &panel.transform());
-  auto& grow = badge.gameObject().AddComponent<Qel_UIComponents_Animation_ScaleAnim>();
+  auto& grow = badge.gameObject().AddComponent<qel::ui::ScaleAnim>();
   grow.duration = 0.3f;
   grow.activationDelay = 0.4f;
   auto& element = panel.gameObject().AddComponent<Animated>();
@@ -261,35 +261,29 @@ TEST_F(UiManagerTest, EachAnimationRunsFromItsStartValuesToItsEndValuesAndBack) 
       {"fade",
        [](RectTransform& r) {
          r.gameObject().AddComponent<CanvasGroup>();
-         r.gameObject().AddComponent<Qel_UIComponents_Animation_FadeAnim>();
+         r.gameObject().AddComponent<qel::ui::FadeAnim>();
        },
        [](RectTransform& r) {
          return Vec3(r.gameObject().GetComponent<CanvasGroup>()->alpha, 0, 0);
        },
        Vec3(0), Vec3(1, 0, 0), Vec3(1, 0, 0), Vec3(0), 0.5f},
-      {"rect size",
-       [](RectTransform& r) {
-         r.gameObject().AddComponent<Qel_UIComponents_Animation_ScaleAnim>();
-       },
+      {"rect size", [](RectTransform& r) { r.gameObject().AddComponent<qel::ui::ScaleAnim>(); },
        size, Vec3(0), Vec3(200, 100, 0), Vec3(200, 100, 0), Vec3(0), 0.5f},
       {"local scale",
        [](RectTransform& r) {
          r.transform().SetLocalScale(Vec3(2.0f));
-         r.gameObject().AddComponent<Qel_UIComponents_Animation_TransformScale>();
+         r.gameObject().AddComponent<qel::ui::TransformScale>();
        },
        [](RectTransform& r) { return r.transform().localScale(); }, Vec3(0), Vec3(2), Vec3(2),
        Vec3(0), 0.5f},
       {"slide in",
        [](RectTransform& r) {
-         auto& move = r.gameObject().AddComponent<Qel_UIComponents_Animation_MoveAtOpenAnim>();
+         auto& move = r.gameObject().AddComponent<qel::ui::MoveAtOpenAnim>();
          move.startPosition = Vec2(-600, 80);
        },
        [](RectTransform& r) { return Vec3(r.anchoredPosition(), 0.0f); }, Vec3(-600, 80, 0),
        Vec3(50, 80, 0), Vec3(50, 80, 0), Vec3(-600, 80, 0), 0.5f},
-      {"pulse",
-       [](RectTransform& r) {
-         r.gameObject().AddComponent<Qel_UIComponents_Animation_AddScaleAnim>();
-       },
+      {"pulse", [](RectTransform& r) { r.gameObject().AddComponent<qel::ui::AddScaleAnim>(); },
        size, Vec3(200, 100, 0), Vec3(260, 130, 0), Vec3(200, 100, 0), Vec3(200, 100, 0), 2.0f},
   };
   Time::SetTimeScale(0.0f);
@@ -315,7 +309,7 @@ TEST_F(UiManagerTest, EachAnimationRunsFromItsStartValuesToItsEndValuesAndBack) 
 TEST_F(UiManagerTest, MakeAutoAnimationPlaysWheneverItsObjectIsSwitchedOn) {
   RectTransform& r = Rect("Auto", Vec2(200, 100));
   r.gameObject().AddComponent<CanvasGroup>();
-  auto& fade = r.gameObject().AddComponent<Qel_UIComponents_Animation_FadeAnim>();
+  auto& fade = r.gameObject().AddComponent<qel::ui::FadeAnim>();
   fade.makeAuto = true;
   CanvasGroup& group = *r.gameObject().GetComponent<CanvasGroup>();
   r.gameObject().SetActive(false);
@@ -328,7 +322,7 @@ TEST_F(UiManagerTest, MakeAutoAnimationPlaysWheneverItsObjectIsSwitchedOn) {
 
 TEST_F(UiManagerTest, ScaleAnimMakerPopsAtItsMomentAndWhenAskedByItsId) {
   RectTransform& r = Rect("Star", Vec2(100));
-  auto& maker = r.gameObject().AddComponent<Qel_UIComponents_Animation_UIScaleAnimMaker>();
+  auto& maker = r.gameObject().AddComponent<qel::ui::UIScaleAnimMaker>();
   maker.executeTime = ExecuteTimeType::Start;
   maker.startScale = Vec3(0.2f);
   maker.targetScale = Vec3(1.5f);
@@ -353,9 +347,9 @@ TEST_F(UiManagerTest, ScaleAnimMakerPopsAtItsMomentAndWhenAskedByItsId) {
 
 TEST_F(UiManagerTest, ButtonElementClicksOnlyWhileItsButtonIsInteractable) {
   Button& button = TapTarget("Continue");
-  button.gameObject().AddComponent<Qel_UIComponents_LoadCurrentProgressionButton>();
+  button.gameObject().AddComponent<qel::ui::LoadCurrentProgressionButton>();
   int loads = 0;
-  Qel_Events_Level_LoadCurrentProgressionEvent::Subscribe(nullptr, [&] { ++loads; });
+  qel::events::level::LoadCurrentProgressionEvent::Subscribe(nullptr, [&] { ++loads; });
   Tap();
   EXPECT_EQ(loads, 1);
   Tap(kCentre + Vec2(400, 0));  // beside the button
@@ -369,7 +363,7 @@ TEST_F(UiManagerTest, GenericTextWritesTheLabelItSelects) {
   GameObject& go = Rect("Label", Vec2(300, 80)).gameObject();
   Text& plain = go.AddComponent<Text>();
   Text& fancy = Rect("Fancy", Vec2(300, 80)).gameObject().AddComponent<Text>();
-  auto& label = go.AddComponent<Qel_UIComponents_GenericText>();
+  auto& label = go.AddComponent<qel::ui::GenericText>();
   label.plainText = &plain;
   label.advancedText = &fancy;
   label.SetText("12");
@@ -389,20 +383,20 @@ TEST_F(UiManagerTest, GenericTextWritesTheLabelItSelects) {
 class RewardScreenTest : public UiManagerTest {
  protected:
   RewardScreenTest() {
-    Qel_Events_Coin_UpdateCoinEvent::Subscribe(nullptr, [this](int n) { updates.push_back(n); });
-    Qel_Events_Coin_AddCoinToTheCounterEvent::Subscribe(nullptr,
-                                                        [this](int n) { counted.push_back(n); });
-    Qel_Events_Level_LoadCurrentProgressionEvent::Subscribe(nullptr, [this] { ++loads; });
+    qel::events::coin::UpdateCoinEvent::Subscribe(nullptr, [this](int n) { updates.push_back(n); });
+    qel::events::coin::AddCoinToTheCounterEvent::Subscribe(nullptr,
+                                                           [this](int n) { counted.push_back(n); });
+    qel::events::level::LoadCurrentProgressionEvent::Subscribe(nullptr, [this] { ++loads; });
   }
 
   // A bar with the indicator at its centre and the bonus button wired to a tap target.
-  Qel_UIComponents_BonusScaleButton& BonusBar() {
+  qel::ui::BonusScaleButton& BonusBar() {
     RectTransform& bar = Rect("Bar", Vec2(500, 40), Vec2(0, 400));
     indicator = &Rect("Indicator", Vec2(10, 40), Vec2(0), &bar.transform());
     label = &Rect("Label", Vec2(200, 80), Vec2(0, 300)).gameObject().AddComponent<Text>();
     Button& button = TapTarget("Claim");
     world().BeginConstruction();
-    auto& bonus = button.gameObject().AddComponent<Qel_UIComponents_BonusScaleButton>();
+    auto& bonus = button.gameObject().AddComponent<qel::ui::BonusScaleButton>();
     bonus.indector = indicator;
     bonus.multiplyLabel = label;
     bonus.green = 45;
@@ -437,7 +431,7 @@ TEST_F(RewardScreenTest, MultiplierFallsWithTheDistanceFromTheCentre) {
 TEST_F(RewardScreenTest, IndicatorWaitsTwoSecondsThenSweepsBetweenTheRedMarks) {
   BonusBar();
   Frames(1);  // first frame: subscribed, routine started
-  Qel_Events_Coin_UpdateCoinEvent::Send(50);
+  qel::events::coin::UpdateCoinEvent::Send(50);
   EXPECT_EQ(label->text, "50");
   Frames(2 * kFramesPerSecond - 1);
   EXPECT_EQ(IndicatorX(), 0.0f);
@@ -464,7 +458,7 @@ TEST_F(RewardScreenTest, IndicatorWaitsTwoSecondsThenSweepsBetweenTheRedMarks) {
 TEST_F(RewardScreenTest, TapPaysTheMultiplierUnderTheIndicatorOnceAndLoadsThreeSecondsLater) {
   auto& bonus = BonusBar();
   Frames(1);
-  Qel_Events_Coin_UpdateCoinEvent::Send(50);
+  qel::events::coin::UpdateCoinEvent::Send(50);
   updates.clear();
   Frames(2 * kFramesPerSecond - 1 + 7);  // indicator at 70
   ASSERT_NEAR(IndicatorX(), 70.0f, 1e-3f);
@@ -490,7 +484,7 @@ TEST_F(RewardScreenTest, TapPaysTheMultiplierUnderTheIndicatorOnceAndLoadsThreeS
 
 TEST_F(RewardScreenTest, NoThanksCountsOnceAndLoadsThreeSecondsLater) {
   Button& button = TapTarget("NoThanks");
-  auto& noThanks = button.gameObject().AddComponent<Qel_UIComponents_NoThanksButton>();
+  auto& noThanks = button.gameObject().AddComponent<qel::ui::NoThanksButton>();
   button.onClick.AddListener([&noThanks] { noThanks.SendLoadNextLevelEvent(); });
   Time::SetTimeScale(0.0f);
   Tap();
@@ -514,7 +508,7 @@ TEST_F(RewardScreenTest, EndLevelControlHoldsBackNoThanksAndPlaysGemsForEveryCou
                              .State("Idle", AnimationClip::Create("Idle", 1.0f, true))
                              .State("GemsFlying", AnimationClip::Create("GemsFlying", 1.0f, false))
                              .Build());
-  auto& control = screen.AddComponent<Qel_UIComponents_UiEndLevelControl>();
+  auto& control = screen.AddComponent<qel::ui::UiEndLevelControl>();
   control.noThanksButton = &noThanks;
   Time::SetTimeScale(0.0f);
 
@@ -532,19 +526,19 @@ TEST_F(RewardScreenTest, EndLevelControlHoldsBackNoThanksAndPlaysGemsForEveryCou
   Time::SetTimeScale(1.0f);
   const auto state = [&] { return animator.GetCurrentAnimatorStateInfo(0); };
   EXPECT_TRUE(state().IsName("Idle"));
-  Qel_Events_Coin_AddCoinToTheCounterEvent::Send(3);
+  qel::events::coin::AddCoinToTheCounterEvent::Send(3);
   Frames(kFramesPerSecond / 2);
   EXPECT_TRUE(state().IsName("GemsFlying"));
   EXPECT_GT(state().normalizedTime, 0.4f);
   // Every coin starts the flight over.
-  Qel_Events_Coin_AddCoinToTheCounterEvent::Send(1);
+  qel::events::coin::AddCoinToTheCounterEvent::Send(1);
   Frames(1);
   EXPECT_TRUE(state().IsName("GemsFlying"));
   EXPECT_LT(state().normalizedTime, 0.1f);
 
   Destroy(&animator);
   Frames(1);
-  Qel_Events_Coin_AddCoinToTheCounterEvent::Send(2);
+  qel::events::coin::AddCoinToTheCounterEvent::Send(2);
   EXPECT_TRUE(Logged(LogLevel::Warning, "no animation controller"));
 }
 

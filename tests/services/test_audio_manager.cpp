@@ -16,10 +16,10 @@ namespace cw {
 namespace {
 
 using test::WorldTest;
-using Sound = Qel_Audio_Manager::Sound;
+using Sound = qel::audio::Manager::Sound;
 
-Qel_SavingSystem_SettingsSaveData Stored() {
-  return Qel_SavingSystem_SettingsSaveHelper::GetSettingsSaveData();
+qel::saving::SettingsSaveData Stored() {
+  return qel::saving::SettingsSaveHelper::GetSettingsSaveData();
 }
 
 std::shared_ptr<AudioClip> Tone(const std::string& name, double seconds) {
@@ -30,15 +30,15 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, double seconds) {
 class AudioManagerTest : public WorldTest {
  protected:
   AudioManagerTest() : null_(NullAudioBackend::Install()) {
-    Qel_Audio_Manager::DestroyInstance();
-    Qel_Audio_Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
+    qel::audio::Manager::DestroyInstance();
+    qel::audio::Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
   }
   ~AudioManagerTest() override {
-    Qel_Audio_Manager::DestroyInstance();
+    qel::audio::Manager::DestroyInstance();
     Audio::SetBackend(nullptr);
   }
 
-  Qel_Audio_Manager& manager() { return Qel_Audio_Manager::Instance(); }
+  qel::audio::Manager& manager() { return qel::audio::Manager::Instance(); }
   std::vector<NullAudioEvent> Plays() const { return null_.EventsOf(NullAudioOp::Play); }
   // A small table with clips of known names, lengths and volumes.
   void UseTestTable() {
@@ -79,7 +79,7 @@ TEST_F(AudioManagerTest, EverySoundHasAClipMadeForItsChannel) {
       {Sound::BurningCandle, Kind::Loop},
       {Sound::Confetti, Kind::OneShot},
   };
-  ASSERT_EQ(kinds.size(), static_cast<std::size_t>(Qel_Audio_Manager::kSoundCount));
+  ASSERT_EQ(kinds.size(), static_cast<std::size_t>(qel::audio::Manager::kSoundCount));
   for (const auto& [sound, kind] : kinds) {
     SCOPED_TRACE(std::string(SoundName(sound)));
     const auto* entry = manager().GetAudioClip(sound);
@@ -150,9 +150,9 @@ TEST_F(AudioManagerTest, TheLoopChannelHoldsOneLoop) {
   // Stopping with another sound stops the loop channel, which now holds that clip.
   manager().PlaySoundLoop(Sound::WaxPouring, false);
   EXPECT_EQ(null_.ActiveChannelCount(), 0);
-  ASSERT_NE(Qel_Audio_Manager::loopAudioSource(), nullptr);
-  EXPECT_EQ(Qel_Audio_Manager::loopAudioSource()->clip()->name(), "pour");
-  EXPECT_FALSE(Qel_Audio_Manager::loopAudioSource()->isPlaying());
+  ASSERT_NE(qel::audio::Manager::loopAudioSource(), nullptr);
+  EXPECT_EQ(qel::audio::Manager::loopAudioSource()->clip()->name(), "pour");
+  EXPECT_FALSE(qel::audio::Manager::loopAudioSource()->isPlaying());
 }
 
 TEST_F(AudioManagerTest, MusicPausesAndContinues) {
@@ -181,9 +181,9 @@ TEST_F(AudioManagerTest, ResetPausesMusicAndStopsEffects) {
   manager().PlaySound(Sound::Star);
   manager().Reset();
   EXPECT_EQ(null_.ActiveChannelCount(), 1);  // only the paused music is left
-  EXPECT_TRUE(Qel_Audio_Manager::backgroundAudioSource()->isPaused());
+  EXPECT_TRUE(qel::audio::Manager::backgroundAudioSource()->isPaused());
   manager().PlayBackgroundSound(Sound::Background, true);
-  EXPECT_TRUE(Qel_Audio_Manager::backgroundAudioSource()->isPlaying());
+  EXPECT_TRUE(qel::audio::Manager::backgroundAudioSource()->isPlaying());
 }
 
 TEST_F(AudioManagerTest, MuteSilencesWhatPlaysAndIsStoredEachTime) {
@@ -193,7 +193,7 @@ TEST_F(AudioManagerTest, MuteSilencesWhatPlaysAndIsStoredEachTime) {
   const int loopChannel = Plays()[0].channel;
   const int shotChannel = Plays()[1].channel;
 
-  Qel_Audio_Manager::SetIsMute(true);
+  qel::audio::Manager::SetIsMute(true);
   EXPECT_TRUE(Stored().isMute);
   EXPECT_FLOAT_EQ(null_.ChannelVolume(loopChannel), 0.0f);
   EXPECT_FLOAT_EQ(null_.ChannelVolume(shotChannel), 0.0f);
@@ -201,31 +201,31 @@ TEST_F(AudioManagerTest, MuteSilencesWhatPlaysAndIsStoredEachTime) {
   manager().PlaySound(Sound::Button);
   EXPECT_FLOAT_EQ(Plays().back().volume, 0.0f);
 
-  Qel_Audio_Manager::SetIsMute(false);
+  qel::audio::Manager::SetIsMute(false);
   EXPECT_FALSE(Stored().isMute);
   EXPECT_FLOAT_EQ(null_.ChannelVolume(loopChannel), 0.7f);
   EXPECT_FLOAT_EQ(null_.ChannelVolume(shotChannel), 1.0f);
-  EXPECT_FALSE(Qel_Audio_Manager::IsMute());
+  EXPECT_FALSE(qel::audio::Manager::IsMute());
 }
 
 TEST_F(AudioManagerTest, MuteSurvivesARestartOfTheManager) {
   manager();
-  Qel_Audio_Manager::SetIsMute(true);
-  Qel_Audio_Manager::DestroyInstance();
+  qel::audio::Manager::SetIsMute(true);
+  qel::audio::Manager::DestroyInstance();
   Frames(1);
-  EXPECT_FALSE(Qel_Audio_Manager::IsMute());  // forgotten with the manager...
+  EXPECT_FALSE(qel::audio::Manager::IsMute());  // forgotten with the manager...
 
   UseTestTable();  // ...and read back by the new one
-  EXPECT_TRUE(Qel_Audio_Manager::IsMute());
+  EXPECT_TRUE(qel::audio::Manager::IsMute());
   manager().PlaySoundLoop(Sound::WaxPouring, true);
   EXPECT_FLOAT_EQ(Plays().back().volume, 0.0f);
-  ASSERT_NE(Qel_Audio_Manager::loopAudioSource(), nullptr);
-  EXPECT_TRUE(Qel_Audio_Manager::loopAudioSource()->mute());
+  ASSERT_NE(qel::audio::Manager::loopAudioSource(), nullptr);
+  EXPECT_TRUE(qel::audio::Manager::loopAudioSource()->mute());
 
-  Qel_Audio_Manager::SetIsMute(false);
-  Qel_Audio_Manager::DestroyInstance();
+  qel::audio::Manager::SetIsMute(false);
+  qel::audio::Manager::DestroyInstance();
   manager();
-  EXPECT_FALSE(Qel_Audio_Manager::IsMute());
+  EXPECT_FALSE(qel::audio::Manager::IsMute());
 }
 
 TEST_F(AudioManagerTest, MuteAndHapticsWritersKeepEachOthersSwitch) {
@@ -233,7 +233,7 @@ TEST_F(AudioManagerTest, MuteAndHapticsWritersKeepEachOthersSwitch) {
   Vibration::Instance();
   Vibration::isHapticsActive = true;
   Vibration::Apply();
-  Qel_Audio_Manager::SetIsMute(true);
+  qel::audio::Manager::SetIsMute(true);
   EXPECT_TRUE(Stored().hapticsOn);
   EXPECT_TRUE(Stored().isMute);
 
@@ -243,10 +243,10 @@ TEST_F(AudioManagerTest, MuteAndHapticsWritersKeepEachOthersSwitch) {
   EXPECT_FALSE(Stored().hapticsOn);
 
   // Each writer reads the record as it is now, not as it was when it started.
-  Qel_SavingSystem_SettingsSaveData other = Stored();
+  qel::saving::SettingsSaveData other = Stored();
   other.hapticsOn = true;
-  Qel_SavingSystem_SettingsSaveHelper::SaveSettingsSaveData(other);
-  Qel_Audio_Manager::SetIsMute(false);
+  qel::saving::SettingsSaveHelper::SaveSettingsSaveData(other);
+  qel::audio::Manager::SetIsMute(false);
   EXPECT_TRUE(Stored().hapticsOn);
   EXPECT_FALSE(Stored().isMute);
 }
@@ -279,7 +279,7 @@ TEST_F(AudioManagerTest, PositionedSoundsLiveForTheirClipAndFollowMute) {
   EXPECT_FLOAT_EQ(source->dopplerLevel, 0.0f);
   EXPECT_FLOAT_EQ(Plays().back().volume, 0.8f);
 
-  Qel_Audio_Manager::SetIsMute(true);
+  qel::audio::Manager::SetIsMute(true);
   EXPECT_TRUE(source->mute());
   manager().PlaySound(Sound::Splash, Vec3(0, 0, 0));  // a new one starts muted
   EXPECT_FLOAT_EQ(Plays().back().volume, 0.0f);
@@ -300,9 +300,9 @@ TEST_F(AudioManagerTest, ChannelsLiveOnAHolderThatSurvivesSceneLoads) {
   EXPECT_EQ(holder->name(), "SoundHolder");
   EXPECT_EQ(holder->scene(), &world().persistentScene());
   EXPECT_EQ(holder->GetComponents<AudioSource>().size(), 3u);
-  EXPECT_EQ(Qel_Audio_Manager::oneShotAudioSource()->priority, 10);
-  EXPECT_EQ(Qel_Audio_Manager::loopAudioSource()->priority, 1);
-  EXPECT_EQ(Qel_Audio_Manager::backgroundAudioSource()->priority, 0);
+  EXPECT_EQ(qel::audio::Manager::oneShotAudioSource()->priority, 10);
+  EXPECT_EQ(qel::audio::Manager::loopAudioSource()->priority, 1);
+  EXPECT_EQ(qel::audio::Manager::backgroundAudioSource()->priority, 0);
 }
 
 }  // namespace

@@ -14,16 +14,16 @@ using test::WorldTest;
 
 class VibrationTest : public WorldTest {
  protected:
-  VibrationTest() { Storage::CreateDirectory(Qel_SavingSystem_SaveUtility::FolderPath()); }
+  VibrationTest() { Storage::CreateDirectory(qel::saving::SaveUtility::FolderPath()); }
 
   static void Store(bool isMute, bool hapticsOn) {
-    Qel_SavingSystem_SettingsSaveData record;
+    qel::saving::SettingsSaveData record;
     record.isMute = isMute;
     record.hapticsOn = hapticsOn;
-    Qel_SavingSystem_SettingsSaveHelper::SaveSettingsSaveData(record);
+    qel::saving::SettingsSaveHelper::SaveSettingsSaveData(record);
   }
-  static Qel_SavingSystem_SettingsSaveData Stored() {
-    return Qel_SavingSystem_SettingsSaveHelper::GetSettingsSaveData();
+  static qel::saving::SettingsSaveData Stored() {
+    return qel::saving::SettingsSaveHelper::GetSettingsSaveData();
   }
 };
 

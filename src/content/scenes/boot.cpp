@@ -9,7 +9,7 @@
 namespace cw::content {
 
 void BootLoader::Start() {
-  Qel_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion();
+  qel::game::MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   StartRoutine(LoadNext());
 }
 

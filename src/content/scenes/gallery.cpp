@@ -182,13 +182,13 @@ void BuildFills(Transform& parent) {
 void BuildButtons(Transform& parent) {
   struct ButtonCase {
     const char* label;
-    Qel_Audio_Manager::Sound sound;
+    qel::audio::Manager::Sound sound;
     Color color;
   };
   const ButtonCase cases[] = {
-      {"Click", Qel_Audio_Manager::Sound::Button, kWax},
-      {"Chime", Qel_Audio_Manager::Sound::BigStar, Color(0.45f, 0.62f, 0.95f, 1.0f)},
-      {"Splash", Qel_Audio_Manager::Sound::Splash, Color(0.40f, 0.75f, 0.55f, 1.0f)},
+      {"Click", qel::audio::Manager::Sound::Button, kWax},
+      {"Chime", qel::audio::Manager::Sound::BigStar, Color(0.45f, 0.62f, 0.95f, 1.0f)},
+      {"Splash", qel::audio::Manager::Sound::Splash, Color(0.40f, 0.75f, 0.55f, 1.0f)},
   };
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
     const float x = -300.0f + 300.0f * static_cast<float>(i);
@@ -198,8 +198,8 @@ void BuildButtons(Transform& parent) {
     image.type = Image::Type::Sliced;
     Button& button = rect.gameObject().AddComponent<Button>();
     button.transition = Button::Transition::Scale;
-    const Qel_Audio_Manager::Sound sound = cases[i].sound;
-    button.onClick.AddListener([sound] { Qel_Audio_Manager::Instance().PlaySound(sound); });
+    const qel::audio::Manager::Sound sound = cases[i].sound;
+    button.onClick.AddListener([sound] { qel::audio::Manager::Instance().PlaySound(sound); });
     RectTransform& label = Panel("Label", &rect.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Text& text = AddLabel(label, cases[i].label, 40, kCream);
     text.raycastTarget = false;

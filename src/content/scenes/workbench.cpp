@@ -20,7 +20,7 @@ constexpr Vec3 kPourSpot{0.0f, 0.0f, 0.0f};
 constexpr float kShelfY = 1.5f;
 constexpr float kShelfSpacing = 0.6f;
 
-WorkbenchLine* LineOf(const Qel_StateSystem_BehaviourProcess& state) {
+WorkbenchLine* LineOf(const qel::state::BehaviourProcess& state) {
   return dynamic_cast<WorkbenchLine*>(state.BehaviourProcessor());
 }
 
@@ -104,7 +104,7 @@ void WorkbenchLine::ShelveCurrent() {
 }
 
 void WorkbenchLine::Start() {
-  Qel_Audio_Manager::Instance().PlayBackgroundSound(Qel_Audio_Manager::Sound::Background, true);
+  qel::audio::Manager::Instance().PlayBackgroundSound(qel::audio::Manager::Sound::Background, true);
   SetBehaviour<WorkbenchState_Pour>(0.0f);
 }
 
@@ -122,7 +122,7 @@ void WorkbenchState_Pour::OnEnter() {
 void WorkbenchState_Cool::OnEnter() {
   WorkbenchLine* line = LineOf(*this);
   // Cooling takes a while; the line waits on a delayed call of game time.
-  Qel_Utility_FunctionDelayUtility::CallDelayed(
+  qel::utility::FunctionDelayUtility::CallDelayed(
       [line = Ref<WorkbenchLine>(line)] {
         if (line) line->SetBehaviour<WorkbenchState_Light>(0.0f);
       },
@@ -150,7 +150,7 @@ Routine WorkbenchState_Light::Flicker(Ref<GameObject> flame) {
 void WorkbenchState_Shelve::OnEnter() {
   WorkbenchLine* line = LineOf(*this);
   line->ShelveCurrent();
-  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::Star);
+  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Star);
   line->SetBehaviour<WorkbenchState_Pour>(0.7f);
 }
 

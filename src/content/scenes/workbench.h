@@ -19,7 +19,7 @@ inline constexpr const char* kWorkbenchScene = "Workbench";
 void RegisterWorkbenchScene();
 
 // The processor of the line; it holds the candle being made and the shelf.
-class WorkbenchLine : public Qel_StateSystem_BehaviourProcessor {
+class WorkbenchLine : public qel::state::BehaviourProcessor {
   CW_COMPONENT(WorkbenchLine)
  public:
   int shelfSlots = 6;
@@ -41,19 +41,19 @@ class WorkbenchLine : public Qel_StateSystem_BehaviourProcessor {
   int made_ = 0;
 };
 
-class WorkbenchState_Pour : public Qel_StateSystem_BehaviourProcess {
+class WorkbenchState_Pour : public qel::state::BehaviourProcess {
   CW_COMPONENT(WorkbenchState_Pour)
  public:
   void OnEnter() override;
 };
 
-class WorkbenchState_Cool : public Qel_StateSystem_BehaviourProcess {
+class WorkbenchState_Cool : public qel::state::BehaviourProcess {
   CW_COMPONENT(WorkbenchState_Cool)
  public:
   void OnEnter() override;
 };
 
-class WorkbenchState_Light : public Qel_StateSystem_BehaviourProcess {
+class WorkbenchState_Light : public qel::state::BehaviourProcess {
   CW_COMPONENT(WorkbenchState_Light)
  public:
   void OnEnter() override;
@@ -62,7 +62,7 @@ class WorkbenchState_Light : public Qel_StateSystem_BehaviourProcess {
   Routine Flicker(Ref<GameObject> flame);
 };
 
-class WorkbenchState_Shelve : public Qel_StateSystem_BehaviourProcess {
+class WorkbenchState_Shelve : public qel::state::BehaviourProcess {
   CW_COMPONENT(WorkbenchState_Shelve)
  public:
   void OnEnter() override;

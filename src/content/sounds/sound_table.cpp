@@ -4,8 +4,8 @@
 
 namespace cw {
 
-std::vector<Qel_Audio_Manager::SoundAudioClip> DefaultSoundTable() {
-  using S = Qel_Audio_Manager::Sound;
+std::vector<qel::audio::Manager::SoundAudioClip> DefaultSoundTable() {
+  using S = qel::audio::Manager::Sound;
   using content::sounds::Clip;
   using C = content::sounds::SynthClip;
   struct Row {
@@ -33,7 +33,7 @@ std::vector<Qel_Audio_Manager::SoundAudioClip> DefaultSoundTable() {
       {S::BurningCandle, C::FlameLoop, 0.4f},
       {S::Confetti, C::ConfettiPop, 0.8f},
   };
-  std::vector<Qel_Audio_Manager::SoundAudioClip> table;
+  std::vector<qel::audio::Manager::SoundAudioClip> table;
   table.reserve(std::size(kRows));
   for (const Row& row : kRows) table.push_back({row.sound, Clip(row.clip), row.volume});
   return table;

@@ -9,6 +9,6 @@
 namespace cw {
 
 // One entry per Sound, in Sound order. Renders the synthesised clips on first use.
-std::vector<Qel_Audio_Manager::SoundAudioClip> DefaultSoundTable();
+std::vector<qel::audio::Manager::SoundAudioClip> DefaultSoundTable();
 
 }  // namespace cw

@@ -6,25 +6,25 @@
 #include "framework/camera/noise_resource_helper.h"
 #include "platform/base/log.h"
 
-namespace cw {
+namespace cw::qel::camera {
 
-CW_REGISTER_COMPONENT(Qel_CameraSystem_CameraController);
+CW_REGISTER_COMPONENT(CameraController);
 
-std::string Qel_CameraSystem_CameraController::CodeString(CameraCode code) {
+std::string CameraController::CodeString(CameraCode code) {
   return std::string(kCodeTypeName) + std::string(ToString(code));
 }
 
-std::string Qel_CameraSystem_CameraController::Code() const {
+std::string CameraController::Code() const {
   return useString ? cameraCodeAsString : CodeString(cameraCode);
 }
 
-void Qel_CameraSystem_CameraController::Start() {
+void CameraController::Start() {
   _camera = Ref<VirtualCamera>(GetComponent<VirtualCamera>());
   if (!_camera) {
     Debug::LogError("CameraController: '" + gameObject().name() + "' has no virtual camera", this);
   }
-  Qel_CameraSystem_CameraManager& manager = Qel_CameraSystem_CameraManager::Instance();
-  _cameraManager = Ref<Qel_CameraSystem_CameraManager>(manager);
+  CameraManager& manager = CameraManager::Instance();
+  _cameraManager = Ref<CameraManager>(manager);
   manager.SubscribeCamera(*this);
   if (!useString) cameraCodeAsString = CodeString(cameraCode);
   if (VirtualCamera* camera = _camera.get()) camera->priority = priority;
@@ -32,21 +32,21 @@ void Qel_CameraSystem_CameraController::Start() {
   _noise = Ref<CameraNoise>(GetComponent<CameraNoise>());
   if (!_noise) {
     CameraNoise& added = gameObject().AddComponent<CameraNoise>();
-    added.LoadProfile(Qel_CameraSystem_NoiseResourceHelper::GetNoisePath(NoiseType::SixDNoise));
+    added.LoadProfile(NoiseResourceHelper::GetNoisePath(NoiseType::SixDNoise));
     added.amplitudeGain = _defaultFrequency;
     _noise = Ref<CameraNoise>(added);
   }
 }
 
-void Qel_CameraSystem_CameraController::OnCameraChange(CameraCode code) {
+void CameraController::OnCameraChange(CameraCode code) {
   OnCameraChange(CodeString(code));
 }
 
-void Qel_CameraSystem_CameraController::OnCameraChange(const std::string& code) {
+void CameraController::OnCameraChange(const std::string& code) {
   if (code == Code()) {
     priority = (_cameraManager ? _cameraManager->CameraCount : 0) + kPriorityFloor;
     if (_cameraManager) {
-      _cameraManager->currentCamera = Ref<Qel_CameraSystem_CameraController>(this);
+      _cameraManager->currentCamera = Ref<CameraController>(this);
     }
   } else {
     priority = std::max(priority - 1, kPriorityFloor);
@@ -54,7 +54,7 @@ void Qel_CameraSystem_CameraController::OnCameraChange(const std::string& code) 
   if (VirtualCamera* camera = _camera.get()) camera->priority = priority;
 }
 
-void Qel_CameraSystem_CameraController::Shake(float amplitude, float time) {
+void CameraController::Shake(float amplitude, float time) {
   CameraNoise* n = _noise.get();
   if (n == nullptr) return;
   // A new shake replaces a running one, so the older one cannot end it early.
@@ -63,9 +63,9 @@ void Qel_CameraSystem_CameraController::Shake(float amplitude, float time) {
   shake_ = StartRoutine(ShakeFor(time));
 }
 
-Routine Qel_CameraSystem_CameraController::ShakeFor(float time) {
+Routine CameraController::ShakeFor(float time) {
   co_await Wait::Seconds(time);
   if (CameraNoise* n = _noise.get()) n->amplitudeGain = _defaultFrequency;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::camera

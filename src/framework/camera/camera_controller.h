@@ -11,12 +11,12 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
-namespace cw {
+namespace cw::qel::camera {
 
-class Qel_CameraSystem_CameraManager;
+class CameraManager;
 
-class Qel_CameraSystem_CameraController : public Component {
-  CW_COMPONENT(Qel_CameraSystem_CameraController)
+class CameraController : public Component {
+  CW_COMPONENT(CameraController, "Qel_CameraSystem_CameraController")
  public:
   // The type name every enumeration code string starts with.
   static constexpr std::string_view kCodeTypeName = "Core.CameraCode";
@@ -51,9 +51,9 @@ class Qel_CameraSystem_CameraController : public Component {
   Routine ShakeFor(float time);
 
   Ref<VirtualCamera> _camera;
-  Ref<Qel_CameraSystem_CameraManager> _cameraManager;
+  Ref<CameraManager> _cameraManager;
   Ref<CameraNoise> _noise;
   RoutineHandle shake_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::camera

@@ -6,57 +6,56 @@
 #include "framework/events/camera_events.h"
 #include "platform/base/log.h"
 
-namespace cw {
+namespace cw::qel::camera {
 
-CW_REGISTER_COMPONENT(Qel_CameraSystem_CameraManager);
+CW_REGISTER_COMPONENT(CameraManager);
 
 namespace {
-using Manager = Qel_CameraSystem_CameraManager;
+using Manager = CameraManager;
 using ChangeByCode = void (Manager::*)(CameraCode);
 using ChangeByCodeTimed = void (Manager::*)(CameraCode, float);
 using ChangeByString = void (Manager::*)(const std::string&, float);
 }  // namespace
 
-void Qel_CameraSystem_CameraManager::UseThisInsteadOfCreate() {
+void CameraManager::UseThisInsteadOfCreate() {
   // The manager belongs to its scene.
   dontDestroyOnLoad = false;
 
   _brain = Ref<CameraBrain>(FindObjectOfType<CameraBrain>());
   if (_brain) _defaultBlendTime = _brain->defaultBlendTime();
 
-  Qel_CameraSystem_CameraController* highest = nullptr;
-  for (Qel_CameraSystem_CameraController* controller :
-       FindObjectsOfType<Qel_CameraSystem_CameraController>()) {
+  CameraController* highest = nullptr;
+  for (CameraController* controller : FindObjectsOfType<CameraController>()) {
     Register(*controller);
     if (highest == nullptr || controller->priority > highest->priority) highest = controller;
   }
-  currentCamera = Ref<Qel_CameraSystem_CameraController>(highest);
+  currentCamera = Ref<CameraController>(highest);
 
-  Qel_Events_Camera_CameraChangeEvent::Subscribe(this,
-                                                 static_cast<ChangeByCode>(&Manager::ChangeCamera));
-  Qel_Events_Camera_CameraChangeEvent::Subscribe(
-      this, static_cast<ChangeByCodeTimed>(&Manager::ChangeCamera));
-  Qel_Events_Camera_CameraChangeEvent::Subscribe(
-      this, static_cast<ChangeByString>(&Manager::ChangeCamera));
-  Qel_Events_Camera_CameraShakeEvent::Subscribe(this, &Manager::Shake);
-}
-
-void Qel_CameraSystem_CameraManager::OnDestroy() {
-  // A duplicate never subscribed; removing what is not there does nothing.
-  Qel_Events_Camera_CameraChangeEvent::Unsubscribe(
+  qel::events::camera::CameraChangeEvent::Subscribe(
       this, static_cast<ChangeByCode>(&Manager::ChangeCamera));
-  Qel_Events_Camera_CameraChangeEvent::Unsubscribe(
+  qel::events::camera::CameraChangeEvent::Subscribe(
       this, static_cast<ChangeByCodeTimed>(&Manager::ChangeCamera));
-  Qel_Events_Camera_CameraChangeEvent::Unsubscribe(
+  qel::events::camera::CameraChangeEvent::Subscribe(
       this, static_cast<ChangeByString>(&Manager::ChangeCamera));
-  Qel_Events_Camera_CameraShakeEvent::Unsubscribe(this, &Manager::Shake);
+  qel::events::camera::CameraShakeEvent::Subscribe(this, &Manager::Shake);
 }
 
-bool Qel_CameraSystem_CameraManager::Register(Qel_CameraSystem_CameraController& controller) {
+void CameraManager::OnDestroy() {
+  // A duplicate never subscribed; removing what is not there does nothing.
+  qel::events::camera::CameraChangeEvent::Unsubscribe(
+      this, static_cast<ChangeByCode>(&Manager::ChangeCamera));
+  qel::events::camera::CameraChangeEvent::Unsubscribe(
+      this, static_cast<ChangeByCodeTimed>(&Manager::ChangeCamera));
+  qel::events::camera::CameraChangeEvent::Unsubscribe(
+      this, static_cast<ChangeByString>(&Manager::ChangeCamera));
+  qel::events::camera::CameraShakeEvent::Unsubscribe(this, &Manager::Shake);
+}
+
+bool CameraManager::Register(CameraController& controller) {
   const std::string code = controller.Code();
   auto it = _cameras.find(code);
   if (it == _cameras.end() || !it->second) {
-    _cameras[code] = Ref<Qel_CameraSystem_CameraController>(controller);
+    _cameras[code] = Ref<CameraController>(controller);
     return true;
   }
   if (it->second.get() == &controller) return true;
@@ -70,9 +69,8 @@ bool Qel_CameraSystem_CameraManager::Register(Qel_CameraSystem_CameraController&
   return false;
 }
 
-void Qel_CameraSystem_CameraManager::SubscribeCamera(
-    Qel_CameraSystem_CameraController& controller) {
-  using Controller = Qel_CameraSystem_CameraController;
+void CameraManager::SubscribeCamera(CameraController& controller) {
+  using Controller = CameraController;
   // Cameras that appear after the manager started are looked up by code too.
   Register(controller);
   CameraChanged.Add(&controller,
@@ -82,37 +80,35 @@ void Qel_CameraSystem_CameraManager::SubscribeCamera(
   ++CameraCount;
 }
 
-void Qel_CameraSystem_CameraManager::SetBlendTime(float time) {
+void CameraManager::SetBlendTime(float time) {
   if (CameraBrain* b = _brain.get()) b->SetDefaultBlendTime(time);
 }
 
-void Qel_CameraSystem_CameraManager::ChangeCamera(CameraCode code) {
+void CameraManager::ChangeCamera(CameraCode code) {
   ChangeCamera(code, _defaultBlendTime);
 }
 
-void Qel_CameraSystem_CameraManager::ChangeCamera(CameraCode code, float time) {
+void CameraManager::ChangeCamera(CameraCode code, float time) {
   SetBlendTime(time);
   CameraChanged.Invoke(code);
 }
 
-void Qel_CameraSystem_CameraManager::ChangeCamera(const std::string& code, float time) {
+void CameraManager::ChangeCamera(const std::string& code, float time) {
   SetBlendTime(time);
   CameraChangedWithString.Invoke(code);
 }
 
-void Qel_CameraSystem_CameraManager::Shake(float amplitude, float time) {
-  if (Qel_CameraSystem_CameraController* current = currentCamera.get()) {
+void CameraManager::Shake(float amplitude, float time) {
+  if (CameraController* current = currentCamera.get()) {
     current->Shake(amplitude, time);
   }
 }
 
-Qel_CameraSystem_CameraController& Qel_CameraSystem_CameraManager::GetCamera(
-    CameraCode code) const {
-  return GetCamera(Qel_CameraSystem_CameraController::CodeString(code));
+CameraController& CameraManager::GetCamera(CameraCode code) const {
+  return GetCamera(CameraController::CodeString(code));
 }
 
-Qel_CameraSystem_CameraController& Qel_CameraSystem_CameraManager::GetCamera(
-    const std::string& code) const {
+CameraController& CameraManager::GetCamera(const std::string& code) const {
   auto it = _cameras.find(code);
   if (it == _cameras.end() || !it->second) {
     throw std::out_of_range("CameraManager: no camera with the code '" + code + "'");
@@ -120,9 +116,9 @@ Qel_CameraSystem_CameraController& Qel_CameraSystem_CameraManager::GetCamera(
   return *it->second;
 }
 
-bool Qel_CameraSystem_CameraManager::HasCamera(const std::string& code) const {
+bool CameraManager::HasCamera(const std::string& code) const {
   auto it = _cameras.find(code);
   return it != _cameras.end() && it->second;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::camera

@@ -12,19 +12,18 @@
 #include "platform/camrig/camrig.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::camera {
 
-class Qel_CameraSystem_CameraController;
+class CameraController;
 
-class Qel_CameraSystem_CameraManager
-    : public Qel_Patterns_SingletonMono<Qel_CameraSystem_CameraManager> {
-  CW_COMPONENT(Qel_CameraSystem_CameraManager)
+class CameraManager : public qel::patterns::SingletonMono<CameraManager> {
+  CW_COMPONENT(CameraManager, "Qel_CameraSystem_CameraManager")
  public:
   CallbackList<CameraCode> CameraChanged;
   CallbackList<std::string> CameraChangedWithString;
   // Number of controllers that subscribed.
   int CameraCount = 0;
-  Ref<Qel_CameraSystem_CameraController> currentCamera;
+  Ref<CameraController> currentCamera;
 
   // With the blend time the brain had when the manager started.
   void ChangeCamera(CameraCode code);
@@ -33,11 +32,11 @@ class Qel_CameraSystem_CameraManager
   void Shake(float amplitude, float time);
 
   // The controller registered under the code; throws std::out_of_range when there is none.
-  Qel_CameraSystem_CameraController& GetCamera(CameraCode code) const;
-  Qel_CameraSystem_CameraController& GetCamera(const std::string& code) const;
+  CameraController& GetCamera(CameraCode code) const;
+  CameraController& GetCamera(const std::string& code) const;
   bool HasCamera(const std::string& code) const;
 
-  void SubscribeCamera(Qel_CameraSystem_CameraController& controller);
+  void SubscribeCamera(CameraController& controller);
 
   CameraBrain* brain() const { return _brain.get(); }
   float defaultBlendTime() const noexcept { return _defaultBlendTime; }
@@ -49,13 +48,13 @@ class Qel_CameraSystem_CameraManager
  private:
   void SetBlendTime(float time);
   // Adds under the controller's code; false (and a logged error) when another has it.
-  bool Register(Qel_CameraSystem_CameraController& controller);
+  bool Register(CameraController& controller);
 
   Ref<CameraBrain> _brain;
   float _defaultBlendTime = 0.0f;
-  std::map<std::string, Ref<Qel_CameraSystem_CameraController>> _cameras;
+  std::map<std::string, Ref<CameraController>> _cameras;
   // Controllers already reported as duplicates (reported once).
   std::unordered_set<std::uint64_t> duplicates_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::camera

@@ -1,8 +1,8 @@
 #include "framework/camera/noise_resource_helper.h"
 
-namespace cw {
+namespace cw::qel::camera {
 
-std::string Qel_CameraSystem_NoiseResourceHelper::GetNoisePath(NoiseType noiseType) {
+std::string NoiseResourceHelper::GetNoisePath(NoiseType noiseType) {
   const std::string folder = "CameraSystem/";
   switch (noiseType) {
     case NoiseType::SixDNoise:
@@ -12,4 +12,4 @@ std::string Qel_CameraSystem_NoiseResourceHelper::GetNoisePath(NoiseType noiseTy
                                  " in CameraSystem");
 }
 
-}  // namespace cw
+}  // namespace cw::qel::camera

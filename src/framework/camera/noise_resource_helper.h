@@ -14,10 +14,14 @@ class CameraAssetNotFoundError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class Qel_CameraSystem_NoiseResourceHelper {
+namespace qel::camera {
+
+class NoiseResourceHelper {
  public:
   // "CameraSystem/6DNoise" for SixDNoise; throws CameraAssetNotFoundError for anything else.
   static std::string GetNoisePath(NoiseType noiseType);
 };
+
+}  // namespace qel::camera
 
 }  // namespace cw

@@ -1,10 +1,10 @@
 #include "framework/components/children_helper.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-std::vector<GameObject*> Qel_Utility_ChildrenHelper::GetChildrenWithTag(GameObject& parent,
-                                                                        std::string_view tag,
-                                                                        bool includeInactive) {
+std::vector<GameObject*> ChildrenHelper::GetChildrenWithTag(GameObject& parent,
+                                                            std::string_view tag,
+                                                            bool includeInactive) {
   std::vector<GameObject*> out;
   for (std::size_t i = 0; i < parent.childCount(); ++i) {
     parent.childAt(i).ForEachInHierarchy(
@@ -16,9 +16,9 @@ std::vector<GameObject*> Qel_Utility_ChildrenHelper::GetChildrenWithTag(GameObje
   return out;
 }
 
-GameObject* Qel_Utility_ChildrenHelper::GetChildWithTag(GameObject& parent, std::string_view tag) {
+GameObject* ChildrenHelper::GetChildWithTag(GameObject& parent, std::string_view tag) {
   std::vector<GameObject*> all = GetChildrenWithTag(parent, tag, false);
   return all.empty() ? nullptr : all.front();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::utility

@@ -8,9 +8,9 @@
 #include "platform/core/object.h"
 #include "platform/base/random.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_ChildrenHelper {
+class ChildrenHelper {
  public:
   // Every descendant of parent (not parent itself) with the tag, depth first.
   static std::vector<GameObject*> GetChildrenWithTag(GameObject& parent, std::string_view tag,
@@ -34,4 +34,4 @@ class Qel_Utility_ChildrenHelper {
   }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

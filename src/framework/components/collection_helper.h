@@ -11,9 +11,9 @@
 
 #include "platform/base/random.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_CollectionHelper {
+class CollectionHelper {
  public:
   template <class T>
   static std::vector<T> Copy(const std::vector<T>& list) {
@@ -66,4 +66,4 @@ class Qel_Utility_CollectionHelper {
   }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

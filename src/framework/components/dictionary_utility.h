@@ -2,9 +2,9 @@
 
 #include <utility>
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_DictionaryUtility {
+class DictionaryUtility {
  public:
   // Sets the value under key, adding the key when it is missing.
   template <class Map, class K, class V>
@@ -13,4 +13,4 @@ class Qel_Utility_DictionaryUtility {
   }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

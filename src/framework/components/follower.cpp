@@ -1,7 +1,7 @@
 #include "framework/components/follower.h"
 
-namespace cw {
+namespace cw::qel::follow {
 
-CW_REGISTER_COMPONENT(Qel_Follow_Follower);
+CW_REGISTER_COMPONENT(Follower);
 
-}  // namespace cw
+}  // namespace cw::qel::follow

@@ -3,20 +3,20 @@
 
 #include "framework/components/follower_base.h"
 
-namespace cw {
+namespace cw::qel::follow {
 
-class Qel_Follow_Follower : public Qel_Follow_FollowerBase {
-  CW_COMPONENT(Qel_Follow_Follower)
+class Follower : public FollowerBase {
+  CW_COMPONENT(Follower, "Qel_Follow_Follower")
 
  public:
   // Taken as the target on the first frame.
   Ref<GameObject> target;
 
-  Qel_Follow_Follower() = default;
-  Qel_Follow_Follower(const Qel_Follow_Follower&) = default;
+  Follower() = default;
+  Follower(const Follower&) = default;
 
  protected:
   void Start() override { SetTarget(target.get()); }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::follow

@@ -2,13 +2,13 @@
 
 #include "platform/core/time.h"
 
-namespace cw {
+namespace cw::qel::follow {
 
-void Qel_Follow_FollowerBase::LateUpdate() {
+void FollowerBase::LateUpdate() {
   if (GameObject* target = _target.get()) FollowStep(target->transform());
 }
 
-void Qel_Follow_FollowerBase::FollowStep(const Transform& target) {
+void FollowerBase::FollowStep(const Transform& target) {
   const Vec3 targetPosition = target.position();
   if (_isFirst) {
     speedCalculator.Init(targetPosition);
@@ -40,4 +40,4 @@ void Qel_Follow_FollowerBase::FollowStep(const Transform& target) {
   self.SetPositionAndRotation(_targetPos, _targetRot);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::follow

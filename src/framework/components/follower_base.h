@@ -6,13 +6,13 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::follow {
 
-class Qel_Follow_FollowerBase : public Component {
+class FollowerBase : public Component {
  public:
   enum class RotationType { Mimic = 0, LookAt = 1, Dont = 2 };
 
-  Qel_SpeedCalculatorVector3 speedCalculator;
+  SpeedCalculatorVector3 speedCalculator;
   // Take the wanted rotation at once instead of turning toward it.
   bool rotateDirectly = false;
   RotationType rotationType = RotationType::Dont;
@@ -24,8 +24,8 @@ class Qel_Follow_FollowerBase : public Component {
   void SetTarget(GameObject* target) { _target = Ref<GameObject>(target); }
 
  protected:
-  Qel_Follow_FollowerBase() = default;
-  Qel_Follow_FollowerBase(const Qel_Follow_FollowerBase&) = default;
+  FollowerBase() = default;
+  FollowerBase(const FollowerBase&) = default;
 
   void LateUpdate() override;
 
@@ -38,4 +38,4 @@ class Qel_Follow_FollowerBase : public Component {
   bool _isFirst = true;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::follow

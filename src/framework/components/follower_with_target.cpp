@@ -2,15 +2,14 @@
 
 #include "platform/base/log.h"
 
-namespace cw {
+namespace cw::qel::follow {
 
-CW_REGISTER_COMPONENT(Qel_Follow_FollowerWithTarget);
+CW_REGISTER_COMPONENT(FollowerWithTarget);
 
-void Qel_Follow_FollowerWithTarget::Start() {
+void FollowerWithTarget::Start() {
   if (!targetGetter)
-    targetGetter =
-        Ref<Qel_TargetSystem_TargetGetter>(GetComponent<Qel_TargetSystem_TargetGetter>());
-  Qel_TargetSystem_TargetGetter* getter = targetGetter.get();
+    targetGetter = Ref<qel::target::TargetGetter>(GetComponent<qel::target::TargetGetter>());
+  qel::target::TargetGetter* getter = targetGetter.get();
   if (getter == nullptr) {
     Debug::LogWarning("Follower has no target getter", this);
     return;
@@ -18,4 +17,4 @@ void Qel_Follow_FollowerWithTarget::Start() {
   SetTarget(getter->GetTarget());
 }
 
-}  // namespace cw
+}  // namespace cw::qel::follow

@@ -4,20 +4,20 @@
 #include "framework/components/follower_base.h"
 #include "framework/components/target_getter.h"
 
-namespace cw {
+namespace cw::qel::follow {
 
-class Qel_Follow_FollowerWithTarget : public Qel_Follow_FollowerBase {
-  CW_COMPONENT(Qel_Follow_FollowerWithTarget)
+class FollowerWithTarget : public FollowerBase {
+  CW_COMPONENT(FollowerWithTarget, "Qel_Follow_FollowerWithTarget")
 
  public:
   // Asked once, on the first frame; the getter on this object when unset.
-  Ref<Qel_TargetSystem_TargetGetter> targetGetter;
+  Ref<qel::target::TargetGetter> targetGetter;
 
-  Qel_Follow_FollowerWithTarget() = default;
-  Qel_Follow_FollowerWithTarget(const Qel_Follow_FollowerWithTarget&) = default;
+  FollowerWithTarget() = default;
+  FollowerWithTarget(const FollowerWithTarget&) = default;
 
  protected:
   void Start() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::follow

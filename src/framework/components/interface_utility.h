@@ -4,9 +4,9 @@
 
 #include "platform/core/object.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_InterfaceUtility {
+class InterfaceUtility {
  public:
   // Every component of the loaded scenes (on active objects) that implements T.
   template <class T>
@@ -19,4 +19,4 @@ class Qel_Utility_InterfaceUtility {
   }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

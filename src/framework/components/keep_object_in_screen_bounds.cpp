@@ -4,22 +4,20 @@
 #include "platform/render/camera.h"
 #include "platform/core/input.h"
 
-namespace cw {
+namespace cw::qel::movement {
 
-Qel_Movement_Input_KeepObjectInScreenBounds&
-Qel_Movement_Input_KeepObjectInScreenBounds::Instance() {
-  static Qel_Movement_Input_KeepObjectInScreenBounds instance(
+KeepObjectInScreenBounds& KeepObjectInScreenBounds::Instance() {
+  static KeepObjectInScreenBounds instance(
       Vec2(static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())));
   return instance;
 }
 
-bool Qel_Movement_Input_KeepObjectInScreenBounds::CheckIfTheObjectInScreenBounds(
-    Vec3 worldPosition) const {
-  Camera* camera = Qel_Input_InputManager::Instance().MainCam();
+bool KeepObjectInScreenBounds::CheckIfTheObjectInScreenBounds(Vec3 worldPosition) const {
+  Camera* camera = qel::input::InputManager::Instance().MainCam();
   if (camera == nullptr) return false;
   const Vec3 screen = camera->WorldToScreenPoint(worldPosition);
   return screen.x >= 0.0f && screen.x <= screenBounds.x && screen.y >= 0.0f &&
          screen.y <= screenBounds.y;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::movement

@@ -4,21 +4,21 @@
 
 #include "platform/base/mathf.h"
 
-namespace cw {
+namespace cw::qel::movement {
 
-class Qel_Movement_Input_KeepObjectInScreenBounds {
+class KeepObjectInScreenBounds {
  public:
   // Screen width and height in pixels.
   Vec2 screenBounds{0.0f};
 
-  explicit Qel_Movement_Input_KeepObjectInScreenBounds(Vec2 bounds) : screenBounds(bounds) {}
+  explicit KeepObjectInScreenBounds(Vec2 bounds) : screenBounds(bounds) {}
 
   // The shared instance, made with the current screen size the first time it is asked for.
-  static Qel_Movement_Input_KeepObjectInScreenBounds& Instance();
+  static KeepObjectInScreenBounds& Instance();
 
   // True when the point, projected by the input manager's main camera, lies within
   // 0..width and 0..height (edges included). False when there is no main camera.
   bool CheckIfTheObjectInScreenBounds(Vec3 worldPosition) const;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::movement

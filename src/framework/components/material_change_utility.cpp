@@ -5,7 +5,7 @@
 
 #include "platform/base/log.h"
 
-namespace cw {
+namespace cw::qel::render {
 namespace {
 
 bool ValidSlot(const Renderer& renderer, int index, std::size_t count) {
@@ -16,16 +16,16 @@ bool ValidSlot(const Renderer& renderer, int index, std::size_t count) {
 
 }  // namespace
 
-void Qel_Render_Material_MaterialChangeUtility::ChangeSharedMaterial(
-    Renderer& renderer, int index, std::shared_ptr<Material> material) {
+void MaterialChangeUtility::ChangeSharedMaterial(Renderer& renderer, int index,
+                                                 std::shared_ptr<Material> material) {
   std::vector<std::shared_ptr<Material>> list = renderer.sharedMaterials();
   if (!ValidSlot(renderer, index, list.size())) return;
   list[static_cast<std::size_t>(index)] = std::move(material);
   renderer.SetSharedMaterials(std::move(list));
 }
 
-void Qel_Render_Material_MaterialChangeUtility::ChangeInstanceMaterial(
-    Renderer& renderer, int index, std::shared_ptr<Material> material) {
+void MaterialChangeUtility::ChangeInstanceMaterial(Renderer& renderer, int index,
+                                                   std::shared_ptr<Material> material) {
   std::vector<std::shared_ptr<Material>> list = renderer.materials();
   if (!ValidSlot(renderer, index, list.size())) return;
   list[static_cast<std::size_t>(index)] = std::move(material);
@@ -33,4 +33,4 @@ void Qel_Render_Material_MaterialChangeUtility::ChangeInstanceMaterial(
   renderer.SetSharedMaterials(std::move(list));
 }
 
-}  // namespace cw
+}  // namespace cw::qel::render

@@ -6,9 +6,9 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 
-namespace cw {
+namespace cw::qel::render {
 
-class Qel_Render_Material_MaterialChangeUtility {
+class MaterialChangeUtility {
  public:
   // Slot `index` of the shared list. An index outside the list is ignored with a warning.
   static void ChangeSharedMaterial(Renderer& renderer, int index,
@@ -18,4 +18,4 @@ class Qel_Render_Material_MaterialChangeUtility {
                                      std::shared_ptr<Material> material);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::render

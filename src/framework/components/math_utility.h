@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_MathUtility {
+class MathUtility {
  public:
   // |a - b| < error.
   static bool IsEqual(float a, float b, float error) { return std::fabs(a - b) < error; }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

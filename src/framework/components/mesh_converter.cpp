@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace cw {
+namespace cw::qel::mesh {
 namespace {
 
 template <class T>
@@ -13,9 +13,9 @@ T& GetOrAdd(GameObject& object) {
 
 }  // namespace
 
-MeshRenderer& Qel_Mesh_MeshConverter::ConvertToNormalMesh(SkinnedMeshRenderer& skinned,
-                                                          const GameObject* templateObject,
-                                                          bool useSharedMaterial) {
+MeshRenderer& MeshConverter::ConvertToNormalMesh(SkinnedMeshRenderer& skinned,
+                                                 const GameObject* templateObject,
+                                                 bool useSharedMaterial) {
   GameObject& source = skinned.gameObject();
   Transform& from = source.transform();
   Transform* parent = from.parent();
@@ -38,4 +38,4 @@ MeshRenderer& Qel_Mesh_MeshConverter::ConvertToNormalMesh(SkinnedMeshRenderer& s
   return renderer;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::mesh

@@ -5,9 +5,9 @@
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
-namespace cw {
+namespace cw::qel::mesh {
 
-class Qel_Mesh_MeshConverter {
+class MeshConverter {
  public:
   // Bakes the pose into a new mesh on a copy of `templateObject` (placed at the skinned object's
   // position and rotation, under its parent, its mesh filter and renderer reused or added) or,
@@ -19,4 +19,4 @@ class Qel_Mesh_MeshConverter {
                                            bool useSharedMaterial);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::mesh

@@ -1,19 +1,17 @@
 #include "framework/components/object_list_helper.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-void Qel_Utility_ObjectListHelper::SetActive(const std::vector<Ref<GameObject>>& objects,
-                                             bool isActive) {
+void ObjectListHelper::SetActive(const std::vector<Ref<GameObject>>& objects, bool isActive) {
   for (const Ref<GameObject>& object : objects) {
     if (GameObject* go = object.get()) go->SetActive(isActive);
   }
 }
 
-void Qel_Utility_ObjectListHelper::SetActive(const std::vector<GameObject*>& objects,
-                                             bool isActive) {
+void ObjectListHelper::SetActive(const std::vector<GameObject*>& objects, bool isActive) {
   for (GameObject* go : objects) {
     if (go != nullptr) go->SetActive(isActive);
   }
 }
 
-}  // namespace cw
+}  // namespace cw::qel::utility

@@ -5,13 +5,13 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_ObjectListHelper {
+class ObjectListHelper {
  public:
   // Activates or deactivates every live object of the list.
   static void SetActive(const std::vector<Ref<GameObject>>& objects, bool isActive);
   static void SetActive(const std::vector<GameObject*>& objects, bool isActive);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

@@ -6,9 +6,9 @@
 #include "platform/base/mathf.h"
 #include "platform/core/transform.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_PositionHelper {
+class PositionHelper {
  public:
   static Vec3 GetVectorTo(const Transform& from, Vec3 position);
   static float GetDistance(const Transform& from, Vec3 position);
@@ -25,4 +25,4 @@ class Qel_Utility_PositionHelper {
   static bool IsRight(Vec3 direction, Vec3 otherDirection);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

@@ -3,14 +3,14 @@
 
 #include "platform/base/random.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
 template <class T, int kCount>
-class Qel_Utility_RandomEnum {
+class RandomEnum {
   static_assert(kCount > 0, "an enumeration needs at least one value");
 
  public:
   static T Get() { return static_cast<T>(Random::Range(0, kCount)); }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

@@ -4,16 +4,16 @@
 #include "platform/base/log.h"
 #include "platform/render/render_capture.h"
 
-namespace cw {
+namespace cw::qel::render {
 
-CW_REGISTER_COMPONENT(Qel_Render_RenderTextureSaver);
+CW_REGISTER_COMPONENT(RenderTextureSaver);
 
 namespace {
 // The deepest depth buffer render textures offer.
 constexpr int kCaptureDepthBits = 24;
 }  // namespace
 
-void Qel_Render_RenderTextureSaver::Awake() {
+void RenderTextureSaver::Awake() {
   _photos.clear();
   Camera* camera = cam.get();
   if (camera == nullptr) {
@@ -25,7 +25,7 @@ void Qel_Render_RenderTextureSaver::Awake() {
   camera->SetEnabled(false);
 }
 
-std::shared_ptr<Texture2D> Qel_Render_RenderTextureSaver::CamCapture(const std::string&) {
+std::shared_ptr<Texture2D> RenderTextureSaver::CamCapture(const std::string&) {
   Camera* camera = cam.get();
   if (camera == nullptr || !camera->targetTexture) {
     Debug::LogWarning("Render texture saver cannot capture without a camera", this);
@@ -44,14 +44,14 @@ std::shared_ptr<Texture2D> Qel_Render_RenderTextureSaver::CamCapture(const std::
   return texture;
 }
 
-std::shared_ptr<Sprite> Qel_Render_RenderTextureSaver::Save(const std::string& imageID) {
-  std::shared_ptr<Sprite> sprite = Qel_Render_Texture_TextureUtility::ToSprite(CamCapture(imageID));
+std::shared_ptr<Sprite> RenderTextureSaver::Save(const std::string& imageID) {
+  std::shared_ptr<Sprite> sprite = TextureUtility::ToSprite(CamCapture(imageID));
   if (!sprite) return nullptr;
   _photos[imageID] = sprite;
   return sprite;
 }
 
-std::shared_ptr<Sprite> Qel_Render_RenderTextureSaver::GetImage(const std::string& imageID) const {
+std::shared_ptr<Sprite> RenderTextureSaver::GetImage(const std::string& imageID) const {
   auto it = _photos.find(imageID);
   if (it == _photos.end()) {
     Debug::LogError("No image saved under " + imageID, this);
@@ -60,4 +60,4 @@ std::shared_ptr<Sprite> Qel_Render_RenderTextureSaver::GetImage(const std::strin
   return it->second;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::render

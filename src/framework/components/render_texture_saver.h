@@ -11,10 +11,10 @@
 #include "platform/core/ref.h"
 #include "platform/render/texture.h"
 
-namespace cw {
+namespace cw::qel::render {
 
-class Qel_Render_RenderTextureSaver : public Component {
-  CW_COMPONENT(Qel_Render_RenderTextureSaver)
+class RenderTextureSaver : public Component {
+  CW_COMPONENT(RenderTextureSaver, "Qel_Render_RenderTextureSaver")
 
  public:
   // The capture camera; disabled between captures.
@@ -36,4 +36,4 @@ class Qel_Render_RenderTextureSaver : public Component {
   std::map<std::string, std::shared_ptr<Sprite>> _photos;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::render

@@ -2,11 +2,11 @@
 
 #include "platform/core/time.h"
 
-namespace cw {
+namespace cw::qel::movement {
 
-CW_REGISTER_COMPONENT(Qel_Movement_BH_RotatorObject);
+CW_REGISTER_COMPONENT(RotatorObject);
 
-void Qel_Movement_BH_RotatorObject::Update() {
+void RotatorObject::Update() {
   if (stop) return;
   const float angle = speed * Time::deltaTime();
   switch (rotateType) {
@@ -24,4 +24,4 @@ void Qel_Movement_BH_RotatorObject::Update() {
   }
 }
 
-}  // namespace cw
+}  // namespace cw::qel::movement

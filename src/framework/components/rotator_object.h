@@ -4,10 +4,10 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::movement {
 
-class Qel_Movement_BH_RotatorObject : public Component {
-  CW_COMPONENT(Qel_Movement_BH_RotatorObject)
+class RotatorObject : public Component {
+  CW_COMPONENT(RotatorObject, "Qel_Movement_BH_RotatorObject")
 
  public:
   enum class RotateType { Local = 0, World = 1, RotateAround = 2 };
@@ -19,11 +19,11 @@ class Qel_Movement_BH_RotatorObject : public Component {
   // The pivot for RotateAround (nothing turns without one).
   Ref<GameObject> center;
 
-  Qel_Movement_BH_RotatorObject() = default;
-  Qel_Movement_BH_RotatorObject(const Qel_Movement_BH_RotatorObject&) = default;
+  RotatorObject() = default;
+  RotatorObject(const RotatorObject&) = default;
 
  protected:
   void Update() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::movement

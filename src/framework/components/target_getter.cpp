@@ -2,19 +2,19 @@
 
 #include "framework/components/children_helper.h"
 
-namespace cw {
+namespace cw::qel::target {
 
-CW_REGISTER_COMPONENT(Qel_TargetSystem_TargetGetterByTag);
-CW_REGISTER_COMPONENT(Qel_TargetSystem_TargetGetterTagWithChildren);
+CW_REGISTER_COMPONENT(TargetGetterByTag);
+CW_REGISTER_COMPONENT(TargetGetterTagWithChildren);
 
-GameObject* Qel_TargetSystem_TargetGetterByTag::GetTarget() const {
+GameObject* TargetGetterByTag::GetTarget() const {
   return FindWithTag(targetTag);
 }
 
-GameObject* Qel_TargetSystem_TargetGetterTagWithChildren::GetTarget() const {
+GameObject* TargetGetterTagWithChildren::GetTarget() const {
   GameObject* root = parent.get();
   if (root == nullptr) return nullptr;
-  return Qel_Utility_ChildrenHelper::GetChildWithTag(*root, targetTag);
+  return qel::utility::ChildrenHelper::GetChildWithTag(*root, targetTag);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::target

@@ -6,42 +6,41 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::target {
 
-class Qel_TargetSystem_TargetGetter : public Component {
+class TargetGetter : public Component {
  public:
   // The target, or nullptr when none is found.
   virtual GameObject* GetTarget() const = 0;
 
  protected:
-  Qel_TargetSystem_TargetGetter() = default;
-  Qel_TargetSystem_TargetGetter(const Qel_TargetSystem_TargetGetter&) = default;
+  TargetGetter() = default;
+  TargetGetter(const TargetGetter&) = default;
 };
 
 // The first active object with `targetTag`.
-class Qel_TargetSystem_TargetGetterByTag : public Qel_TargetSystem_TargetGetter {
-  CW_COMPONENT(Qel_TargetSystem_TargetGetterByTag)
+class TargetGetterByTag : public TargetGetter {
+  CW_COMPONENT(TargetGetterByTag, "Qel_TargetSystem_TargetGetterByTag")
 
  public:
   std::string targetTag;
 
-  Qel_TargetSystem_TargetGetterByTag() = default;
-  Qel_TargetSystem_TargetGetterByTag(const Qel_TargetSystem_TargetGetterByTag&) = default;
+  TargetGetterByTag() = default;
+  TargetGetterByTag(const TargetGetterByTag&) = default;
   GameObject* GetTarget() const override;
 };
 
 // The first descendant of `parent` (depth first) with `targetTag`.
-class Qel_TargetSystem_TargetGetterTagWithChildren : public Qel_TargetSystem_TargetGetter {
-  CW_COMPONENT(Qel_TargetSystem_TargetGetterTagWithChildren)
+class TargetGetterTagWithChildren : public TargetGetter {
+  CW_COMPONENT(TargetGetterTagWithChildren, "Qel_TargetSystem_TargetGetterTagWithChildren")
 
  public:
   Ref<GameObject> parent;
   std::string targetTag;
 
-  Qel_TargetSystem_TargetGetterTagWithChildren() = default;
-  Qel_TargetSystem_TargetGetterTagWithChildren(
-      const Qel_TargetSystem_TargetGetterTagWithChildren&) = default;
+  TargetGetterTagWithChildren() = default;
+  TargetGetterTagWithChildren(const TargetGetterTagWithChildren&) = default;
   GameObject* GetTarget() const override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::target

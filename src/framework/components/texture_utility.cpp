@@ -2,10 +2,9 @@
 
 #include "platform/render/render_capture.h"
 
-namespace cw {
+namespace cw::qel::render {
 
-std::shared_ptr<Texture2D> Qel_Render_Texture_TextureUtility::ToTexture2D(
-    const RenderTexture& renderTexture) {
+std::shared_ptr<Texture2D> TextureUtility::ToTexture2D(const RenderTexture& renderTexture) {
   CapturedImage image = RenderCapture::Capture(renderTexture);
   if (image.empty()) return nullptr;
   for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
@@ -15,13 +14,11 @@ std::shared_ptr<Texture2D> Qel_Render_Texture_TextureUtility::ToTexture2D(
   return texture;
 }
 
-std::shared_ptr<Sprite> Qel_Render_Texture_TextureUtility::ToSprite(
-    const RenderTexture& renderTexture) {
+std::shared_ptr<Sprite> TextureUtility::ToSprite(const RenderTexture& renderTexture) {
   return ToSprite(ToTexture2D(renderTexture));
 }
 
-std::shared_ptr<Sprite> Qel_Render_Texture_TextureUtility::ToSprite(
-    std::shared_ptr<Texture2D> texture) {
+std::shared_ptr<Sprite> TextureUtility::ToSprite(std::shared_ptr<Texture2D> texture) {
   if (!texture) return nullptr;
   auto sprite = Sprite::Create(texture);
   sprite->rect =
@@ -30,4 +27,4 @@ std::shared_ptr<Sprite> Qel_Render_Texture_TextureUtility::ToSprite(
   return sprite;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::render

@@ -6,9 +6,9 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
 
-namespace cw {
+namespace cw::qel::render {
 
-class Qel_Render_Texture_TextureUtility {
+class TextureUtility {
  public:
   // A new opaque texture without mip levels holding every pixel of the render texture (the
   // colour format has no alpha, so alpha reads 1). nullptr when the pixels cannot be read back.
@@ -18,4 +18,4 @@ class Qel_Render_Texture_TextureUtility {
   static std::shared_ptr<Sprite> ToSprite(std::shared_ptr<Texture2D> texture);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::render

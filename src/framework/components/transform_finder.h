@@ -8,9 +8,9 @@
 #include "platform/base/mathf.h"
 #include "platform/core/object.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_TransformFinder {
+class TransformFinder {
  public:
   // Straight-line distance from the component's object to the point.
   template <class T>
@@ -74,4 +74,4 @@ class Qel_Utility_TransformFinder {
   }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

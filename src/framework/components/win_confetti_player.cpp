@@ -1,13 +1,13 @@
 #include "framework/components/win_confetti_player.h"
 
-namespace cw {
+namespace cw::qel::effects {
 
-CW_REGISTER_COMPONENT(Qel_Effects_WinConfettiPlayer);
+CW_REGISTER_COMPONENT(WinConfettiPlayer);
 
-void Qel_Effects_WinConfettiPlayer::Play() {
+void WinConfettiPlayer::Play() {
   for (const Ref<ParticleSystem>& effect : particles) {
     if (ParticleSystem* system = effect.get()) system->Play();
   }
 }
 
-}  // namespace cw
+}  // namespace cw::qel::effects

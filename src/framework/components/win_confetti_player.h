@@ -7,11 +7,10 @@
 #include "platform/fx/effects.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::effects {
 
-class Qel_Effects_WinConfettiPlayer
-    : public Qel_Patterns_SingletonMono<Qel_Effects_WinConfettiPlayer> {
-  CW_COMPONENT(Qel_Effects_WinConfettiPlayer)
+class WinConfettiPlayer : public qel::patterns::SingletonMono<WinConfettiPlayer> {
+  CW_COMPONENT(WinConfettiPlayer, "Qel_Effects_WinConfettiPlayer")
 
  public:
   std::vector<Ref<ParticleSystem>> particles;
@@ -20,4 +19,4 @@ class Qel_Effects_WinConfettiPlayer
   void Play();
 };
 
-}  // namespace cw
+}  // namespace cw::qel::effects

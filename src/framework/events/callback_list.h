@@ -28,15 +28,15 @@ class CallbackList {
  public:
   template <class... Binding>
   void Add(Binding&&... binding) {
-    Qel_EventSystem_Delegate d = MakeDelegate(std::forward<Binding>(binding)...);
-    std::erase_if(callbacks_, [](const Qel_EventSystem_Delegate& c) { return !c.IsAlive(); });
+    qel::events::Delegate d = MakeDelegate(std::forward<Binding>(binding)...);
+    std::erase_if(callbacks_, [](const qel::events::Delegate& c) { return !c.IsAlive(); });
     if (std::find(callbacks_.begin(), callbacks_.end(), d) == callbacks_.end()) {
       callbacks_.push_back(std::move(d));
     }
   }
   template <class... Binding>
   void Remove(Binding&&... binding) {
-    Qel_EventSystem_Delegate d = MakeDelegate(std::forward<Binding>(binding)...);
+    qel::events::Delegate d = MakeDelegate(std::forward<Binding>(binding)...);
     auto it = std::find(callbacks_.begin(), callbacks_.end(), d);
     if (it != callbacks_.end()) callbacks_.erase(it);
   }
@@ -45,15 +45,15 @@ class CallbackList {
   bool empty() const noexcept { return callbacks_.empty(); }
 
   void Invoke(Args... args) const {
-    const std::vector<Qel_EventSystem_Delegate> snapshot = callbacks_;
-    for (const Qel_EventSystem_Delegate& callback : snapshot) {
-      Qel_EventSystem_Delegate::Args packed{std::any(args)...};
+    const std::vector<qel::events::Delegate> snapshot = callbacks_;
+    for (const qel::events::Delegate& callback : snapshot) {
+      qel::events::Delegate::Args packed{std::any(args)...};
       callback.Invoke(packed);
     }
   }
 
  private:
-  std::vector<Qel_EventSystem_Delegate> callbacks_;
+  std::vector<qel::events::Delegate> callbacks_;
 };
 
 }  // namespace cw

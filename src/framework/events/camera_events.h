@@ -6,22 +6,20 @@
 #include "framework/camera/camera_code.h"
 #include "framework/events/game_event.h"
 
-namespace cw {
+namespace cw::qel::events::camera {
 
 // Three payload forms under one key; each handler receives the form its
 // parameters match.
-class Qel_Events_Camera_CameraChangeEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Camera_CameraChangeEvent> {
+class CameraChangeEvent : public TypedEvent<CameraChangeEvent> {
  public:
   static void Send(CameraCode cameraCode) { SendValues(cameraCode); }
   static void Send(CameraCode cameraCode, float time) { SendValues(cameraCode, time); }
   static void Send(std::string cameraCode, float time) { SendValues(std::move(cameraCode), time); }
 };
 
-class Qel_Events_Camera_CameraShakeEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Camera_CameraShakeEvent> {
+class CameraShakeEvent : public TypedEvent<CameraShakeEvent> {
  public:
   static void Send(float strength, float duration) { SendValues(strength, duration); }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events::camera

@@ -5,54 +5,48 @@
 #include "framework/events/game_event.h"
 #include "platform/base/mathf.h"
 
-namespace cw {
+namespace cw::qel::events::coin {
 
-class Qel_Events_Coin_AddCoinEvent : public Qel_Events_TypedEvent<Qel_Events_Coin_AddCoinEvent> {
+class AddCoinEvent : public TypedEvent<AddCoinEvent> {
  public:
   static void Send(int coinsToAdd, bool save) { SendValues(coinsToAdd, save); }
 };
 
-class Qel_Events_Coin_ReduceCoinEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Coin_ReduceCoinEvent> {
+class ReduceCoinEvent : public TypedEvent<ReduceCoinEvent> {
  public:
   static void Send(int coinsToReduce, bool save) { SendValues(coinsToReduce, save); }
 };
 
 // The handler writes the balance into e.numberOfCoins (handler parameter:
 // RequestCoinEventArgs&).
-class Qel_Events_Coin_RequestCoinEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Coin_RequestCoinEvent> {
+class RequestCoinEvent : public TypedEvent<RequestCoinEvent> {
  public:
   static void Send(RequestCoinEventArgs& e) { SendValues(&e); }
 };
 
-class Qel_Events_Coin_SaveCoinEvent : public Qel_Events_TypedEvent<Qel_Events_Coin_SaveCoinEvent> {
+class SaveCoinEvent : public TypedEvent<SaveCoinEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
-class Qel_Events_Coin_UpdateCoinEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Coin_UpdateCoinEvent> {
+class UpdateCoinEvent : public TypedEvent<UpdateCoinEvent> {
  public:
   static void Send(int newCoinsAmount) { SendValues(newCoinsAmount); }
 };
 
-class Qel_Events_Coin_UpdateCoinCountersEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Coin_UpdateCoinCountersEvent> {
+class UpdateCoinCountersEvent : public TypedEvent<UpdateCoinCountersEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
-class Qel_Events_Coin_AddCoinToTheCounterEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Coin_AddCoinToTheCounterEvent> {
+class AddCoinToTheCounterEvent : public TypedEvent<AddCoinToTheCounterEvent> {
  public:
   static void Send(int coinNumber) { SendValues(coinNumber); }
 };
 
-class Qel_Events_Coin_CoinCollectEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Coin_CoinCollectEvent> {
+class CoinCollectEvent : public TypedEvent<CoinCollectEvent> {
  public:
   static void Send(Vec3 worldPos) { SendValues(worldPos); }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events::coin

@@ -78,7 +78,9 @@ struct HasStringViewParam<std::tuple<P...>>
 
 }  // namespace detail
 
-class Qel_EventSystem_Delegate {
+namespace qel::events {
+
+class Delegate {
  public:
   using Args = std::vector<std::any>;
 
@@ -92,18 +94,18 @@ class Qel_EventSystem_Delegate {
     std::any result;  // the handler's return value (empty for void handlers)
   };
 
-  Qel_EventSystem_Delegate() = default;
+  Delegate() = default;
 
   // A member function bound to an object.
   template <class C, class M>
   requires std::is_member_function_pointer_v<M>
-  static Qel_EventSystem_Delegate Bind(C* target, M method) {
+  static Delegate Bind(C* target, M method) {
     using Traits = detail::CallableTraits<M>;
     using Owner = std::conditional_t<std::is_const_v<C>, const typename Traits::Class,
                                      typename Traits::Class>;
     CheckParams<typename Traits::Params>();
     Owner* self = static_cast<Owner*>(target);
-    Qel_EventSystem_Delegate d;
+    Delegate d;
     d.target_ = self;
     d.SetMethod(method);
     if constexpr (std::is_base_of_v<Object, std::remove_const_t<Owner>>) {
@@ -122,10 +124,10 @@ class Qel_EventSystem_Delegate {
   // A free function (no target).
   template <class F>
   requires std::is_function_v<std::remove_pointer_t<F>> && std::is_pointer_v<F>
-  static Qel_EventSystem_Delegate Bind(F function) {
+  static Delegate Bind(F function) {
     using Traits = detail::CallableTraits<F>;
     CheckParams<typename Traits::Params>();
-    Qel_EventSystem_Delegate d;
+    Delegate d;
     d.SetMethod(function);
     d.invoke_ = [function](Args& args) {
       return Call<typename Traits::Return>(args, std::type_identity<typename Traits::Params>{},
@@ -142,11 +144,11 @@ class Qel_EventSystem_Delegate {
   requires(!std::is_member_function_pointer_v<std::decay_t<F>>) && requires {
     &std::decay_t<F>::operator();
   }
-  static Qel_EventSystem_Delegate Bind(const O* owner, F&& function) {
+  static Delegate Bind(const O* owner, F&& function) {
     using Fn = std::decay_t<F>;
     using Traits = detail::CallableTraits<Fn>;
     CheckParams<typename Traits::Params>();
-    Qel_EventSystem_Delegate d;
+    Delegate d;
     d.target_ = owner;
     d.methodType_ = &typeid(Fn);
     if constexpr (std::is_base_of_v<Object, O>) {
@@ -158,7 +160,7 @@ class Qel_EventSystem_Delegate {
     return d;
   }
   template <class F>
-  static Qel_EventSystem_Delegate Bind(std::nullptr_t, F&& function) {
+  static Delegate Bind(std::nullptr_t, F&& function) {
     return Bind(static_cast<const void*>(nullptr), std::forward<F>(function));
   }
 
@@ -174,7 +176,7 @@ class Qel_EventSystem_Delegate {
     return invoke_(args);
   }
 
-  friend bool operator==(const Qel_EventSystem_Delegate& a, const Qel_EventSystem_Delegate& b) {
+  friend bool operator==(const Delegate& a, const Delegate& b) {
     return a.target_ == b.target_ && a.targetLife_ == b.targetLife_ && a.SameMethodType(b) &&
            a.methodSize_ == b.methodSize_ && a.method_ == b.method_;
   }
@@ -196,7 +198,7 @@ class Qel_EventSystem_Delegate {
     methodSize_ = sizeof(M);
     methodType_ = &typeid(M);
   }
-  bool SameMethodType(const Qel_EventSystem_Delegate& o) const noexcept {
+  bool SameMethodType(const Delegate& o) const noexcept {
     if (methodType_ == nullptr || o.methodType_ == nullptr) return methodType_ == o.methodType_;
     return *methodType_ == *o.methodType_;
   }
@@ -256,15 +258,17 @@ class Qel_EventSystem_Delegate {
   std::function<Outcome(Args&)> invoke_;
 };
 
+}  // namespace qel::events
+
 // Builds a delegate from any of the binding forms (or passes one through), for the
 // event front doors: MakeDelegate(this, &Class::Method), MakeDelegate(&Function),
 // MakeDelegate(owner, [](int v) { ... }).
-inline Qel_EventSystem_Delegate MakeDelegate(Qel_EventSystem_Delegate d) {
+inline qel::events::Delegate MakeDelegate(qel::events::Delegate d) {
   return d;
 }
 template <class... B>
-requires(sizeof...(B) >= 1) Qel_EventSystem_Delegate MakeDelegate(B&&... binding) {
-  return Qel_EventSystem_Delegate::Bind(std::forward<B>(binding)...);
+requires(sizeof...(B) >= 1) qel::events::Delegate MakeDelegate(B&&... binding) {
+  return qel::events::Delegate::Bind(std::forward<B>(binding)...);
 }
 
 }  // namespace cw

@@ -2,22 +2,19 @@
 
 #include "framework/events/mediator.h"
 
-namespace cw {
+namespace cw::qel::events {
 
-void Qel_EventSystem_EventHelperFunctions::Send(const Qel_EventSystem_EventKey& eventType,
-                                                Args args) {
-  Qel_EventSystem_Mediator::Instance().SendEvent(eventType, std::move(args));
+void EventHelperFunctions::Send(const EventKey& eventType, Args args) {
+  Mediator::Instance().SendEvent(eventType, std::move(args));
 }
 
-void Qel_EventSystem_EventHelperFunctions::Subscribe(const Qel_EventSystem_EventKey& eventType,
-                                                     Qel_EventSystem_Delegate handler) {
-  Qel_EventSystem_Mediator::Instance().Subscribe(std::move(handler), eventType);
+void EventHelperFunctions::Subscribe(const EventKey& eventType, Delegate handler) {
+  Mediator::Instance().Subscribe(std::move(handler), eventType);
 }
 
-void Qel_EventSystem_EventHelperFunctions::Unsubscribe(const Qel_EventSystem_EventKey& eventType,
-                                                       const Qel_EventSystem_Delegate& handler) {
-  if (Qel_EventSystem_Mediator::IsNull()) return;
-  Qel_EventSystem_Mediator::Instance().Unsubscribe(handler, eventType);
+void EventHelperFunctions::Unsubscribe(const EventKey& eventType, const Delegate& handler) {
+  if (Mediator::IsNull()) return;
+  Mediator::Instance().Unsubscribe(handler, eventType);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::events

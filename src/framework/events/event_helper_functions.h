@@ -5,17 +5,15 @@
 #include "framework/events/delegate.h"
 #include "framework/events/event_key.h"
 
-namespace cw {
+namespace cw::qel::events {
 
-class Qel_EventSystem_EventHelperFunctions {
+class EventHelperFunctions {
  public:
-  using Args = Qel_EventSystem_Delegate::Args;
+  using Args = Delegate::Args;
 
-  static void Send(const Qel_EventSystem_EventKey& eventType, Args args);
-  static void Subscribe(const Qel_EventSystem_EventKey& eventType,
-                        Qel_EventSystem_Delegate handler);
-  static void Unsubscribe(const Qel_EventSystem_EventKey& eventType,
-                          const Qel_EventSystem_Delegate& handler);
+  static void Send(const EventKey& eventType, Args args);
+  static void Subscribe(const EventKey& eventType, Delegate handler);
+  static void Unsubscribe(const EventKey& eventType, const Delegate& handler);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events

@@ -9,29 +9,26 @@
 #include <typeindex>
 #include <variant>
 
-namespace cw {
+namespace cw::qel::events {
 
-class Qel_EventSystem_EventKey {
+class EventKey {
  public:
-  Qel_EventSystem_EventKey(std::type_index type) : value_(type) {}
-  Qel_EventSystem_EventKey(std::string_view name) : value_(std::string(name)) {}
-  Qel_EventSystem_EventKey(const char* name) : value_(std::string(name)) {}
-  Qel_EventSystem_EventKey(std::int64_t number) : value_(number) {}
-  Qel_EventSystem_EventKey(int number) : value_(static_cast<std::int64_t>(number)) {}
-  Qel_EventSystem_EventKey(const void* address) : value_(address) {}
+  EventKey(std::type_index type) : value_(type) {}
+  EventKey(std::string_view name) : value_(std::string(name)) {}
+  EventKey(const char* name) : value_(std::string(name)) {}
+  EventKey(std::int64_t number) : value_(number) {}
+  EventKey(int number) : value_(static_cast<std::int64_t>(number)) {}
+  EventKey(const void* address) : value_(address) {}
 
   template <class T>
-  static Qel_EventSystem_EventKey Of() {
-    return Qel_EventSystem_EventKey(std::type_index(typeid(T)));
+  static EventKey Of() {
+    return EventKey(std::type_index(typeid(T)));
   }
 
-  friend bool operator==(const Qel_EventSystem_EventKey&,
-                         const Qel_EventSystem_EventKey&) = default;
+  friend bool operator==(const EventKey&, const EventKey&) = default;
 
   struct Hash {
-    std::size_t operator()(const Qel_EventSystem_EventKey& key) const {
-      return std::hash<Value>{}(key.value_);
-    }
+    std::size_t operator()(const EventKey& key) const { return std::hash<Value>{}(key.value_); }
   };
 
  private:
@@ -39,4 +36,4 @@ class Qel_EventSystem_EventKey {
   Value value_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events

@@ -4,20 +4,20 @@
 #include "framework/events/event_subscriber.h"
 #include "platform/core/object.h"
 
-namespace cw {
+namespace cw::qel::events {
 
-class Qel_EventSystem_EventListener : public Component, public Qel_EventSystem_IEventSubscriber {
+class EventListener : public Component, public IEventSubscriber {
  public:
   void SubscribeEvents() override {}
   void UnsubscribeEvents() override {}
 
  protected:
-  Qel_EventSystem_EventListener() = default;
-  Qel_EventSystem_EventListener(const Qel_EventSystem_EventListener&) = default;
+  EventListener() = default;
+  EventListener(const EventListener&) = default;
 
   // Derived classes that override these call the base.
   void OnEnable() override { SubscribeEvents(); }
   void OnDisable() override { UnsubscribeEvents(); }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events

@@ -2,13 +2,13 @@
 // Anything that subscribes to framework events: subscriptions go in
 // SubscribeEvents and come out in UnsubscribeEvents.
 
-namespace cw {
+namespace cw::qel::events {
 
-class Qel_EventSystem_IEventSubscriber {
+class IEventSubscriber {
  public:
-  virtual ~Qel_EventSystem_IEventSubscriber() = default;
+  virtual ~IEventSubscriber() = default;
   virtual void SubscribeEvents() = 0;
   virtual void UnsubscribeEvents() = 0;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events

@@ -4,14 +4,13 @@
 #include "framework/events/game_event.h"
 #include "framework/feedback/feedback_type.h"
 
-namespace cw {
+namespace cw::qel::events::feedback {
 
-class Qel_Events_Feedback_FeedbackEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Feedback_FeedbackEvent> {
+class FeedbackEvent : public TypedEvent<FeedbackEvent> {
  public:
   static void Send(FeedbackType feedbackType, float duration) {
     SendValues(feedbackType, duration);
   }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events::feedback

@@ -2,9 +2,9 @@
 // Base of the typed framework events. An event class is never instantiated: it
 // is a key (its own type) plus static Send / Subscribe / Unsubscribe.
 //
-//   Qel_Events_Coin_AddCoinEvent::Subscribe(this, &CoinManager::OnAddCoin);
-//   Qel_Events_Coin_AddCoinEvent::Send(50, true);
-//   Qel_Events_Coin_AddCoinEvent::Unsubscribe(this, &CoinManager::OnAddCoin);
+//   qel::events::coin::AddCoinEvent::Subscribe(this, &CoinManager::OnAddCoin);
+//   qel::events::coin::AddCoinEvent::Send(50, true);
+//   qel::events::coin::AddCoinEvent::Unsubscribe(this, &CoinManager::OnAddCoin);
 //
 // Subscribe and Unsubscribe take any binding MakeDelegate accepts. A handler's
 // parameters must equal the payload of the form that is sent; handlers of other
@@ -17,35 +17,33 @@
 #include "framework/events/event_helper_functions.h"
 #include "framework/events/event_key.h"
 
-namespace cw {
+namespace cw::qel::events {
 
 // Marker base of every event class.
-class Qel_Events_GameEvent {
+class GameEvent {
  public:
-  Qel_Events_GameEvent() = delete;
+  GameEvent() = delete;
 };
 
 template <class Self>
-class Qel_Events_TypedEvent : public Qel_Events_GameEvent {
+class TypedEvent : public GameEvent {
  public:
-  static Qel_EventSystem_EventKey Key() { return Qel_EventSystem_EventKey::Of<Self>(); }
+  static EventKey Key() { return EventKey::Of<Self>(); }
 
   template <class... Binding>
   static void Subscribe(Binding&&... binding) {
-    Qel_EventSystem_EventHelperFunctions::Subscribe(
-        Key(), MakeDelegate(std::forward<Binding>(binding)...));
+    EventHelperFunctions::Subscribe(Key(), MakeDelegate(std::forward<Binding>(binding)...));
   }
   template <class... Binding>
   static void Unsubscribe(Binding&&... binding) {
-    Qel_EventSystem_EventHelperFunctions::Unsubscribe(
-        Key(), MakeDelegate(std::forward<Binding>(binding)...));
+    EventHelperFunctions::Unsubscribe(Key(), MakeDelegate(std::forward<Binding>(binding)...));
   }
 
  protected:
   template <class... V>
   static void SendValues(V... values) {
-    Qel_EventSystem_EventHelperFunctions::Send(Key(), {std::any(std::move(values))...});
+    EventHelperFunctions::Send(Key(), {std::any(std::move(values))...});
   }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events

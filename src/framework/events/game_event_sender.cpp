@@ -4,21 +4,19 @@
 
 #include "framework/events/event_helper_functions.h"
 
-namespace cw {
+namespace cw::qel::events {
 
 // The same door as the typed events', under the free-form name.
-void Qel_EventSystem_GameEventSender::Send(const Qel_EventSystem_EventKey& eventID, Args args) {
-  Qel_EventSystem_EventHelperFunctions::Send(eventID, std::move(args));
+void GameEventSender::Send(const EventKey& eventID, Args args) {
+  EventHelperFunctions::Send(eventID, std::move(args));
 }
 
-void Qel_EventSystem_GameEventSender::Subscribe(const Qel_EventSystem_EventKey& eventID,
-                                                Qel_EventSystem_Delegate handler) {
-  Qel_EventSystem_EventHelperFunctions::Subscribe(eventID, std::move(handler));
+void GameEventSender::Subscribe(const EventKey& eventID, Delegate handler) {
+  EventHelperFunctions::Subscribe(eventID, std::move(handler));
 }
 
-void Qel_EventSystem_GameEventSender::Unsubscribe(const Qel_EventSystem_EventKey& eventID,
-                                                  const Qel_EventSystem_Delegate& handler) {
-  Qel_EventSystem_EventHelperFunctions::Unsubscribe(eventID, handler);
+void GameEventSender::Unsubscribe(const EventKey& eventID, const Delegate& handler) {
+  EventHelperFunctions::Unsubscribe(eventID, handler);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::events

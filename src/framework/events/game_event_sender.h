@@ -5,16 +5,15 @@
 #include "framework/events/delegate.h"
 #include "framework/events/event_key.h"
 
-namespace cw {
+namespace cw::qel::events {
 
-class Qel_EventSystem_GameEventSender {
+class GameEventSender {
  public:
-  using Args = Qel_EventSystem_Delegate::Args;
+  using Args = Delegate::Args;
 
-  static void Send(const Qel_EventSystem_EventKey& eventID, Args args = {});
-  static void Subscribe(const Qel_EventSystem_EventKey& eventID, Qel_EventSystem_Delegate handler);
-  static void Unsubscribe(const Qel_EventSystem_EventKey& eventID,
-                          const Qel_EventSystem_Delegate& handler);
+  static void Send(const EventKey& eventID, Args args = {});
+  static void Subscribe(const EventKey& eventID, Delegate handler);
+  static void Unsubscribe(const EventKey& eventID, const Delegate& handler);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events

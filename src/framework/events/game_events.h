@@ -5,34 +5,37 @@
 
 namespace cw {
 
-class Qel_Events_Game_GameStartedEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Game_GameStartedEvent> {
+namespace qel::events::game {
+
+class GameStartedEvent : public TypedEvent<GameStartedEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
-class Qel_Events_Game_GameStartedPlayingEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Game_GameStartedPlayingEvent> {
+class GameStartedPlayingEvent : public TypedEvent<GameStartedPlayingEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
-class Qel_Events_Game_GamePlayingEndedEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Game_GamePlayingEndedEvent> {
+class GamePlayingEndedEvent : public TypedEvent<GamePlayingEndedEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
-class Qel_Events_Player_PlayerWinEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Player_PlayerWinEvent> {
+}  // namespace qel::events::game
+
+namespace qel::events::player {
+
+class PlayerWinEvent : public TypedEvent<PlayerWinEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
-class Qel_Events_Player_PlayerLoseEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Player_PlayerLoseEvent> {
+class PlayerLoseEvent : public TypedEvent<PlayerLoseEvent> {
  public:
   static void Send() { SendValues(); }
 };
+
+}  // namespace qel::events::player
 
 }  // namespace cw

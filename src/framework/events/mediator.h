@@ -17,34 +17,32 @@
 #include "framework/events/event_key.h"
 #include "framework/patterns/singleton_mono.h"
 
-namespace cw {
+namespace cw::qel::events {
 
-class Qel_EventSystem_Mediator : public Qel_Patterns_SingletonMono<Qel_EventSystem_Mediator> {
-  CW_COMPONENT(Qel_EventSystem_Mediator)
+class Mediator : public qel::patterns::SingletonMono<Mediator> {
+  CW_COMPONENT(Mediator, "Qel_EventSystem_Mediator")
 
  public:
-  using Args = Qel_EventSystem_Delegate::Args;
+  using Args = Delegate::Args;
 
   // Appends the handler (duplicates allowed), creating the key's list if needed.
-  void Subscribe(Qel_EventSystem_Delegate handler, const Qel_EventSystem_EventKey& eventType);
+  void Subscribe(Delegate handler, const EventKey& eventType);
   // Removes the first equal handler (same target and method); otherwise nothing.
-  void Unsubscribe(const Qel_EventSystem_Delegate& handler,
-                   const Qel_EventSystem_EventKey& eventType);
+  void Unsubscribe(const Delegate& handler, const EventKey& eventType);
   // Delivers the arguments to the key's handlers. An unknown key does nothing.
-  void SendEvent(const Qel_EventSystem_EventKey& eventType, Args args);
-  void CreateNewEventType(const Qel_EventSystem_EventKey& eventType);
+  void SendEvent(const EventKey& eventType, Args args);
+  void CreateNewEventType(const EventKey& eventType);
 
-  bool HasEventType(const Qel_EventSystem_EventKey& eventType) const;
+  bool HasEventType(const EventKey& eventType) const;
   // Entries under the key, duplicates and destroyed targets included.
-  std::size_t HandlerCount(const Qel_EventSystem_EventKey& eventType) const;
+  std::size_t HandlerCount(const EventKey& eventType) const;
 
  protected:
   void OnDisable() override;
 
  private:
-  using HandlerList = std::vector<Qel_EventSystem_Delegate>;
-  std::unordered_map<Qel_EventSystem_EventKey, HandlerList, Qel_EventSystem_EventKey::Hash>
-      eventsDictionary_;
+  using HandlerList = std::vector<Delegate>;
+  std::unordered_map<EventKey, HandlerList, EventKey::Hash> eventsDictionary_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events

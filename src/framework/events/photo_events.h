@@ -3,11 +3,11 @@
 
 #include "framework/events/callback_list.h"
 
-namespace cw {
+namespace cw::qel::events {
 
-class Qel_Events_PhotoEvents {
+class PhotoEvents {
  public:
-  Qel_Events_PhotoEvents() = delete;
+  PhotoEvents() = delete;
 
   static inline CallbackList<> EnterPhotoWall;
   static inline CallbackList<> ExitPhotoWall;
@@ -15,4 +15,4 @@ class Qel_Events_PhotoEvents {
   static inline CallbackList<> PhotoDeselected;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::events

@@ -6,35 +6,38 @@
 
 namespace cw {
 
-class Qel_Events_Progression_ProgressionEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Progression_ProgressionEvent> {
+namespace qel::events::progression {
+
+class ProgressionEvent : public TypedEvent<ProgressionEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
 // Handler parameter: ProgressionStatusEventArgs&.
-class Qel_Events_Progression_ProgressionStatusEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Progression_ProgressionStatusEvent> {
+class ProgressionStatusEvent : public TypedEvent<ProgressionStatusEvent> {
  public:
   static void Send(ProgressionStatusEventArgs& eventArgs) { SendValues(&eventArgs); }
 };
 
-class Qel_Events_Level_LoadCurrentProgressionEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Level_LoadCurrentProgressionEvent> {
+}  // namespace qel::events::progression
+
+namespace qel::events::level {
+
+class LoadCurrentProgressionEvent : public TypedEvent<LoadCurrentProgressionEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
-class Qel_Events_Level_LevelStartedEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Level_LevelStartedEvent> {
+class LevelStartedEvent : public TypedEvent<LevelStartedEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
-class Qel_Events_Level_LevelEndedEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Level_LevelEndedEvent> {
+class LevelEndedEvent : public TypedEvent<LevelEndedEvent> {
  public:
   static void Send() { SendValues(); }
 };
+
+}  // namespace qel::events::level
 
 }  // namespace cw

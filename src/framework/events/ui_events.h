@@ -9,45 +9,52 @@
 
 namespace cw {
 
+namespace qel::events::ui {
+
 // Two payload forms under one key.
-class Qel_Events_UI_SetScreenEvent : public Qel_Events_TypedEvent<Qel_Events_UI_SetScreenEvent> {
+class SetScreenEvent : public TypedEvent<SetScreenEvent> {
  public:
   static void Send(ScreenCode screenCode) { SendValues(screenCode); }
   static void Send(ScreenCode screenCode, float time) { SendValues(screenCode, time); }
 };
 
-class Qel_Events_UI_SetActiveUIElementEvent
-    : public Qel_Events_TypedEvent<Qel_Events_UI_SetActiveUIElementEvent> {
+class SetActiveUIElementEvent : public TypedEvent<SetActiveUIElementEvent> {
  public:
   static void Send(std::string elementID, bool isActive) {
     SendValues(std::move(elementID), isActive);
   }
 };
 
-class Qel_Events_UI_ProgressBarFillEvent
-    : public Qel_Events_TypedEvent<Qel_Events_UI_ProgressBarFillEvent> {
+class ProgressBarFillEvent : public TypedEvent<ProgressBarFillEvent> {
  public:
   static void Send(std::string elementID, float ratio, int index) {
     SendValues(std::move(elementID), ratio, index);
   }
 };
 
-class Qel_Events_Ranking_RankingEvent
-    : public Qel_Events_TypedEvent<Qel_Events_Ranking_RankingEvent> {
+}  // namespace qel::events::ui
+
+namespace qel::events::ranking {
+
+class RankingEvent : public TypedEvent<RankingEvent> {
  public:
   static void Send(PlayerType playerType, float ratio) { SendValues(playerType, ratio); }
 };
 
-class Qel_Events_LoadingScreen_InitializeLoadingScreenEvent
-    : public Qel_Events_TypedEvent<Qel_Events_LoadingScreen_InitializeLoadingScreenEvent> {
+}  // namespace qel::events::ranking
+
+namespace qel::events::loading_screen {
+
+class InitializeLoadingScreenEvent : public TypedEvent<InitializeLoadingScreenEvent> {
  public:
   static void Send() { SendValues(); }
 };
 
-class Qel_Events_LoadingScreen_ProgressLoadingScreenEvent
-    : public Qel_Events_TypedEvent<Qel_Events_LoadingScreen_ProgressLoadingScreenEvent> {
+class ProgressLoadingScreenEvent : public TypedEvent<ProgressLoadingScreenEvent> {
  public:
   static void Send(float ratio) { SendValues(ratio); }
 };
+
+}  // namespace qel::events::loading_screen
 
 }  // namespace cw

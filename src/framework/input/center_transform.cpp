@@ -1,12 +1,12 @@
 #include "framework/input/center_transform.h"
 
-namespace cw {
+namespace cw::qel::extras {
 
-CW_REGISTER_COMPONENT(Qel_Extras_CenterTransform);
+CW_REGISTER_COMPONENT(CenterTransform);
 
-Transform& Qel_Extras_CenterTransform::GetCenter() const {
+Transform& CenterTransform::GetCenter() const {
   if (GameObject* c = center.get()) return c->transform();
   return transform();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::extras

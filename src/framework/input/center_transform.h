@@ -5,10 +5,10 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::extras {
 
-class Qel_Extras_CenterTransform : public Component {
-  CW_COMPONENT(Qel_Extras_CenterTransform)
+class CenterTransform : public Component {
+  CW_COMPONENT(CenterTransform, "Qel_Extras_CenterTransform")
 
  public:
   Ref<GameObject> center;
@@ -16,4 +16,4 @@ class Qel_Extras_CenterTransform : public Component {
   Transform& GetCenter() const;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::extras

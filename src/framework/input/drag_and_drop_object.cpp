@@ -1,24 +1,24 @@
 #include "framework/input/drag_and_drop_object.h"
 
-namespace cw {
+namespace cw::qel::dragdrop {
 
-CW_REGISTER_COMPONENT(Qel_DragAndDrop_DragAndDropObject);
+CW_REGISTER_COMPONENT(DragAndDropObject);
 
-void Qel_DragAndDrop_DragAndDropObject::Awake() {
+void DragAndDropObject::Awake() {
   if (auto* mover = Mover()) mover->SetEnabled(false);
 }
 
-void Qel_DragAndDrop_DragAndDropObject::Select() {
+void DragAndDropObject::Select() {
   if (auto* mover = Mover()) mover->SetEnabled(true);
 }
 
-void Qel_DragAndDrop_DragAndDropObject::Deselect() {
+void DragAndDropObject::Deselect() {
   if (auto* mover = Mover()) mover->SetEnabled(false);
 }
 
-Qel_Movement_BH_MoverInCameraDirectionWithInput* Qel_DragAndDrop_DragAndDropObject::Mover() {
-  if (!_mover) _mover = Ref(GetComponent<Qel_Movement_BH_MoverInCameraDirectionWithInput>());
+qel::movement::MoverInCameraDirectionWithInput* DragAndDropObject::Mover() {
+  if (!_mover) _mover = Ref(GetComponent<qel::movement::MoverInCameraDirectionWithInput>());
   return _mover.get();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::dragdrop

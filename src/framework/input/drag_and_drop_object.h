@@ -6,10 +6,10 @@
 #include "framework/input/mover_in_camera_direction_with_input.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::dragdrop {
 
-class Qel_DragAndDrop_DragAndDropObject : public Qel_Extras_CenterTransform {
-  CW_COMPONENT(Qel_DragAndDrop_DragAndDropObject)
+class DragAndDropObject : public qel::extras::CenterTransform {
+  CW_COMPONENT(DragAndDropObject, "Qel_DragAndDrop_DragAndDropObject")
 
  public:
   void Select();
@@ -20,9 +20,9 @@ class Qel_DragAndDrop_DragAndDropObject : public Qel_Extras_CenterTransform {
 
  private:
   // The mover on this object, looked up again when it was added after this component.
-  Qel_Movement_BH_MoverInCameraDirectionWithInput* Mover();
+  qel::movement::MoverInCameraDirectionWithInput* Mover();
 
-  Ref<Qel_Movement_BH_MoverInCameraDirectionWithInput> _mover;
+  Ref<qel::movement::MoverInCameraDirectionWithInput> _mover;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::dragdrop

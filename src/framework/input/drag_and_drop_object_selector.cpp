@@ -5,25 +5,24 @@
 #include "framework/input/input_manager.h"
 #include "platform/tween/tween.h"
 
-namespace cw {
+namespace cw::qel::dragdrop {
 
-CW_REGISTER_COMPONENT(Qel_DragAndDrop_DragAndDropObjectSelector);
+CW_REGISTER_COMPONENT(DragAndDropObjectSelector);
 
-float Qel_DragAndDrop_AngleBetween(Vec3 from, Vec3 to) {
+float AngleBetween(Vec3 from, Vec3 to) {
   return Angle(Normalize(from), Normalize(to));
 }
 
-void Qel_DragAndDrop_DragAndDropObjectSelector::OnTap() {
-  Qel_Input_InputManager& input = Qel_Input_InputManager::Instance();
+void DragAndDropObjectSelector::OnTap() {
+  qel::input::InputManager& input = qel::input::InputManager::Instance();
   const Camera* camera = input.MainCam();
   if (camera == nullptr) return;
   const Vec3 eye = camera->transform().position();
   const Vec3 aim = input.GetTouchRay().direction();
   for (const auto& ref : objectsToSelect) {
-    Qel_DragAndDrop_DragAndDropObject* object = ref.get();
+    DragAndDropObject* object = ref.get();
     if (object == nullptr) continue;
-    if (Qel_DragAndDrop_AngleBetween(aim, object->GetCenter().position() - eye) <
-        maxAngleToSelect) {
+    if (AngleBetween(aim, object->GetCenter().position() - eye) < maxAngleToSelect) {
       _selectedObject = Ref(object);
       object->Select();
       OnObjectSelected(*object);
@@ -32,17 +31,17 @@ void Qel_DragAndDrop_DragAndDropObjectSelector::OnTap() {
   }
 }
 
-void Qel_DragAndDrop_DragAndDropObjectSelector::OnTapUp() {
-  Qel_DragAndDrop_DragAndDropObject* object = _selectedObject.get();
+void DragAndDropObjectSelector::OnTapUp() {
+  DragAndDropObject* object = _selectedObject.get();
   if (object == nullptr) return;
   object->Deselect();
-  const Camera* camera = Qel_Input_InputManager::Instance().MainCam();
+  const Camera* camera = qel::input::InputManager::Instance().MainCam();
   const GameObject* goal = target.get();
   bool onTarget = false;
   if (goal != nullptr && camera != nullptr) {
     const Vec3 eye = camera->transform().position();
-    onTarget = Qel_DragAndDrop_AngleBetween(goal->transform().position() - eye,
-                                            object->transform().position() - eye) < maxAngleToDrop;
+    onTarget = AngleBetween(goal->transform().position() - eye,
+                            object->transform().position() - eye) < maxAngleToDrop;
   }
   if (onTarget) {
     OnDroppedTarget(*object);
@@ -52,28 +51,25 @@ void Qel_DragAndDrop_DragAndDropObjectSelector::OnTapUp() {
   _selectedObject.reset();
 }
 
-void Qel_DragAndDrop_DragAndDropObjectSelector::OnDroppedTarget(
-    Qel_DragAndDrop_DragAndDropObject& object) {
+void DragAndDropObjectSelector::OnDroppedTarget(DragAndDropObject& object) {
   GameObject* goal = target.get();
   if (!animateDrop || goal == nullptr) {
     OnDropEnded(object);
     return;
   }
   // The tween dies with the object; the selector may be gone by the time it lands.
-  Ref<Qel_DragAndDrop_DragAndDropObjectSelector> self(this);
-  Ref<Qel_DragAndDrop_DragAndDropObject> dropped(object);
+  Ref<DragAndDropObjectSelector> self(this);
+  Ref<DragAndDropObject> dropped(object);
   DOMove(object.transform(), goal->transform().position(), dropAnimationDuration)
       .OnComplete([self, dropped] {
         if (self && dropped) self->OnDropEnded(*dropped);
       });
 }
 
-void Qel_DragAndDrop_DragAndDropObjectSelector::OnDropEnded(
-    Qel_DragAndDrop_DragAndDropObject& object) {
-  std::erase_if(objectsToSelect, [&object](const Ref<Qel_DragAndDrop_DragAndDropObject>& ref) {
-    return ref.get() == &object;
-  });
+void DragAndDropObjectSelector::OnDropEnded(DragAndDropObject& object) {
+  std::erase_if(objectsToSelect,
+                [&object](const Ref<DragAndDropObject>& ref) { return ref.get() == &object; });
   Destroy(&object.gameObject());
 }
 
-}  // namespace cw
+}  // namespace cw::qel::dragdrop

@@ -9,13 +9,13 @@
 #include "framework/input/input_handler.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::dragdrop {
 
-class Qel_DragAndDrop_DragAndDropObjectSelector : public Qel_Input_InputHandler {
-  CW_COMPONENT(Qel_DragAndDrop_DragAndDropObjectSelector)
+class DragAndDropObjectSelector : public qel::input::InputHandler {
+  CW_COMPONENT(DragAndDropObjectSelector, "Qel_DragAndDrop_DragAndDropObjectSelector")
 
  public:
-  std::vector<Ref<Qel_DragAndDrop_DragAndDropObject>> objectsToSelect;
+  std::vector<Ref<DragAndDropObject>> objectsToSelect;
   // Degrees between the pointer ray and the direction to an object's centre.
   float maxAngleToSelect = 3.0f;
   // Degrees between the directions to the target and to the released object.
@@ -24,24 +24,24 @@ class Qel_DragAndDrop_DragAndDropObjectSelector : public Qel_Input_InputHandler 
   bool animateDrop = false;
   float dropAnimationDuration = 0.5f;
 
-  Qel_DragAndDrop_DragAndDropObject* SelectedObject() const { return _selectedObject.get(); }
+  DragAndDropObject* SelectedObject() const { return _selectedObject.get(); }
 
  protected:
   void OnTap() override;
   void OnTapUp() override;
 
-  virtual void OnObjectSelected(Qel_DragAndDrop_DragAndDropObject& object) { (void)object; }
-  virtual void OnDroppedWrongArea(Qel_DragAndDrop_DragAndDropObject& object) { (void)object; }
+  virtual void OnObjectSelected(DragAndDropObject& object) { (void)object; }
+  virtual void OnDroppedWrongArea(DragAndDropObject& object) { (void)object; }
   // Moves the object onto the target when animateDrop is set, then ends the drop.
-  virtual void OnDroppedTarget(Qel_DragAndDrop_DragAndDropObject& object);
+  virtual void OnDroppedTarget(DragAndDropObject& object);
   // Destroys the object and takes it off the list.
-  virtual void OnDropEnded(Qel_DragAndDrop_DragAndDropObject& object);
+  virtual void OnDropEnded(DragAndDropObject& object);
 
  private:
-  Ref<Qel_DragAndDrop_DragAndDropObject> _selectedObject;
+  Ref<DragAndDropObject> _selectedObject;
 };
 
 // Degrees between two directions, each normalised first; 0 when either is (nearly) zero.
-float Qel_DragAndDrop_AngleBetween(Vec3 from, Vec3 to);
+float AngleBetween(Vec3 from, Vec3 to);
 
-}  // namespace cw
+}  // namespace cw::qel::dragdrop

@@ -2,35 +2,35 @@
 
 #include "framework/input/input_manager.h"
 
-namespace cw {
+namespace cw::qel::input {
 
-void Qel_Input_InputHandler::ConnectInputs() {
+void InputHandler::ConnectInputs() {
   if (_isConnected) return;
   _isConnected = true;
-  Qel_Input_InputManager::Tap.Add(this, &Qel_Input_InputHandler::OnTap);
-  Qel_Input_InputManager::Up.Add(this, &Qel_Input_InputHandler::OnTapUp);
-  Qel_Input_InputManager::Hold.Add(this, &Qel_Input_InputHandler::OnTapHold);
+  InputManager::Tap.Add(this, &InputHandler::OnTap);
+  InputManager::Up.Add(this, &InputHandler::OnTapUp);
+  InputManager::Hold.Add(this, &InputHandler::OnTapHold);
 }
 
-void Qel_Input_InputHandler::DeConnectInputs() {
+void InputHandler::DeConnectInputs() {
   if (!_isConnected) return;
   _isConnected = false;
-  Qel_Input_InputManager::Tap.Remove(this, &Qel_Input_InputHandler::OnTap);
-  Qel_Input_InputManager::Up.Remove(this, &Qel_Input_InputHandler::OnTapUp);
-  Qel_Input_InputManager::Hold.Remove(this, &Qel_Input_InputHandler::OnTapHold);
+  InputManager::Tap.Remove(this, &InputHandler::OnTap);
+  InputManager::Up.Remove(this, &InputHandler::OnTapUp);
+  InputManager::Hold.Remove(this, &InputHandler::OnTapHold);
 }
 
-void Qel_Input_InputHandler::OnEnable() {
-  Qel_Input_InputManager::Instance();
+void InputHandler::OnEnable() {
+  InputManager::Instance();
   ConnectInputs();
 }
 
-void Qel_Input_InputHandler::OnDisable() {
+void InputHandler::OnDisable() {
   DeConnectInputs();
 }
 
-void Qel_Input_InputHandler::OnDestroy() {
+void InputHandler::OnDestroy() {
   DeConnectInputs();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::input

@@ -5,9 +5,9 @@
 
 #include "platform/core/object.h"
 
-namespace cw {
+namespace cw::qel::input {
 
-class Qel_Input_InputHandler : public Component {
+class InputHandler : public Component {
  public:
   // Both are idempotent: connecting twice adds the callbacks once, and
   // disconnecting a handler that is not connected does nothing.
@@ -17,8 +17,8 @@ class Qel_Input_InputHandler : public Component {
   bool isConnected() const noexcept { return _isConnected; }
 
  protected:
-  Qel_Input_InputHandler() = default;
-  Qel_Input_InputHandler(const Qel_Input_InputHandler& other) : Component(other) {}
+  InputHandler() = default;
+  InputHandler(const InputHandler& other) : Component(other) {}
 
   // Makes sure the input manager exists, then connects.
   void OnEnable() override;
@@ -33,4 +33,4 @@ class Qel_Input_InputHandler : public Component {
   bool _isConnected = false;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::input

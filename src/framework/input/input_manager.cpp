@@ -2,28 +2,28 @@
 
 #include "platform/ui/ui_events.h"
 
-namespace cw {
+namespace cw::qel::input {
 
-CW_REGISTER_COMPONENT(Qel_Input_InputManager);
+CW_REGISTER_COMPONENT(InputManager);
 
-Camera* Qel_Input_InputManager::MainCam() {
+Camera* InputManager::MainCam() {
   if (!_mainCam) _mainCam = Ref<Camera>(Camera::main());
   return _mainCam.get();
 }
 
-Ray Qel_Input_InputManager::GetTouchRay() {
+Ray InputManager::GetTouchRay() {
   Camera* camera = MainCam();
   if (camera == nullptr) return Ray();
   return camera->ScreenPointToRay(PointerScreenPosition());
 }
 
-Vec2 Qel_Input_InputManager::PointerScreenPosition() {
+Vec2 InputManager::PointerScreenPosition() {
   if (Input::touchCount() > 0) return Input::GetTouch(0).position;
   const Vec3 mouse = Input::mousePosition();
   return Vec2(mouse.x, mouse.y);
 }
 
-void Qel_Input_InputManager::Update() {
+void InputManager::Update() {
   if (Input::touchCount() > 0) {
     const Touch touch = Input::GetTouch(0);
     HandleSample(touch.fingerId, touch.position, touch.phase);
@@ -37,7 +37,7 @@ void Qel_Input_InputManager::Update() {
   if (Input::GetMouseButtonUp(0)) HandleSample(-1, position, TouchPhase::Ended);
 }
 
-void Qel_Input_InputManager::HandleSample(int fingerId, Vec2 screenPosition, TouchPhase phase) {
+void InputManager::HandleSample(int fingerId, Vec2 screenPosition, TouchPhase phase) {
   Camera* camera = MainCam();
   if (camera == nullptr) return;
   _lastTouchWorldPosition = camera->ScreenToWorldPoint(Vec3(screenPosition, 0.0f));
@@ -60,7 +60,7 @@ void Qel_Input_InputManager::HandleSample(int fingerId, Vec2 screenPosition, Tou
   }
 }
 
-void Qel_Input_InputManager::TouchDown(const Camera& camera, int fingerId, Vec2 screenPosition) {
+void InputManager::TouchDown(const Camera& camera, int fingerId, Vec2 screenPosition) {
   _activeFinger = fingerId;
   SetPlane(camera);
   _touchPointInFrame = GetRaycastToPlane(camera, screenPosition);
@@ -73,7 +73,7 @@ void Qel_Input_InputManager::TouchDown(const Camera& camera, int fingerId, Vec2 
   Tap.Invoke();
 }
 
-void Qel_Input_InputManager::DoHold(const Camera& camera, Vec2 screenPosition) {
+void InputManager::DoHold(const Camera& camera, Vec2 screenPosition) {
   if (_isClickedUI) return;
   SetPlane(camera);
   _touchPointInFrame = GetRaycastToPlane(camera, screenPosition);
@@ -84,19 +84,19 @@ void Qel_Input_InputManager::DoHold(const Camera& camera, Vec2 screenPosition) {
   Hold.Invoke();
 }
 
-void Qel_Input_InputManager::TouchUp() {
+void InputManager::TouchUp() {
   if (_isClickedUI) return;
   Up.Invoke();
   _totalTouchMovement = Vec2(0.0f);
   _touchDeltaMovement = Vec2(0.0f);
 }
 
-void Qel_Input_InputManager::SetPlane(const Camera& camera) {
+void InputManager::SetPlane(const Camera& camera) {
   const Transform& t = camera.transform();
   _plane = Plane(-t.forward(), t.position() + t.forward() * tapPlaneDistance);
 }
 
-Vec3 Qel_Input_InputManager::GetRaycastToPlane(const Camera& camera, Vec2 screenPosition) const {
+Vec3 InputManager::GetRaycastToPlane(const Camera& camera, Vec2 screenPosition) const {
   const Ray ray = camera.ScreenPointToRay(screenPosition);
   float enter = 0.0f;
   // A plane behind the ray's origin still reports the distance to the crossing.
@@ -104,4 +104,4 @@ Vec3 Qel_Input_InputManager::GetRaycastToPlane(const Camera& camera, Vec2 screen
   return camera.transform().InverseTransformPoint(ray.GetPoint(enter));
 }
 
-}  // namespace cw
+}  // namespace cw::qel::input

@@ -18,10 +18,10 @@
 #include "platform/base/mathf.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::input {
 
-class Qel_Input_InputManager : public Qel_Patterns_SingletonMono<Qel_Input_InputManager> {
-  CW_COMPONENT(Qel_Input_InputManager)
+class InputManager : public qel::patterns::SingletonMono<InputManager> {
+  CW_COMPONENT(InputManager, "Qel_Input_InputManager")
 
  public:
   // Raised for the pointer going down, being held (every sample that moved, and every
@@ -76,4 +76,4 @@ class Qel_Input_InputManager : public Qel_Patterns_SingletonMono<Qel_Input_Input
   Vec2 _totalTouchMovement{0.0f};
 };
 
-}  // namespace cw
+}  // namespace cw::qel::input

@@ -2,13 +2,13 @@
 
 #include "framework/input/input_manager.h"
 
-namespace cw {
+namespace cw::qel::movement {
 
-CW_REGISTER_COMPONENT(Qel_Movement_BH_MoverInCameraDirectionWithInput);
+CW_REGISTER_COMPONENT(MoverInCameraDirectionWithInput);
 
-void Qel_Movement_BH_MoverInCameraDirectionWithInput::OnTapHold() {
+void MoverInCameraDirectionWithInput::OnTapHold() {
   if (!enabled()) return;
-  Qel_Input_InputManager& input = Qel_Input_InputManager::Instance();
+  qel::input::InputManager& input = qel::input::InputManager::Instance();
   const Camera* camera = input.MainCam();
   if (camera == nullptr) return;
   const Vec3 delta = input.TouchTouchDeltaMovement();
@@ -17,4 +17,4 @@ void Qel_Movement_BH_MoverInCameraDirectionWithInput::OnTapHold() {
                         Space::World);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::movement

@@ -4,10 +4,10 @@
 
 #include "framework/input/input_handler.h"
 
-namespace cw {
+namespace cw::qel::movement {
 
-class Qel_Movement_BH_MoverInCameraDirectionWithInput : public Qel_Input_InputHandler {
-  CW_COMPONENT(Qel_Movement_BH_MoverInCameraDirectionWithInput)
+class MoverInCameraDirectionWithInput : public qel::input::InputHandler {
+  CW_COMPONENT(MoverInCameraDirectionWithInput, "Qel_Movement_BH_MoverInCameraDirectionWithInput")
 
  public:
   float movementSpeed = 1.0f;
@@ -16,4 +16,4 @@ class Qel_Movement_BH_MoverInCameraDirectionWithInput : public Qel_Input_InputHa
   void OnTapHold() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::movement

@@ -3,13 +3,13 @@
 
 #include "framework/patterns/singleton_mono_base.h"
 
-namespace cw {
+namespace cw::qel::patterns {
 
 template <class T>
-class Qel_Patterns_SingletonMono : public Qel_Patterns_SingletonMonoBase<T> {
+class SingletonMono : public SingletonMonoBase<T> {
  protected:
-  Qel_Patterns_SingletonMono() = default;
-  Qel_Patterns_SingletonMono(const Qel_Patterns_SingletonMono&) = default;
+  SingletonMono() = default;
+  SingletonMono(const SingletonMono&) = default;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::patterns

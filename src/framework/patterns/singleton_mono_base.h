@@ -16,10 +16,10 @@
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
 
-namespace cw {
+namespace cw::qel::patterns {
 
 template <class T>
-class Qel_Patterns_SingletonMonoBase : public Component {
+class SingletonMonoBase : public Component {
  public:
   // Makes the object a root object that survives scene loads (set before creation
   // closes, as an editor would).
@@ -40,8 +40,8 @@ class Qel_Patterns_SingletonMonoBase : public Component {
   static bool IsNull() { return !instance_; }
 
  protected:
-  Qel_Patterns_SingletonMonoBase() = default;
-  Qel_Patterns_SingletonMonoBase(const Qel_Patterns_SingletonMonoBase&) = default;
+  SingletonMonoBase() = default;
+  SingletonMonoBase(const SingletonMonoBase&) = default;
 
   // The creation handler. Classes that override it must call this first and stop
   // when their component is no longer alive (it was a duplicate).
@@ -66,4 +66,4 @@ class Qel_Patterns_SingletonMonoBase : public Component {
   static inline Ref<T> instance_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::patterns

@@ -5,7 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/io/storage.h"
 
-namespace cw {
+namespace cw::qel::game {
 namespace {
 
 // Enumerations are accepted by name or by number.
@@ -31,7 +31,7 @@ E ReadEnum(const nlohmann::json& j, const char* key, E fallback,
 
 }  // namespace
 
-void from_json(const nlohmann::json& j, Qel_GameManagement_DevelopmentSettings& s) {
+void from_json(const nlohmann::json& j, DevelopmentSettings& s) {
   if (auto it = j.find("saveVersion"); it != j.end() && it->is_string()) {
     s.saveVersion = it->get<std::string>();
   }
@@ -44,8 +44,8 @@ void from_json(const nlohmann::json& j, Qel_GameManagement_DevelopmentSettings& 
                            {"DontShow", DebugLevel::DontShow}});
 }
 
-Qel_GameManagement_DevelopmentSettings Qel_GameManagement_DevelopmentSettings::Load() {
-  Qel_GameManagement_DevelopmentSettings settings;
+DevelopmentSettings DevelopmentSettings::Load() {
+  DevelopmentSettings settings;
   std::optional<nlohmann::json> json = Resources::LoadJson(kResourcePath);
   if (!json || !json->is_object()) {
     Debug::LogWarning("DevelopmentSettings asset is missing; using the defaults");
@@ -55,4 +55,4 @@ Qel_GameManagement_DevelopmentSettings Qel_GameManagement_DevelopmentSettings::L
   return settings;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::game

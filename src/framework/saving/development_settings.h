@@ -11,7 +11,9 @@ namespace cw {
 enum class ApplicationMode { Development = 0, Release = 1 };
 enum class DebugLevel { Default = 0, HighLevel = 1, DontShow = 2 };
 
-struct Qel_GameManagement_DevelopmentSettings {
+namespace qel::game {
+
+struct DevelopmentSettings {
   static constexpr const char* kResourcePath = "DevelopmentSettings";
 
   std::string saveVersion = "0.0";
@@ -19,9 +21,12 @@ struct Qel_GameManagement_DevelopmentSettings {
   DebugLevel debugLevel = DebugLevel::Default;
 
   // Loads the asset; a missing or unreadable asset gives the defaults (logged).
-  static Qel_GameManagement_DevelopmentSettings Load();
+  static DevelopmentSettings Load();
 };
 
-void from_json(const nlohmann::json& j, Qel_GameManagement_DevelopmentSettings& s);
+// Found by the JSON library through the argument's namespace.
+void from_json(const nlohmann::json& j, DevelopmentSettings& s);
+
+}  // namespace qel::game
 
 }  // namespace cw

@@ -3,7 +3,7 @@
 namespace cw {
 
 void DevelopmentSettingsProvider::UseThisInsteadOfCreate() {
-  developmentSetting = Qel_GameManagement_DevelopmentSettings::Load();
+  developmentSetting = qel::game::DevelopmentSettings::Load();
 }
 
 CW_REGISTER_COMPONENT(DevelopmentSettingsProvider);

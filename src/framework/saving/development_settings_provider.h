@@ -6,14 +6,15 @@
 namespace cw {
 
 // Holds the development settings asset for the rest of the framework.
-class DevelopmentSettingsProvider : public Qel_Patterns_SingletonMono<DevelopmentSettingsProvider> {
+class DevelopmentSettingsProvider
+    : public qel::patterns::SingletonMono<DevelopmentSettingsProvider> {
   CW_COMPONENT(DevelopmentSettingsProvider)
  public:
-  Qel_GameManagement_DevelopmentSettings developmentSetting;
+  qel::game::DevelopmentSettings developmentSetting;
 
  protected:
   void UseThisInsteadOfCreate() override;
-  friend class Qel_Patterns_SingletonMonoBase<DevelopmentSettingsProvider>;
+  friend class qel::patterns::SingletonMonoBase<DevelopmentSettingsProvider>;
 };
 
 }  // namespace cw

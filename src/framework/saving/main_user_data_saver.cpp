@@ -5,30 +5,29 @@
 #include "platform/io/settings.h"
 #include "platform/io/storage.h"
 
-namespace cw {
+namespace cw::qel::game {
 
-void Qel_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists() {
-  const std::string folder = Qel_SavingSystem_SaveUtility::FolderPath();
+void MainUserDataSaver::CreateDirectoryIfNotExists() {
+  const std::string folder = qel::saving::SaveUtility::FolderPath();
   if (!Storage::DirectoryExists(folder)) Storage::CreateDirectory(folder);
 }
 
-void Qel_GameManagement_MainUserDataSaver::DeleteSaveFiles() {
-  const std::string folder = Qel_SavingSystem_SaveUtility::FolderPath();
+void MainUserDataSaver::DeleteSaveFiles() {
+  const std::string folder = qel::saving::SaveUtility::FolderPath();
   Storage::DeleteDirectory(folder);
   Storage::CreateDirectory(folder);
   PlayerPrefs::DeleteAll();
 }
 
-void Qel_GameManagement_MainUserDataSaver::SaveMainFile() {
-  Qel_GameManagement_GameSettingsSaveData record;
+void MainUserDataSaver::SaveMainFile() {
+  GameSettingsSaveData record;
   record.version = DevelopmentSettingsProvider::Instance().developmentSetting.saveVersion;
-  Qel_SavingSystem_SavingManager::SaveData(record);
+  qel::saving::SavingManager::SaveData(record);
 }
 
-bool Qel_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion() {
+bool MainUserDataSaver::DeleteSaveFilesIfOldVersion() {
   CreateDirectoryIfNotExists();
-  const auto stored =
-      Qel_SavingSystem_SavingManager::ReadData<Qel_GameManagement_GameSettingsSaveData>();
+  const auto stored = qel::saving::SavingManager::ReadData<GameSettingsSaveData>();
   const std::string& current =
       DevelopmentSettingsProvider::Instance().developmentSetting.saveVersion;
   if (stored.version == current) return false;
@@ -37,4 +36,4 @@ bool Qel_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion() {
   return true;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::game

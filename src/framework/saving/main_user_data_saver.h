@@ -2,9 +2,9 @@
 // The save-version check: a build whose data-layout version differs from the
 // stored one wipes every save file and every stored setting on first launch.
 
-namespace cw {
+namespace cw::qel::game {
 
-class Qel_GameManagement_MainUserDataSaver {
+class MainUserDataSaver {
  public:
   static void CreateDirectoryIfNotExists();
   // Deletes the data folder with everything in it, creates it again empty and
@@ -16,4 +16,4 @@ class Qel_GameManagement_MainUserDataSaver {
   static bool DeleteSaveFilesIfOldVersion();
 };
 
-}  // namespace cw
+}  // namespace cw::qel::game

@@ -12,10 +12,16 @@
 
 namespace cw {
 
-// Base of every saved record.
-struct Qel_SavingSystem_SaveData : SaveRecord {};
+namespace qel::saving {
 
-struct Qel_GameManagement_GameSettingsSaveData : Qel_SavingSystem_SaveData {
+// Base of every saved record.
+struct SaveData : SaveRecord {};
+
+}  // namespace qel::saving
+
+namespace qel::game {
+
+struct GameSettingsSaveData : qel::saving::SaveData {
   static constexpr std::string_view kQualifiedName = "Core.Qel_GameManagement_GameSettingsSaveData";
   std::string version = "0.0";
   template <class A>
@@ -24,7 +30,11 @@ struct Qel_GameManagement_GameSettingsSaveData : Qel_SavingSystem_SaveData {
   }
 };
 
-struct Qel_Coinsystem_CoinSaveData : Qel_SavingSystem_SaveData {
+}  // namespace qel::game
+
+namespace qel::coin {
+
+struct CoinSaveData : qel::saving::SaveData {
   static constexpr std::string_view kQualifiedName = "Core.Qel_Coinsystem_CoinSaveData";
   int coinAmount = 0;
   template <class A>
@@ -33,7 +43,11 @@ struct Qel_Coinsystem_CoinSaveData : Qel_SavingSystem_SaveData {
   }
 };
 
-struct Qel_ProgressionSystem_MainProgressionSaveData : Qel_SavingSystem_SaveData {
+}  // namespace qel::coin
+
+namespace qel::progression {
+
+struct MainProgressionSaveData : qel::saving::SaveData {
   static constexpr std::string_view kQualifiedName =
       "Core.Qel_ProgressionSystem_MainProgressionSaveData";
   int mainProgression = 0;
@@ -43,7 +57,7 @@ struct Qel_ProgressionSystem_MainProgressionSaveData : Qel_SavingSystem_SaveData
   }
 };
 
-struct Qel_ProgressionSystem_CoreProgressionsSaveData : Qel_SavingSystem_SaveData {
+struct CoreProgressionsSaveData : qel::saving::SaveData {
   static constexpr std::string_view kQualifiedName =
       "Core.Qel_ProgressionSystem_CoreProgressionsSaveData";
   std::map<std::string, int> coreProgressions;  // core scene name -> progression index
@@ -53,7 +67,11 @@ struct Qel_ProgressionSystem_CoreProgressionsSaveData : Qel_SavingSystem_SaveDat
   }
 };
 
-struct Qel_SavingSystem_SettingsSaveData : Qel_SavingSystem_SaveData {
+}  // namespace qel::progression
+
+namespace qel::saving {
+
+struct SettingsSaveData : SaveData {
   static constexpr std::string_view kQualifiedName =
       "Core.SettingsSaveData.Qel_SavingSystem_SettingsSaveData";
   bool isMute = false;
@@ -65,7 +83,11 @@ struct Qel_SavingSystem_SettingsSaveData : Qel_SavingSystem_SaveData {
   }
 };
 
-struct Qel_Photo_TextureSaveData : Qel_SavingSystem_SaveData {
+}  // namespace qel::saving
+
+namespace qel::photo {
+
+struct TextureSaveData : qel::saving::SaveData {
   static constexpr std::string_view kQualifiedName =
       "PhotoSystem.Scripts.Data.Qel_Photo_TextureSaveData";
   std::vector<std::uint8_t> rawTextureData;
@@ -78,6 +100,8 @@ struct Qel_Photo_TextureSaveData : Qel_SavingSystem_SaveData {
     a("height", height);
   }
 };
+
+}  // namespace qel::photo
 
 template <class T>
 concept SaveRecordClass = requires {

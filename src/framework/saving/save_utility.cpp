@@ -2,23 +2,22 @@
 
 #include "platform/io/storage.h"
 
-namespace cw {
+namespace cw::qel::saving {
 
-std::string Qel_SavingSystem_SaveUtility::FolderPath() {
+std::string SaveUtility::FolderPath() {
   return Storage::persistentDataPath() + "/" + std::string(FolderName);
 }
 
-std::string Qel_SavingSystem_SaveUtility::GetFilePath(std::string_view fileName) {
+std::string SaveUtility::GetFilePath(std::string_view fileName) {
   return FolderPath() + "/" + std::string(fileName) + ".save";
 }
 
-Qel_SavingSystem_SettingsSaveData Qel_SavingSystem_SettingsSaveHelper::GetSettingsSaveData() {
-  return Qel_SavingSystem_SavingManager::ReadData<Qel_SavingSystem_SettingsSaveData>();
+SettingsSaveData SettingsSaveHelper::GetSettingsSaveData() {
+  return SavingManager::ReadData<SettingsSaveData>();
 }
 
-void Qel_SavingSystem_SettingsSaveHelper::SaveSettingsSaveData(
-    const Qel_SavingSystem_SettingsSaveData& saveData) {
-  Qel_SavingSystem_SavingManager::SaveData(saveData);
+void SettingsSaveHelper::SaveSettingsSaveData(const SettingsSaveData& saveData) {
+  SavingManager::SaveData(saveData);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::saving

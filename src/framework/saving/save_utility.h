@@ -9,9 +9,9 @@
 #include "framework/saving/save_records.h"
 #include "platform/io/record_file.h"
 
-namespace cw {
+namespace cw::qel::saving {
 
-class Qel_SavingSystem_SaveUtility {
+class SaveUtility {
  public:
   static constexpr std::string_view FolderName = "data";
 
@@ -32,17 +32,17 @@ class Qel_SavingSystem_SaveUtility {
   }
 };
 
-class Qel_SavingSystem_SavingManager {
+class SavingManager {
  public:
   // The stored record, or a record with default values when there is none.
   template <SaveRecordClass T>
   static T ReadData(std::string_view extraId = {}) {
-    std::optional<T> loaded = Qel_SavingSystem_SaveUtility::LoadFile<T>(FileName<T>(extraId));
+    std::optional<T> loaded = SaveUtility::LoadFile<T>(FileName<T>(extraId));
     return loaded ? std::move(*loaded) : T{};
   }
   template <SaveRecordClass T>
   static void SaveData(const T& saveData, std::string_view extraId = {}) {
-    Qel_SavingSystem_SaveUtility::SaveFile(FileName<T>(extraId), saveData);
+    SaveUtility::SaveFile(FileName<T>(extraId), saveData);
   }
   template <SaveRecordClass T>
   static std::string FileName(std::string_view extraId = {}) {
@@ -52,10 +52,10 @@ class Qel_SavingSystem_SavingManager {
   }
 };
 
-class Qel_SavingSystem_SettingsSaveHelper {
+class SettingsSaveHelper {
  public:
-  static Qel_SavingSystem_SettingsSaveData GetSettingsSaveData();
-  static void SaveSettingsSaveData(const Qel_SavingSystem_SettingsSaveData& saveData);
+  static SettingsSaveData GetSettingsSaveData();
+  static void SaveSettingsSaveData(const SettingsSaveData& saveData);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::saving

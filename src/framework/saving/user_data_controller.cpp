@@ -1,7 +1,7 @@
 #include "framework/saving/user_data_controller.h"
 
-namespace cw {
+namespace cw::qel::data {
 
-CW_REGISTER_COMPONENT(Qel_DataControl_UserDataController);
+CW_REGISTER_COMPONENT(UserDataController);
 
-}  // namespace cw
+}  // namespace cw::qel::data

@@ -2,19 +2,18 @@
 
 #include "framework/state/behaviour_processor.h"
 
-namespace cw {
+namespace cw::qel::state {
 
-void Qel_StateSystem_BehaviourProcess::SetProcessor(
-    Qel_StateSystem_BehaviourProcessor* behaviourProcessor) {
-  behaviourProcessor_ = Ref<Qel_StateSystem_BehaviourProcessor>(behaviourProcessor);
+void BehaviourProcess::SetProcessor(qel::state::BehaviourProcessor* behaviourProcessor) {
+  behaviourProcessor_ = Ref<qel::state::BehaviourProcessor>(behaviourProcessor);
 }
 
-Qel_StateSystem_BehaviourProcessor* Qel_StateSystem_BehaviourProcess::BehaviourProcessor() const {
+qel::state::BehaviourProcessor* BehaviourProcess::BehaviourProcessor() const {
   return behaviourProcessor_.get();
 }
 
-void Qel_StateSystem_BehaviourProcess::OnDisable() {
+void BehaviourProcess::OnDisable() {
   DisconnectSignals();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::state

@@ -8,12 +8,11 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::state {
 
-class Qel_StateSystem_BehaviourProcess : public Component,
-                                         public Qel_StateSystem_IBehaviourProcess {
+class BehaviourProcess : public Component, public IBehaviourProcess {
  public:
-  void SetProcessor(Qel_StateSystem_BehaviourProcessor* behaviourProcessor) override;
+  void SetProcessor(qel::state::BehaviourProcessor* behaviourProcessor) override;
   void InitState() override {}
   void OnEnter() override {}
   void OnExit() override {}
@@ -22,17 +21,17 @@ class Qel_StateSystem_BehaviourProcess : public Component,
 
   // The processor that owns this state (nullptr before it was set, or once the
   // processor is gone).
-  Qel_StateSystem_BehaviourProcessor* BehaviourProcessor() const;
+  qel::state::BehaviourProcessor* BehaviourProcessor() const;
 
  protected:
-  Qel_StateSystem_BehaviourProcess() = default;
-  Qel_StateSystem_BehaviourProcess(const Qel_StateSystem_BehaviourProcess&) = default;
+  BehaviourProcess() = default;
+  BehaviourProcess(const BehaviourProcess&) = default;
 
   // Disconnects the state's signals. Derived classes that override it call the base.
   void OnDisable() override;
 
  private:
-  Ref<Qel_StateSystem_BehaviourProcessor> behaviourProcessor_;
+  Ref<qel::state::BehaviourProcessor> behaviourProcessor_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::state

@@ -1,19 +1,19 @@
 #pragma once
 // The operations the behaviour processor calls on a state.
 
-namespace cw {
+namespace cw::qel::state {
 
-class Qel_StateSystem_BehaviourProcessor;
+class BehaviourProcessor;
 
-class Qel_StateSystem_IBehaviourProcess {
+class IBehaviourProcess {
  public:
-  virtual ~Qel_StateSystem_IBehaviourProcess() = default;
+  virtual ~IBehaviourProcess() = default;
   virtual void InitState() = 0;
   virtual void OnEnter() = 0;
   virtual void OnExit() = 0;
   virtual void ConnectSignals() = 0;
   virtual void DisconnectSignals() = 0;
-  virtual void SetProcessor(Qel_StateSystem_BehaviourProcessor* behaviourProcessor) = 0;
+  virtual void SetProcessor(BehaviourProcessor* behaviourProcessor) = 0;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::state

@@ -4,29 +4,28 @@
 #include "platform/base/mathf.h"
 #include "platform/core/transform.h"
 
-namespace cw {
+namespace cw::qel::state {
 
-CW_REGISTER_COMPONENT(Qel_StateSystem_BehaviourProcessor);
+CW_REGISTER_COMPONENT(BehaviourProcessor);
 
 namespace {
 // Delays at or below this start the new state in the same frame.
 constexpr float kMinimumDelay = 0.0001f;
 }  // namespace
 
-void Qel_StateSystem_BehaviourProcessor::SetBehaviour(std::string_view className, float delay) {
+void BehaviourProcessor::SetBehaviour(std::string_view className, float delay) {
   std::unique_ptr<Component> created = ComponentRegistry::Create(className);
-  auto* state = dynamic_cast<Qel_StateSystem_BehaviourProcess*>(created.get());
+  auto* state = dynamic_cast<BehaviourProcess*>(created.get());
   if (state == nullptr) {
     Debug::LogError(
         "No behaviour state class is registered under the name " + std::string(className), this);
     return;
   }
   created.release();
-  StartChange(std::string(className), std::unique_ptr<Qel_StateSystem_BehaviourProcess>(state),
-              delay);
+  StartChange(std::string(className), std::unique_ptr<BehaviourProcess>(state), delay);
 }
 
-void Qel_StateSystem_BehaviourProcessor::SetBehaviour(std::type_index type, float delay) {
+void BehaviourProcessor::SetBehaviour(std::type_index type, float delay) {
   const std::string_view name = ComponentRegistry::NameOf(type);
   if (name.empty()) {
     Debug::LogError(std::string("Behaviour state class is not registered: ") + type.name(), this);
@@ -35,23 +34,22 @@ void Qel_StateSystem_BehaviourProcessor::SetBehaviour(std::type_index type, floa
   SetBehaviour(name, delay);
 }
 
-void Qel_StateSystem_BehaviourProcessor::StartChange(
-    std::string className, std::unique_ptr<Qel_StateSystem_BehaviourProcess> state, float delay) {
+void BehaviourProcessor::StartChange(std::string className, std::unique_ptr<BehaviourProcess> state,
+                                     float delay) {
   StartRoutine(ChangeBehaviour(std::move(className), std::move(state), delay));
 }
 
-Routine Qel_StateSystem_BehaviourProcessor::ChangeBehaviour(
-    std::string className, std::unique_ptr<Qel_StateSystem_BehaviourProcess> state, float delay) {
+Routine BehaviourProcessor::ChangeBehaviour(std::string className,
+                                            std::unique_ptr<BehaviourProcess> state, float delay) {
   ExitCurrent();
   if (delay > kMinimumDelay) co_await Wait::Seconds(delay);
 
   GameObject& object = GameObject::Create(std::move(className), &transform());
   object.transform().SetLocalPosition(Vec3(0.0f));
   object.transform().SetLocalRotation(glm::identity<Quat>());
-  auto& added =
-      static_cast<Qel_StateSystem_BehaviourProcess&>(object.AddComponentInstance(std::move(state)));
+  auto& added = static_cast<BehaviourProcess&>(object.AddComponentInstance(std::move(state)));
 
-  currentBehaviour_ = Ref<Qel_StateSystem_BehaviourProcess>(added);
+  currentBehaviour_ = Ref<BehaviourProcess>(added);
   // A state may move on from inside its own hooks; once it is no longer current
   // the remaining hooks are not called on it (its signals would never be
   // disconnected again).
@@ -65,8 +63,8 @@ Routine Qel_StateSystem_BehaviourProcessor::ChangeBehaviour(
   added.ConnectSignals();
 }
 
-void Qel_StateSystem_BehaviourProcessor::ExitCurrent() {
-  Qel_StateSystem_BehaviourProcess* current = currentBehaviour_.get();
+void BehaviourProcessor::ExitCurrent() {
+  BehaviourProcess* current = currentBehaviour_.get();
   if (current == nullptr) return;
   // Cleared first, so that a change requested from OnExit does not exit it twice.
   currentBehaviour_.reset();
@@ -75,8 +73,8 @@ void Qel_StateSystem_BehaviourProcessor::ExitCurrent() {
   Destroy(&current->gameObject());
 }
 
-void Qel_StateSystem_BehaviourProcessor::OnDisable() {
+void BehaviourProcessor::OnDisable() {
   ExitCurrent();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::state

@@ -23,19 +23,19 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
-namespace cw {
+namespace cw::qel::state {
 
-class Qel_StateSystem_BehaviourProcessor : public Component {
-  CW_COMPONENT(Qel_StateSystem_BehaviourProcessor)
+class BehaviourProcessor : public Component {
+  CW_COMPONENT(BehaviourProcessor, "Qel_StateSystem_BehaviourProcessor")
 
  public:
-  Qel_StateSystem_BehaviourProcessor() = default;
+  BehaviourProcessor() = default;
 
   // The current state, or nullptr.
-  Qel_StateSystem_BehaviourProcess* CurrentBehaviour() const { return currentBehaviour_.get(); }
+  BehaviourProcess* CurrentBehaviour() const { return currentBehaviour_.get(); }
 
   template <class T>
-  requires std::is_base_of_v<Qel_StateSystem_BehaviourProcess, T>
+  requires std::is_base_of_v<BehaviourProcess, T>
   void SetBehaviour(float delay = 0.0f) {
     StartChange(std::string(T::kClassName), std::make_unique<T>(), delay);
   }
@@ -46,19 +46,18 @@ class Qel_StateSystem_BehaviourProcessor : public Component {
   void SetBehaviour(std::type_index type, float delay = 0.0f);
 
  protected:
-  Qel_StateSystem_BehaviourProcessor(const Qel_StateSystem_BehaviourProcessor&) = default;
+  BehaviourProcessor(const BehaviourProcessor&) = default;
 
   // Exits and destroys the current state. Derived classes that override it call the base.
   void OnDisable() override;
 
  private:
-  void StartChange(std::string className, std::unique_ptr<Qel_StateSystem_BehaviourProcess> state,
-                   float delay);
-  Routine ChangeBehaviour(std::string className,
-                          std::unique_ptr<Qel_StateSystem_BehaviourProcess> state, float delay);
+  void StartChange(std::string className, std::unique_ptr<BehaviourProcess> state, float delay);
+  Routine ChangeBehaviour(std::string className, std::unique_ptr<BehaviourProcess> state,
+                          float delay);
   void ExitCurrent();
 
-  Ref<Qel_StateSystem_BehaviourProcess> currentBehaviour_;
+  Ref<BehaviourProcess> currentBehaviour_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::state

@@ -3,15 +3,15 @@
 
 #include "platform/core/object.h"
 
-namespace cw {
+namespace cw::qel::execute {
 
-class Qel_Execute_Executor : public Component {
+class Executor : public Component {
  public:
   virtual void Execute() {}
 
  protected:
-  Qel_Execute_Executor() = default;
-  Qel_Execute_Executor(const Qel_Execute_Executor&) = default;
+  Executor() = default;
+  Executor(const Executor&) = default;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::execute

@@ -5,9 +5,9 @@
 // cancelled. An action bound to an engine object that was destroyed by then is
 // not called.
 //
-//   Qel_Utility_FunctionDelayUtility::CallDelayed([] { Debug::Log("later"); }, 0.5f);
-//   Qel_Utility_FunctionDelayUtility::CallDelayed(MakeDelegate(this, &Foo::Bar), 1.0f, {3});
-//   Qel_Utility_FunctionDelayUtility::CallDelayed([] { return 7; }, 1.0f,
+//   qel::utility::FunctionDelayUtility::CallDelayed([] { Debug::Log("later"); }, 0.5f);
+//   qel::utility::FunctionDelayUtility::CallDelayed(MakeDelegate(this, &Foo::Bar), 1.0f, {3});
+//   qel::utility::FunctionDelayUtility::CallDelayed([] { return 7; }, 1.0f,
 //                                                 [](int result) { ... });
 //
 // The action is invoked with `args` under the delegate rules; arguments that do
@@ -20,17 +20,17 @@
 
 #include "framework/events/delegate.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_FunctionDelayUtility {
+class FunctionDelayUtility {
  public:
-  using Args = Qel_EventSystem_Delegate::Args;
+  using Args = qel::events::Delegate::Args;
 
-  static void CallDelayed(const Qel_EventSystem_Delegate& action, float delay, Args args = {});
-  static void CallDelayed(const Qel_EventSystem_Delegate& action, float delay,
-                          const Qel_EventSystem_Delegate& callBackFunc, Args args = {});
+  static void CallDelayed(const qel::events::Delegate& action, float delay, Args args = {});
+  static void CallDelayed(const qel::events::Delegate& action, float delay,
+                          const qel::events::Delegate& callBackFunc, Args args = {});
   // Extension forms: the object is not used.
-  static void CallDelayed(const void* self, const Qel_EventSystem_Delegate& action, float delay,
+  static void CallDelayed(const void* self, const qel::events::Delegate& action, float delay,
                           Args args = {});
   static void CallDelayed(const void* self, std::function<void()> action, float delay,
                           Args args = {});
@@ -38,13 +38,13 @@ class Qel_Utility_FunctionDelayUtility {
   // A plain function object with no parameters.
   template <class F>
   requires std::is_invocable_v<F&> &&
-      (!std::is_same_v<std::decay_t<F>, Qel_EventSystem_Delegate>)static void CallDelayed(
+      (!std::is_same_v<std::decay_t<F>, qel::events::Delegate>)static void CallDelayed(
           F&& action, float delay) {
     CallDelayed(Wrap(std::forward<F>(action)), delay, Args{});
   }
   // A function object with no parameters whose result goes to `callBack`.
   template <class F, class C>
-  requires std::is_invocable_v<F&> &&(!std::is_same_v<std::decay_t<F>, Qel_EventSystem_Delegate>)&&(
+  requires std::is_invocable_v<F&> &&(!std::is_same_v<std::decay_t<F>, qel::events::Delegate>)&&(
       !std::is_same_v<std::decay_t<C>, Args>)static void CallDelayed(F&& action, float delay,
                                                                      C&& callBack) {
     CallDelayed(Wrap(std::forward<F>(action)), delay, Wrap(std::forward<C>(callBack)), Args{});
@@ -52,15 +52,15 @@ class Qel_Utility_FunctionDelayUtility {
 
  private:
   template <class F>
-  static Qel_EventSystem_Delegate Wrap(F&& f) {
+  static qel::events::Delegate Wrap(F&& f) {
     if constexpr (std::is_pointer_v<std::decay_t<F>>) {
-      return Qel_EventSystem_Delegate::Bind(std::decay_t<F>(f));
+      return qel::events::Delegate::Bind(std::decay_t<F>(f));
     } else {
-      return Qel_EventSystem_Delegate::Bind(nullptr, std::forward<F>(f));
+      return qel::events::Delegate::Bind(nullptr, std::forward<F>(f));
     }
   }
-  static void Start(Qel_EventSystem_Delegate action, float delay,
-                    Qel_EventSystem_Delegate callBackFunc, Args args);
+  static void Start(qel::events::Delegate action, float delay, qel::events::Delegate callBackFunc,
+                    Args args);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

@@ -1,7 +1,7 @@
 #include "framework/state/function_delayer_instance.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-CW_REGISTER_COMPONENT(Qel_Utility_FunctionDelayerInstance);
+CW_REGISTER_COMPONENT(FunctionDelayerInstance);
 
-}  // namespace cw
+}  // namespace cw::qel::utility

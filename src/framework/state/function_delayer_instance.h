@@ -3,11 +3,10 @@
 
 #include "framework/patterns/singleton_mono.h"
 
-namespace cw {
+namespace cw::qel::utility {
 
-class Qel_Utility_FunctionDelayerInstance
-    : public Qel_Patterns_SingletonMono<Qel_Utility_FunctionDelayerInstance> {
-  CW_COMPONENT(Qel_Utility_FunctionDelayerInstance)
+class FunctionDelayerInstance : public qel::patterns::SingletonMono<FunctionDelayerInstance> {
+  CW_COMPONENT(FunctionDelayerInstance, "Qel_Utility_FunctionDelayerInstance")
 };
 
-}  // namespace cw
+}  // namespace cw::qel::utility

@@ -5,21 +5,21 @@
 #include "framework/state/executor.h"
 #include "platform/core/input.h"
 
-namespace cw {
+namespace cw::qel::execute {
 
-class Qel_Execute_KeyPressedExecutor : public Qel_Execute_Executor {
+class KeyPressedExecutor : public Executor {
  public:
   KeyCode keyCode = KeyCode::None;
 
   void Execute() override {}
 
  protected:
-  Qel_Execute_KeyPressedExecutor() = default;
-  Qel_Execute_KeyPressedExecutor(const Qel_Execute_KeyPressedExecutor&) = default;
+  KeyPressedExecutor() = default;
+  KeyPressedExecutor(const KeyPressedExecutor&) = default;
 
   void Update() override {
     if (Input::GetKeyDown(keyCode)) Execute();
   }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::execute

@@ -5,17 +5,17 @@
 #include "framework/state/execute_time_type.h"
 #include "framework/state/executor.h"
 
-namespace cw {
+namespace cw::qel::execute {
 
-class Qel_Execute_TimeBasedExecutor : public Qel_Execute_Executor {
+class TimeBasedExecutor : public Executor {
  public:
   ExecuteTimeType executeTime = ExecuteTimeType::None;
 
   bool IsExecuteTimeNone() const noexcept { return executeTime == ExecuteTimeType::None; }
 
  protected:
-  Qel_Execute_TimeBasedExecutor() = default;
-  Qel_Execute_TimeBasedExecutor(const Qel_Execute_TimeBasedExecutor&) = default;
+  TimeBasedExecutor() = default;
+  TimeBasedExecutor(const TimeBasedExecutor&) = default;
 
   void Awake() override { ExecuteAt(ExecuteTimeType::Awake); }
   void Start() override { ExecuteAt(ExecuteTimeType::Start); }
@@ -29,4 +29,4 @@ class Qel_Execute_TimeBasedExecutor : public Qel_Execute_Executor {
   }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::execute

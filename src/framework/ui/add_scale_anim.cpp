@@ -2,26 +2,26 @@
 
 #include "framework/ui/scale_anim.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_Animation_AddScaleAnim);
+CW_REGISTER_COMPONENT(AddScaleAnim);
 
 namespace {
 constexpr float kPulse = 1.3f;
 }
 
-void Qel_UIComponents_Animation_AddScaleAnim::Awake() {
+void AddScaleAnim::Awake() {
   if (RectTransform* rect = rectTransform()) {
     startScale = rect->sizeDelta();
     endScale = startScale * kPulse;
   }
 }
 
-void Qel_UIComponents_Animation_AddScaleAnim::SetActivateValues() {
+void AddScaleAnim::SetActivateValues() {
   if (RectTransform* rect = rectTransform()) rect->SetSizeDelta(startScale);
 }
 
-void Qel_UIComponents_Animation_AddScaleAnim::StartActivateAnimation() {
+void AddScaleAnim::StartActivateAnimation() {
   RectTransform* rect = rectTransform();
   if (rect == nullptr) return;
   Sequence pulse = Tweens::NewSequence();
@@ -33,10 +33,10 @@ void Qel_UIComponents_Animation_AddScaleAnim::StartActivateAnimation() {
   Own(pulse);
 }
 
-void Qel_UIComponents_Animation_AddScaleAnim::StartDeactivateAnimation() {
+void AddScaleAnim::StartDeactivateAnimation() {
   if (RectTransform* rect = rectTransform()) {
     Own(SizeDeltaTween(*rect, startScale, duration).SetEase(ease));
   }
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

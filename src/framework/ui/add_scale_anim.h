@@ -4,14 +4,14 @@
 
 #include "framework/ui/animation_base.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_Animation_AddScaleAnim : public Qel_UIComponents_AnimationBase {
-  CW_COMPONENT(Qel_UIComponents_Animation_AddScaleAnim)
+class AddScaleAnim : public AnimationBase {
+  CW_COMPONENT(AddScaleAnim, "Qel_UIComponents_Animation_AddScaleAnim")
 
  public:
-  Qel_UIComponents_Animation_AddScaleAnim() = default;
-  Qel_UIComponents_Animation_AddScaleAnim(const Qel_UIComponents_Animation_AddScaleAnim&) = default;
+  AddScaleAnim() = default;
+  AddScaleAnim(const AddScaleAnim&) = default;
 
   Vec2 startScale{0.0f};
   Vec2 endScale{0.0f};
@@ -24,4 +24,4 @@ class Qel_UIComponents_Animation_AddScaleAnim : public Qel_UIComponents_Animatio
   void Awake() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

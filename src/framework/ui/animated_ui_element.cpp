@@ -4,31 +4,29 @@
 
 #include "framework/ui/animation_base.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UISystem_AnimatedUIElement);
+CW_REGISTER_COMPONENT(AnimatedUIElement);
 
-float Qel_UISystem_AnimatedUIElement::Show() {
+float AnimatedUIElement::Show() {
   if (showing) return 0.0f;
   showing = true;
   // A Hide shortly before must not switch the element off under the new show.
   pendingDeactivation_.Kill();
   gameObject().SetActive(true);
   float longest = 0.0f;
-  for (Qel_UIComponents_AnimationBase* animation :
-       GetComponentsInChildren<Qel_UIComponents_AnimationBase>()) {
+  for (AnimationBase* animation : GetComponentsInChildren<AnimationBase>()) {
     animation->PlayActivateAnim();
     longest = std::max(longest, animation->duration + animation->activationDelay);
   }
   return longest;
 }
 
-float Qel_UISystem_AnimatedUIElement::Hide() {
+float AnimatedUIElement::Hide() {
   if (!showing) return 0.0f;
   showing = false;
   float longest = 0.0f;
-  for (Qel_UIComponents_AnimationBase* animation :
-       GetComponentsInChildren<Qel_UIComponents_AnimationBase>()) {
+  for (AnimationBase* animation : GetComponentsInChildren<AnimationBase>()) {
     animation->PlayDeactivateAnim();
     longest = std::max(longest, animation->duration);
   }
@@ -38,4 +36,4 @@ float Qel_UISystem_AnimatedUIElement::Hide() {
   return longest;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

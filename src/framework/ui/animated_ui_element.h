@@ -10,16 +10,15 @@
 #include "framework/ui/ui_element.h"
 #include "platform/tween/tween.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UISystem_AnimatedUIElement : public Qel_UISystem_UIElement {
-  CW_COMPONENT(Qel_UISystem_AnimatedUIElement)
+class AnimatedUIElement : public UIElement {
+  CW_COMPONENT(AnimatedUIElement, "Qel_UISystem_AnimatedUIElement")
 
  public:
-  Qel_UISystem_AnimatedUIElement() = default;
+  AnimatedUIElement() = default;
   // A copy has no switch-off of the original's pending.
-  Qel_UISystem_AnimatedUIElement(const Qel_UISystem_AnimatedUIElement& other)
-      : Qel_UISystem_UIElement(other), showing(other.showing) {}
+  AnimatedUIElement(const AnimatedUIElement& other) : UIElement(other), showing(other.showing) {}
 
   // Set by Show, cleared by Hide.
   bool showing = false;
@@ -36,4 +35,4 @@ class Qel_UISystem_AnimatedUIElement : public Qel_UISystem_UIElement {
   Tween pendingDeactivation_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

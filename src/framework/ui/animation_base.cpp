@@ -2,26 +2,24 @@
 
 #include "platform/base/log.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-void Qel_UIComponents_AnimationBase::OnEnable() {
-  Qel_EventSystem_EventListener::OnEnable();
+void AnimationBase::OnEnable() {
+  qel::events::EventListener::OnEnable();
   if (makeAuto) PlayActivateAnim();
 }
 
-void Qel_UIComponents_AnimationBase::PlayActivateAnim() {
-  Play(&Qel_UIComponents_AnimationBase::SetActivateValues,
-       &Qel_UIComponents_AnimationBase::StartActivateAnimation, activationDelay);
+void AnimationBase::PlayActivateAnim() {
+  Play(&AnimationBase::SetActivateValues, &AnimationBase::StartActivateAnimation, activationDelay);
 }
 
-void Qel_UIComponents_AnimationBase::PlayDeactivateAnim() {
-  Play(&Qel_UIComponents_AnimationBase::SetDeactivateValues,
-       &Qel_UIComponents_AnimationBase::StartDeactivateAnimation, deactivationDelay);
+void AnimationBase::PlayDeactivateAnim() {
+  Play(&AnimationBase::SetDeactivateValues, &AnimationBase::StartDeactivateAnimation,
+       deactivationDelay);
 }
 
-void Qel_UIComponents_AnimationBase::Play(void (Qel_UIComponents_AnimationBase::*setValues)(),
-                                          void (Qel_UIComponents_AnimationBase::*start)(),
-                                          float delay) {
+void AnimationBase::Play(void (AnimationBase::*setValues)(), void (AnimationBase::*start)(),
+                         float delay) {
   Tweens::Kill(*this);
   (this->*setValues)();
   if (delay <= 0.0f) {
@@ -31,7 +29,7 @@ void Qel_UIComponents_AnimationBase::Play(void (Qel_UIComponents_AnimationBase::
   Tweens::DelayedCall(delay, [this, start] { (this->*start)(); }).SetTarget(*this);
 }
 
-RectTransform* Qel_UIComponents_AnimationBase::rectTransform() {
+RectTransform* AnimationBase::rectTransform() {
   if (!rectLookedUp_) {
     rectLookedUp_ = true;
     rectTransform_ = GetComponent<RectTransform>();
@@ -42,4 +40,4 @@ RectTransform* Qel_UIComponents_AnimationBase::rectTransform() {
   return rectTransform_.get();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -14,9 +14,9 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_rect.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_AnimationBase : public Qel_EventSystem_EventListener {
+class AnimationBase : public qel::events::EventListener {
  public:
   bool makeAuto = false;
   float duration = 0.5f;
@@ -32,10 +32,10 @@ class Qel_UIComponents_AnimationBase : public Qel_EventSystem_EventListener {
   virtual void PlayDeactivateAnim();
 
  protected:
-  Qel_UIComponents_AnimationBase() = default;
+  AnimationBase() = default;
   // A copy looks its own rectangle up again.
-  Qel_UIComponents_AnimationBase(const Qel_UIComponents_AnimationBase& other)
-      : Qel_EventSystem_EventListener(other),
+  AnimationBase(const AnimationBase& other)
+      : qel::events::EventListener(other),
         makeAuto(other.makeAuto),
         duration(other.duration),
         ease(other.ease),
@@ -54,11 +54,10 @@ class Qel_UIComponents_AnimationBase : public Qel_EventSystem_EventListener {
   }
 
  private:
-  void Play(void (Qel_UIComponents_AnimationBase::*setValues)(),
-            void (Qel_UIComponents_AnimationBase::*start)(), float delay);
+  void Play(void (AnimationBase::*setValues)(), void (AnimationBase::*start)(), float delay);
 
   Ref<RectTransform> rectTransform_;
   bool rectLookedUp_ = false;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -8,9 +8,9 @@
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_BonusScaleButton);
+CW_REGISTER_COMPONENT(BonusScaleButton);
 
 namespace {
 // Shortest decimal that reads back as the same float: 250 -> "250", 12.5 -> "12.5".
@@ -21,43 +21,42 @@ std::string FormatDecimal(float value) {
 }
 }  // namespace
 
-int Qel_UIComponents_BonusScaleButton::MultiplierAt(float distance) const {
+int BonusScaleButton::MultiplierAt(float distance) const {
   if (distance < green) return 5;
   if (distance < yellow) return 4;
   if (distance < orange) return 3;
   return 2;
 }
 
-int Qel_UIComponents_BonusScaleButton::CurrentMultiplier() const {
+int BonusScaleButton::CurrentMultiplier() const {
   const float x = indector ? indector->anchoredPosition().x : 0.0f;
   return MultiplierAt(std::fabs(x));
 }
 
-void Qel_UIComponents_BonusScaleButton::Start() {
+void BonusScaleButton::Start() {
   SubscribeEvents();
   indicatorRoutine_ = StartRoutine(MoveIndicator());
 }
 
-void Qel_UIComponents_BonusScaleButton::OnDestroy() {
+void BonusScaleButton::OnDestroy() {
   UnsubscribeEvents();
 }
 
-void Qel_UIComponents_BonusScaleButton::SubscribeEvents() {
-  Qel_Events_Coin_UpdateCoinEvent::Subscribe(
-      this, &Qel_UIComponents_BonusScaleButton::UpdateTheNumberToMultiply);
+void BonusScaleButton::SubscribeEvents() {
+  qel::events::coin::UpdateCoinEvent::Subscribe(this, &BonusScaleButton::UpdateTheNumberToMultiply);
 }
 
-void Qel_UIComponents_BonusScaleButton::UnsubscribeEvents() {
-  Qel_Events_Coin_UpdateCoinEvent::Unsubscribe(
-      this, &Qel_UIComponents_BonusScaleButton::UpdateTheNumberToMultiply);
+void BonusScaleButton::UnsubscribeEvents() {
+  qel::events::coin::UpdateCoinEvent::Unsubscribe(this,
+                                                  &BonusScaleButton::UpdateTheNumberToMultiply);
 }
 
-void Qel_UIComponents_BonusScaleButton::UpdateTheNumberToMultiply(int newCoinsAmount) {
+void BonusScaleButton::UpdateTheNumberToMultiply(int newCoinsAmount) {
   numberToMultiply = static_cast<float>(newCoinsAmount);
   if (multiplyLabel) multiplyLabel->text = std::to_string(newCoinsAmount);
 }
 
-Routine Qel_UIComponents_BonusScaleButton::MoveIndicator() {
+Routine BonusScaleButton::MoveIndicator() {
   co_await Wait::Seconds(kStartDelay);
   while (true) {
     if (RectTransform* rect = indector.get()) {
@@ -78,18 +77,18 @@ Routine Qel_UIComponents_BonusScaleButton::MoveIndicator() {
   }
 }
 
-void Qel_UIComponents_BonusScaleButton::SendLoadNextLevelEvent() {
+void BonusScaleButton::SendLoadNextLevelEvent() {
   // A second tap would pay the reward and load the level twice.
   if (claimed_) return;
   claimed_ = true;
   StopRoutine(indicatorRoutine_);
   const int multiplier = CurrentMultiplier();
-  Qel_Events_Coin_UpdateCoinEvent::Send(
+  qel::events::coin::UpdateCoinEvent::Send(
       static_cast<int>(static_cast<float>(multiplier) * numberToMultiply));
-  Qel_Events_Coin_AddCoinToTheCounterEvent::Send(multiplier);
+  qel::events::coin::AddCoinToTheCounterEvent::Send(multiplier);
   Tweens::DelayedCall(kLoadDelay, [this] {
-    Qel_UIComponents_LevelButton::SendLoadNextLevelEvent();
+    LevelButton::SendLoadNextLevelEvent();
   }).SetTarget(*this);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -5,7 +5,7 @@
 //
 // `red` is how far the indicator runs from the centre before it turns; `green`,
 // `yellow` and `orange` are the distances below which the multiplier is 5, 4 and
-// 3. The coins to multiply arrive by Qel_Events_Coin_UpdateCoinEvent. The screen's
+// 3. The coins to multiply arrive by qel::events::coin::UpdateCoinEvent. The screen's
 // builder wires the tap to SendLoadNextLevelEvent; only the first tap counts.
 
 #include "framework/events/event_subscriber.h"
@@ -15,18 +15,17 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_BonusScaleButton : public Qel_UIComponents_LevelButton,
-                                          public Qel_EventSystem_IEventSubscriber {
-  CW_COMPONENT(Qel_UIComponents_BonusScaleButton)
+class BonusScaleButton : public LevelButton, public qel::events::IEventSubscriber {
+  CW_COMPONENT(BonusScaleButton, "Qel_UIComponents_BonusScaleButton")
 
  public:
-  Qel_UIComponents_BonusScaleButton() = default;
+  BonusScaleButton() = default;
   // A copy starts afresh: its own indicator run, nothing claimed yet.
-  Qel_UIComponents_BonusScaleButton(const Qel_UIComponents_BonusScaleButton& other)
-      : Qel_UIComponents_LevelButton(other),
-        Qel_EventSystem_IEventSubscriber(other),
+  BonusScaleButton(const BonusScaleButton& other)
+      : LevelButton(other),
+        qel::events::IEventSubscriber(other),
         indector(other.indector),
         multiplyLabel(other.multiplyLabel),
         numberToMultiply(other.numberToMultiply),
@@ -75,4 +74,4 @@ class Qel_UIComponents_BonusScaleButton : public Qel_UIComponents_LevelButton,
   bool claimed_ = false;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

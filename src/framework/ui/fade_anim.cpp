@@ -2,11 +2,11 @@
 
 #include "platform/base/log.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_Animation_FadeAnim);
+CW_REGISTER_COMPONENT(FadeAnim);
 
-CanvasGroup* Qel_UIComponents_Animation_FadeAnim::group() {
+CanvasGroup* FadeAnim::group() {
   if (!canvasGroup_) canvasGroup_ = GetComponent<CanvasGroup>();
   if (!canvasGroup_ && !warned_) {
     warned_ = true;
@@ -15,23 +15,23 @@ CanvasGroup* Qel_UIComponents_Animation_FadeAnim::group() {
   return canvasGroup_.get();
 }
 
-void Qel_UIComponents_Animation_FadeAnim::SetActivateValues() {
+void FadeAnim::SetActivateValues() {
   if (CanvasGroup* g = group()) g->alpha = 0.0f;
 }
 
-void Qel_UIComponents_Animation_FadeAnim::StartActivateAnimation() {
+void FadeAnim::StartActivateAnimation() {
   FadeTo(1.0f);
 }
 
-void Qel_UIComponents_Animation_FadeAnim::SetDeactivateValues() {
+void FadeAnim::SetDeactivateValues() {
   if (CanvasGroup* g = group()) g->alpha = 1.0f;
 }
 
-void Qel_UIComponents_Animation_FadeAnim::StartDeactivateAnimation() {
+void FadeAnim::StartDeactivateAnimation() {
   FadeTo(0.0f);
 }
 
-void Qel_UIComponents_Animation_FadeAnim::FadeTo(float alpha) {
+void FadeAnim::FadeTo(float alpha) {
   if (group() == nullptr) return;
   Ref<CanvasGroup> target = canvasGroup_;
   Own(Tweens::To([target] { return target ? target->alpha : 0.0f; },
@@ -41,4 +41,4 @@ void Qel_UIComponents_Animation_FadeAnim::FadeTo(float alpha) {
                  alpha, duration));
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -4,16 +4,15 @@
 #include "framework/ui/animation_base.h"
 #include "platform/ui/ui_canvas.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_Animation_FadeAnim : public Qel_UIComponents_AnimationBase {
-  CW_COMPONENT(Qel_UIComponents_Animation_FadeAnim)
+class FadeAnim : public AnimationBase {
+  CW_COMPONENT(FadeAnim, "Qel_UIComponents_Animation_FadeAnim")
 
  public:
-  Qel_UIComponents_Animation_FadeAnim() = default;
+  FadeAnim() = default;
   // A copy looks its own canvas group up again.
-  Qel_UIComponents_Animation_FadeAnim(const Qel_UIComponents_Animation_FadeAnim& other)
-      : Qel_UIComponents_AnimationBase(other) {}
+  FadeAnim(const FadeAnim& other) : AnimationBase(other) {}
 
   void SetActivateValues() override;
   void StartActivateAnimation() override;
@@ -29,4 +28,4 @@ class Qel_UIComponents_Animation_FadeAnim : public Qel_UIComponents_AnimationBas
   bool warned_ = false;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

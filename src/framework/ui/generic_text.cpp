@@ -1,16 +1,16 @@
 #include "framework/ui/generic_text.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_GenericText);
+CW_REGISTER_COMPONENT(GenericText);
 
-std::string Qel_UIComponents_GenericText::text() const {
+std::string GenericText::text() const {
   const Text* shown = label();
   return shown != nullptr ? shown->text : std::string();
 }
 
-void Qel_UIComponents_GenericText::SetText(std::string value) {
+void GenericText::SetText(std::string value) {
   if (Text* shown = label()) shown->text = std::move(value);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

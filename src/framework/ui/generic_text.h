@@ -8,14 +8,14 @@
 #include "platform/core/ref.h"
 #include "platform/ui/ui_text.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_GenericText : public Component {
-  CW_COMPONENT(Qel_UIComponents_GenericText)
+class GenericText : public Component {
+  CW_COMPONENT(GenericText, "Qel_UIComponents_GenericText")
 
  public:
-  Qel_UIComponents_GenericText() = default;
-  Qel_UIComponents_GenericText(const Qel_UIComponents_GenericText&) = default;
+  GenericText() = default;
+  GenericText(const GenericText&) = default;
 
   bool useAdvancedText = false;
   Ref<Text> plainText;
@@ -31,4 +31,4 @@ class Qel_UIComponents_GenericText : public Component {
   Text* label() const { return useAdvancedText ? advancedText.get() : plainText.get(); }
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -2,16 +2,16 @@
 
 #include "framework/events/progression_events.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_LevelButton);
+CW_REGISTER_COMPONENT(LevelButton);
 
-void Qel_UIComponents_LevelButton::SendLoadNextLevelEvent() {
-  Qel_Events_Level_LoadCurrentProgressionEvent::Send();
+void LevelButton::SendLoadNextLevelEvent() {
+  qel::events::level::LoadCurrentProgressionEvent::Send();
 }
 
-void Qel_UIComponents_LevelButton::SendRestartLevelEvent() {
-  Qel_Events_Level_LoadCurrentProgressionEvent::Send();
+void LevelButton::SendRestartLevelEvent() {
+  qel::events::level::LoadCurrentProgressionEvent::Send();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

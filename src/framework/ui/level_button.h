@@ -5,14 +5,14 @@
 
 #include "platform/core/object.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_LevelButton : public Component {
-  CW_COMPONENT(Qel_UIComponents_LevelButton)
+class LevelButton : public Component {
+  CW_COMPONENT(LevelButton, "Qel_UIComponents_LevelButton")
 
  public:
-  Qel_UIComponents_LevelButton() = default;
-  Qel_UIComponents_LevelButton(const Qel_UIComponents_LevelButton&) = default;
+  LevelButton() = default;
+  LevelButton(const LevelButton&) = default;
 
   int numberOfCoins = 0;
 
@@ -20,4 +20,4 @@ class Qel_UIComponents_LevelButton : public Component {
   virtual void SendRestartLevelEvent();
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

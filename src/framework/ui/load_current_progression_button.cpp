@@ -2,12 +2,12 @@
 
 #include "framework/events/progression_events.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_LoadCurrentProgressionButton);
+CW_REGISTER_COMPONENT(LoadCurrentProgressionButton);
 
-void Qel_UIComponents_LoadCurrentProgressionButton::OnClick() {
-  Qel_Events_Level_LoadCurrentProgressionEvent::Send();
+void LoadCurrentProgressionButton::OnClick() {
+  qel::events::level::LoadCurrentProgressionEvent::Send();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -3,17 +3,16 @@
 
 #include "framework/ui/ui_button_component.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_LoadCurrentProgressionButton : public Qel_UIComponents_UIButton {
-  CW_COMPONENT(Qel_UIComponents_LoadCurrentProgressionButton)
+class LoadCurrentProgressionButton : public UIButton {
+  CW_COMPONENT(LoadCurrentProgressionButton, "Qel_UIComponents_LoadCurrentProgressionButton")
 
  public:
-  Qel_UIComponents_LoadCurrentProgressionButton() = default;
-  Qel_UIComponents_LoadCurrentProgressionButton(
-      const Qel_UIComponents_LoadCurrentProgressionButton&) = default;
+  LoadCurrentProgressionButton() = default;
+  LoadCurrentProgressionButton(const LoadCurrentProgressionButton&) = default;
 
   void OnClick() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

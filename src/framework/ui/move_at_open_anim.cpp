@@ -2,28 +2,28 @@
 
 #include "framework/ui/scale_anim.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_Animation_MoveAtOpenAnim);
+CW_REGISTER_COMPONENT(MoveAtOpenAnim);
 
-void Qel_UIComponents_Animation_MoveAtOpenAnim::Awake() {
+void MoveAtOpenAnim::Awake() {
   if (RectTransform* rect = rectTransform()) endPosition = rect->anchoredPosition();
 }
 
-void Qel_UIComponents_Animation_MoveAtOpenAnim::SetActivateValues() {
+void MoveAtOpenAnim::SetActivateValues() {
   if (RectTransform* rect = rectTransform()) rect->SetAnchoredPosition(startPosition);
 }
 
-void Qel_UIComponents_Animation_MoveAtOpenAnim::StartActivateAnimation() {
+void MoveAtOpenAnim::StartActivateAnimation() {
   if (RectTransform* rect = rectTransform()) {
     Own(AnchoredPositionTween(*rect, endPosition, duration).SetEase(ease));
   }
 }
 
-void Qel_UIComponents_Animation_MoveAtOpenAnim::StartDeactivateAnimation() {
+void MoveAtOpenAnim::StartDeactivateAnimation() {
   if (RectTransform* rect = rectTransform()) {
     Own(AnchoredPositionTween(*rect, startPosition, duration).SetEase(ease));
   }
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -4,15 +4,14 @@
 
 #include "framework/ui/animation_base.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_Animation_MoveAtOpenAnim : public Qel_UIComponents_AnimationBase {
-  CW_COMPONENT(Qel_UIComponents_Animation_MoveAtOpenAnim)
+class MoveAtOpenAnim : public AnimationBase {
+  CW_COMPONENT(MoveAtOpenAnim, "Qel_UIComponents_Animation_MoveAtOpenAnim")
 
  public:
-  Qel_UIComponents_Animation_MoveAtOpenAnim() = default;
-  Qel_UIComponents_Animation_MoveAtOpenAnim(const Qel_UIComponents_Animation_MoveAtOpenAnim&) =
-      default;
+  MoveAtOpenAnim() = default;
+  MoveAtOpenAnim(const MoveAtOpenAnim&) = default;
 
   Vec2 startPosition{0.0f};
   Vec2 endPosition{0.0f};
@@ -25,4 +24,4 @@ class Qel_UIComponents_Animation_MoveAtOpenAnim : public Qel_UIComponents_Animat
   void Awake() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -3,18 +3,18 @@
 #include "framework/events/coin_events.h"
 #include "platform/tween/tween.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_NoThanksButton);
+CW_REGISTER_COMPONENT(NoThanksButton);
 
-void Qel_UIComponents_NoThanksButton::SendLoadNextLevelEvent() {
+void NoThanksButton::SendLoadNextLevelEvent() {
   // A second tap would count the reward and load the level twice.
   if (pressed_) return;
   pressed_ = true;
-  Qel_Events_Coin_AddCoinToTheCounterEvent::Send(1);
+  qel::events::coin::AddCoinToTheCounterEvent::Send(1);
   Tweens::DelayedCall(kLoadDelay, [this] {
-    Qel_UIComponents_LevelButton::SendLoadNextLevelEvent();
+    LevelButton::SendLoadNextLevelEvent();
   }).SetTarget(*this);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -5,16 +5,15 @@
 
 #include "framework/ui/level_button.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_NoThanksButton : public Qel_UIComponents_LevelButton {
-  CW_COMPONENT(Qel_UIComponents_NoThanksButton)
+class NoThanksButton : public LevelButton {
+  CW_COMPONENT(NoThanksButton, "Qel_UIComponents_NoThanksButton")
 
  public:
-  Qel_UIComponents_NoThanksButton() = default;
+  NoThanksButton() = default;
   // A copy starts unpressed.
-  Qel_UIComponents_NoThanksButton(const Qel_UIComponents_NoThanksButton& other)
-      : Qel_UIComponents_LevelButton(other) {}
+  NoThanksButton(const NoThanksButton& other) : LevelButton(other) {}
 
   static constexpr float kLoadDelay = 3.0f;
 
@@ -24,4 +23,4 @@ class Qel_UIComponents_NoThanksButton : public Qel_UIComponents_LevelButton {
   bool pressed_ = false;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

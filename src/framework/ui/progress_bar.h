@@ -1,9 +1,9 @@
 #pragma once
-// A filled-image progress bar with one or more fills (Qel_UIComponents_ProgressBarFillData),
+// A filled-image progress bar with one or more fills (qel::ui::ProgressBarFillData),
 // shown and hidden like any animated element.
 //
 //   bar.SetRatio(0.75f, 0);                                  // fill 0 glides to 0.75
-//   Qel_Events_UI_ProgressBarFillEvent::Send("wax", 1.0f, 0); // the same, by element id
+//   qel::events::ui::ProgressBarFillEvent::Send("wax", 1.0f, 0); // the same, by element id
 //
 // When a fill reaches its target the bar raises FillEvent with the fill's index,
 // and FillEventEditor too when that target is exactly 1. Fill indexes outside the
@@ -19,16 +19,16 @@
 #include "platform/ui/ui_callbacks.h"
 #include "platform/ui/ui_rect.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_ProgressBar : public Qel_UISystem_AnimatedUIElement {
-  CW_COMPONENT(Qel_UIComponents_ProgressBar)
+class ProgressBar : public AnimatedUIElement {
+  CW_COMPONENT(ProgressBar, "Qel_UIComponents_ProgressBar")
 
  public:
-  Qel_UIComponents_ProgressBar() = default;
-  Qel_UIComponents_ProgressBar(const Qel_UIComponents_ProgressBar&) = default;
+  ProgressBar() = default;
+  ProgressBar(const ProgressBar&) = default;
 
-  std::vector<Qel_UIComponents_ProgressBarFillData> fillData;
+  std::vector<ProgressBarFillData> fillData;
   // The two ends of the handles' path.
   Ref<RectTransform> handleStartTransform;
   Ref<RectTransform> handleEndTransform;
@@ -46,11 +46,11 @@ class Qel_UIComponents_ProgressBar : public Qel_UISystem_AnimatedUIElement {
   void Update() override;
 
  private:
-  // Handler of Qel_Events_UI_ProgressBarFillEvent.
+  // Handler of qel::events::ui::ProgressBarFillEvent.
   void OnProgressBarFill(const std::string& elementID, float ratio, int index);
   void OnFillReachedTarget(std::size_t index);
   bool ValidIndex(int index) const;
-  void PlaceHandle(Qel_UIComponents_ProgressBarFillData& fill) const;
+  void PlaceHandle(ProgressBarFillData& fill) const;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-namespace cw {
+namespace cw::qel::ui {
 
-void Qel_UIComponents_ProgressBarFillData::SetDirectly(float value) {
+void ProgressBarFillData::SetDirectly(float value) {
   currentValue_ = value;
   speedCalculator.Init(value);
 }
 
-void Qel_UIComponents_ProgressBarFillData::SetHandle(Vec3 position) {
+void ProgressBarFillData::SetHandle(Vec3 position) {
   if (handle) handle->transform().SetPosition(position);
 }
 
-bool Qel_UIComponents_ProgressBarFillData::Step(float deltaTime) {
+bool ProgressBarFillData::Step(float deltaTime) {
   speedCalculator.targetValue = targetValue;
   speedCalculator.Step(deltaTime);
   currentValue_ = speedCalculator.CurrentValue();
@@ -32,4 +32,4 @@ bool Qel_UIComponents_ProgressBarFillData::Step(float deltaTime) {
   return false;
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

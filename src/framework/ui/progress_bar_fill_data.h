@@ -14,15 +14,15 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_ProgressBarFillData {
+class ProgressBarFillData {
  public:
   static constexpr float kOnTargetDistance = 0.01f;
 
   Ref<Image> fillImage;
   float targetValue = 0.0f;
-  Qel_SpeedCalculator speedCalculator;
+  SpeedCalculator speedCalculator;
   bool remap = false;
   float remapMin = 0.0f;
   float remapMax = 1.0f;
@@ -31,7 +31,7 @@ class Qel_UIComponents_ProgressBarFillData {
   bool setHandle = false;
   Ref<RectTransform> handle;
 
-  CallbackList<Qel_UIComponents_ProgressBarFillData*> FillEvent;
+  CallbackList<ProgressBarFillData*> FillEvent;
 
   float CurrentValue() const noexcept { return currentValue_; }
   float MappedValue() const noexcept { return mappedValue_; }
@@ -56,4 +56,4 @@ class Qel_UIComponents_ProgressBarFillData {
   bool onTarget_ = true;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -4,16 +4,16 @@
 
 #include "platform/base/mathf.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_ProgressBarText);
+CW_REGISTER_COMPONENT(ProgressBarText);
 
-std::string Qel_UIComponents_ProgressBarText::Format(float ratio) {
+std::string ProgressBarText::Format(float ratio) {
   return std::to_string(RoundToInt(ratio * 100.0f)) + "%";
 }
 
-void Qel_UIComponents_ProgressBarText::Update() {
+void ProgressBarText::Update() {
   if (progressBar && text) text->SetText(Format(progressBar->GetRatio(index)));
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

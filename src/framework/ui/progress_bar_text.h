@@ -6,17 +6,17 @@
 #include "framework/ui/ui_element.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_ProgressBarText : public Qel_UISystem_UIElement {
-  CW_COMPONENT(Qel_UIComponents_ProgressBarText)
+class ProgressBarText : public UIElement {
+  CW_COMPONENT(ProgressBarText, "Qel_UIComponents_ProgressBarText")
 
  public:
-  Qel_UIComponents_ProgressBarText() = default;
-  Qel_UIComponents_ProgressBarText(const Qel_UIComponents_ProgressBarText&) = default;
+  ProgressBarText() = default;
+  ProgressBarText(const ProgressBarText&) = default;
 
-  Ref<Qel_UIComponents_ProgressBar> progressBar;
-  Ref<Qel_UIComponents_GenericText> text;
+  Ref<ProgressBar> progressBar;
+  Ref<GenericText> text;
   int index = 0;
 
   // The label for a fill value: value x 100, rounded half to even, then "%".
@@ -26,4 +26,4 @@ class Qel_UIComponents_ProgressBarText : public Qel_UISystem_UIElement {
   void Update() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

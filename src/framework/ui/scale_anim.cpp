@@ -1,8 +1,8 @@
 #include "framework/ui/scale_anim.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_Animation_ScaleAnim);
+CW_REGISTER_COMPONENT(ScaleAnim);
 
 Tween SizeDeltaTween(RectTransform& rect, Vec2 end, float duration) {
   Ref<RectTransform> ref(rect);
@@ -22,24 +22,24 @@ Tween AnchoredPositionTween(RectTransform& rect, Vec2 end, float duration) {
                     end, duration);
 }
 
-void Qel_UIComponents_Animation_ScaleAnim::Awake() {
+void ScaleAnim::Awake() {
   if (RectTransform* rect = rectTransform()) endScale = rect->sizeDelta();
 }
 
-void Qel_UIComponents_Animation_ScaleAnim::SetActivateValues() {
+void ScaleAnim::SetActivateValues() {
   if (RectTransform* rect = rectTransform()) rect->SetSizeDelta(Vec2(0.0f));
 }
 
-void Qel_UIComponents_Animation_ScaleAnim::StartActivateAnimation() {
+void ScaleAnim::StartActivateAnimation() {
   if (RectTransform* rect = rectTransform()) {
     Own(SizeDeltaTween(*rect, endScale, duration).SetEase(ease));
   }
 }
 
-void Qel_UIComponents_Animation_ScaleAnim::StartDeactivateAnimation() {
+void ScaleAnim::StartDeactivateAnimation() {
   if (RectTransform* rect = rectTransform()) {
     Own(SizeDeltaTween(*rect, Vec2(0.0f), duration).SetEase(ease));
   }
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -4,14 +4,14 @@
 
 #include "framework/ui/animation_base.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_Animation_ScaleAnim : public Qel_UIComponents_AnimationBase {
-  CW_COMPONENT(Qel_UIComponents_Animation_ScaleAnim)
+class ScaleAnim : public AnimationBase {
+  CW_COMPONENT(ScaleAnim, "Qel_UIComponents_Animation_ScaleAnim")
 
  public:
-  Qel_UIComponents_Animation_ScaleAnim() = default;
-  Qel_UIComponents_Animation_ScaleAnim(const Qel_UIComponents_Animation_ScaleAnim&) = default;
+  ScaleAnim() = default;
+  ScaleAnim(const ScaleAnim&) = default;
 
   Vec2 endScale{0.0f};
 
@@ -28,4 +28,4 @@ Tween SizeDeltaTween(RectTransform& rect, Vec2 end, float duration);
 // An anchored-position tween of a UI rectangle.
 Tween AnchoredPositionTween(RectTransform& rect, Vec2 end, float duration);
 
-}  // namespace cw
+}  // namespace cw::qel::ui

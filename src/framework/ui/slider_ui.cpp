@@ -4,25 +4,25 @@
 
 #include "platform/core/time.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_SliderUI);
+CW_REGISTER_COMPONENT(SliderUI);
 
-Slider* Qel_UIComponents_SliderUI::control() const {
+Slider* SliderUI::control() const {
   if (Slider* chosen = slider.get()) return chosen;
   return GetComponent<Slider>();
 }
 
-void Qel_UIComponents_SliderUI::SetRatio(float ratio) {
+void SliderUI::SetRatio(float ratio) {
   if (Slider* s = control())
     targetValue = static_cast<float>(static_cast<int>(s->maxValue() * ratio));
 }
 
-void Qel_UIComponents_SliderUI::Update() {
+void SliderUI::Update() {
   Slider* s = control();
   if (s == nullptr) return;
   const float t = std::min(1.0f, std::max(0.0f, Time::deltaTime() * lerpSpeed));
   s->SetValue(s->value() + (targetValue - s->value()) * t);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

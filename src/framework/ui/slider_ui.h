@@ -6,14 +6,14 @@
 #include "platform/core/ref.h"
 #include "platform/ui/ui_slider.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_SliderUI : public Component {
-  CW_COMPONENT(Qel_UIComponents_SliderUI)
+class SliderUI : public Component {
+  CW_COMPONENT(SliderUI, "Qel_UIComponents_SliderUI")
 
  public:
-  Qel_UIComponents_SliderUI() = default;
-  Qel_UIComponents_SliderUI(const Qel_UIComponents_SliderUI&) = default;
+  SliderUI() = default;
+  SliderUI(const SliderUI&) = default;
 
   // Empty: the Slider on this object.
   Ref<Slider> slider;
@@ -30,4 +30,4 @@ class Qel_UIComponents_SliderUI : public Component {
   Slider* control() const;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -2,7 +2,7 @@
 // A number that glides toward its target. The owner sets `targetValue` and calls
 // Step once per frame.
 //
-//   Qel_SpeedCalculator fill;
+//   qel::SpeedCalculator fill;
 //   fill.speedCalculatorType = SpeedCalculatorType::Linear;
 //   fill.targetValue = 1.0f;
 //   fill.Step();                     // by this frame's deltaTime
@@ -10,9 +10,9 @@
 
 #include "framework/ui/speed_calculator_type.h"
 
-namespace cw {
+namespace cw::qel {
 
-class Qel_SpeedCalculator {
+class SpeedCalculator {
  public:
   SpeedCalculatorType speedCalculatorType = SpeedCalculatorType::SmoothDamp;
   float smoothTime = 0.5f;  // seconds
@@ -43,4 +43,4 @@ class Qel_SpeedCalculator {
   float currentVelocity_ = 0.0f;
 };
 
-}  // namespace cw
+}  // namespace cw::qel

@@ -1,13 +1,13 @@
 #pragma once
 // A position (or any 3-D vector) that glides toward its target; the twin of
-// Qel_SpeedCalculator without clamping. Linear moves along the straight line.
+// qel::SpeedCalculator without clamping. Linear moves along the straight line.
 
 #include "framework/ui/speed_calculator_type.h"
 #include "platform/base/mathf.h"
 
-namespace cw {
+namespace cw::qel {
 
-class Qel_SpeedCalculatorVector3 {
+class SpeedCalculatorVector3 {
  public:
   SpeedCalculatorType speedCalculatorType = SpeedCalculatorType::SmoothDamp;
   float smoothTime = 0.5f;
@@ -28,4 +28,4 @@ class Qel_SpeedCalculatorVector3 {
   Vec3 currentVelocity_{0.0f};
 };
 
-}  // namespace cw
+}  // namespace cw::qel

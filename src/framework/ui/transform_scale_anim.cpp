@@ -1,23 +1,23 @@
 #include "framework/ui/transform_scale_anim.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_Animation_TransformScale);
+CW_REGISTER_COMPONENT(TransformScale);
 
-void Qel_UIComponents_Animation_TransformScale::Awake() {
+void TransformScale::Awake() {
   endScale = transform().localScale();
 }
 
-void Qel_UIComponents_Animation_TransformScale::SetActivateValues() {
+void TransformScale::SetActivateValues() {
   transform().SetLocalScale(Vec3(0.0f));
 }
 
-void Qel_UIComponents_Animation_TransformScale::StartActivateAnimation() {
+void TransformScale::StartActivateAnimation() {
   Own(DOScale(transform(), endScale, duration));
 }
 
-void Qel_UIComponents_Animation_TransformScale::StartDeactivateAnimation() {
+void TransformScale::StartDeactivateAnimation() {
   Own(DOScale(transform(), Vec3(0.0f), duration));
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

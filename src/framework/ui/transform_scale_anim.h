@@ -4,15 +4,14 @@
 
 #include "framework/ui/animation_base.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_Animation_TransformScale : public Qel_UIComponents_AnimationBase {
-  CW_COMPONENT(Qel_UIComponents_Animation_TransformScale)
+class TransformScale : public AnimationBase {
+  CW_COMPONENT(TransformScale, "Qel_UIComponents_Animation_TransformScale")
 
  public:
-  Qel_UIComponents_Animation_TransformScale() = default;
-  Qel_UIComponents_Animation_TransformScale(const Qel_UIComponents_Animation_TransformScale&) =
-      default;
+  TransformScale() = default;
+  TransformScale(const TransformScale&) = default;
 
   Vec3 endScale{1.0f};
 
@@ -24,4 +23,4 @@ class Qel_UIComponents_Animation_TransformScale : public Qel_UIComponents_Animat
   void Awake() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -1,16 +1,16 @@
 #include "framework/ui/ui_button_component.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_UIButton);
+CW_REGISTER_COMPONENT(UIButton);
 
-void Qel_UIComponents_UIButton::Awake() {
+void UIButton::Awake() {
   button = GetComponent<Button>();
 }
 
-void Qel_UIComponents_UIButton::OnPointerClick(const PointerEventData&) {
+void UIButton::OnPointerClick(const PointerEventData&) {
   if (button && !button->IsInteractable()) return;
   OnClick();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

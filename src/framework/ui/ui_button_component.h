@@ -8,16 +8,15 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_callbacks.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_UIButton : public Qel_UISystem_UIElement, public IPointerClickHandler {
-  CW_COMPONENT(Qel_UIComponents_UIButton)
+class UIButton : public UIElement, public IPointerClickHandler {
+  CW_COMPONENT(UIButton, "Qel_UIComponents_UIButton")
 
  public:
-  Qel_UIComponents_UIButton() = default;
+  UIButton() = default;
   // A copy takes the button of its own object when created.
-  Qel_UIComponents_UIButton(const Qel_UIComponents_UIButton& other)
-      : Qel_UISystem_UIElement(other), IPointerClickHandler(other) {}
+  UIButton(const UIButton& other) : UIElement(other), IPointerClickHandler(other) {}
 
   // The engine button on the same object, taken when created (may be empty).
   Ref<Button> button;
@@ -29,4 +28,4 @@ class Qel_UIComponents_UIButton : public Qel_UISystem_UIElement, public IPointer
   void Awake() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -1,7 +1,7 @@
 #include "framework/ui/ui_element.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UISystem_UIElement);
+CW_REGISTER_COMPONENT(UIElement);
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -5,17 +5,17 @@
 
 #include "framework/events/event_listener.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UISystem_UIElement : public Qel_EventSystem_EventListener {
-  CW_COMPONENT(Qel_UISystem_UIElement)
+class UIElement : public qel::events::EventListener {
+  CW_COMPONENT(UIElement, "Qel_UISystem_UIElement")
 
  public:
-  Qel_UISystem_UIElement() = default;
-  Qel_UISystem_UIElement(const Qel_UISystem_UIElement&) = default;
+  UIElement() = default;
+  UIElement(const UIElement&) = default;
 
   // Must be unique among the elements under the UI manager.
   std::string id;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

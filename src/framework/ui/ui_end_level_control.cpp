@@ -3,11 +3,11 @@
 #include "framework/events/coin_events.h"
 #include "platform/base/log.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_UiEndLevelControl);
+CW_REGISTER_COMPONENT(UiEndLevelControl);
 
-void Qel_UIComponents_UiEndLevelControl::OnEnable() {
+void UiEndLevelControl::OnEnable() {
   if (!noThanksButton) return;
   noThanksButton->SetActive(false);
   // Shown again: the wait starts over.
@@ -18,30 +18,30 @@ void Qel_UIComponents_UiEndLevelControl::OnEnable() {
                   }).SetTarget(*this);
 }
 
-void Qel_UIComponents_UiEndLevelControl::Start() {
+void UiEndLevelControl::Start() {
   SubscribeEvents();
 }
 
-void Qel_UIComponents_UiEndLevelControl::OnDestroy() {
+void UiEndLevelControl::OnDestroy() {
   UnsubscribeEvents();
 }
 
-void Qel_UIComponents_UiEndLevelControl::SubscribeEvents() {
-  Qel_Events_Coin_AddCoinToTheCounterEvent::Subscribe(
-      this, &Qel_UIComponents_UiEndLevelControl::OnAddCoinToTheCounter);
+void UiEndLevelControl::SubscribeEvents() {
+  qel::events::coin::AddCoinToTheCounterEvent::Subscribe(this,
+                                                         &UiEndLevelControl::OnAddCoinToTheCounter);
 }
 
-void Qel_UIComponents_UiEndLevelControl::UnsubscribeEvents() {
-  Qel_Events_Coin_AddCoinToTheCounterEvent::Unsubscribe(
-      this, &Qel_UIComponents_UiEndLevelControl::OnAddCoinToTheCounter);
+void UiEndLevelControl::UnsubscribeEvents() {
+  qel::events::coin::AddCoinToTheCounterEvent::Unsubscribe(
+      this, &UiEndLevelControl::OnAddCoinToTheCounter);
 }
 
-Animator* Qel_UIComponents_UiEndLevelControl::stateAnimator() const {
+Animator* UiEndLevelControl::stateAnimator() const {
   if (Animator* chosen = animator.get()) return chosen;
   return GetComponent<Animator>();
 }
 
-void Qel_UIComponents_UiEndLevelControl::OnAddCoinToTheCounter(int) {
+void UiEndLevelControl::OnAddCoinToTheCounter(int) {
   if (Animator* player = stateAnimator()) {
     player->Play(kCoinsState);
   } else {
@@ -49,4 +49,4 @@ void Qel_UIComponents_UiEndLevelControl::OnAddCoinToTheCounter(int) {
   }
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

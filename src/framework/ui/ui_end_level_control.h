@@ -14,18 +14,17 @@
 #include "platform/core/ref.h"
 #include "platform/tween/tween.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_UiEndLevelControl : public Component,
-                                           public Qel_EventSystem_IEventSubscriber {
-  CW_COMPONENT(Qel_UIComponents_UiEndLevelControl)
+class UiEndLevelControl : public Component, public qel::events::IEventSubscriber {
+  CW_COMPONENT(UiEndLevelControl, "Qel_UIComponents_UiEndLevelControl")
 
  public:
-  Qel_UIComponents_UiEndLevelControl() = default;
+  UiEndLevelControl() = default;
   // A copy does not take over the original's pending show.
-  Qel_UIComponents_UiEndLevelControl(const Qel_UIComponents_UiEndLevelControl& other)
+  UiEndLevelControl(const UiEndLevelControl& other)
       : Component(other),
-        Qel_EventSystem_IEventSubscriber(other),
+        qel::events::IEventSubscriber(other),
         noThanksButton(other.noThanksButton),
         animator(other.animator) {}
 
@@ -36,7 +35,7 @@ class Qel_UIComponents_UiEndLevelControl : public Component,
   // Empty: the Animator on this object.
   Ref<Animator> animator;
 
-  // Handler of Qel_Events_Coin_AddCoinToTheCounterEvent.
+  // Handler of qel::events::coin::AddCoinToTheCounterEvent.
   void OnAddCoinToTheCounter(int coinNumber);
 
   void SubscribeEvents() override;
@@ -53,4 +52,4 @@ class Qel_UIComponents_UiEndLevelControl : public Component,
   Tween showNoThanks_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

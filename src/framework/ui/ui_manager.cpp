@@ -8,9 +8,9 @@
 #include "framework/ui/ui_screen.h"
 #include "platform/base/log.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UISystem_UIManager);
+CW_REGISTER_COMPONENT(UIManager);
 
 namespace {
 template <class T>
@@ -23,49 +23,47 @@ void CollectMissing(const GameObject& root, std::vector<Ref<T>>& list) {
 }
 }  // namespace
 
-void Qel_UISystem_UIManager::UseThisInsteadOfCreate() {
+void UIManager::UseThisInsteadOfCreate() {
   CollectMissing(gameObject(), uiScreens);
   CollectMissing(gameObject(), uiElements);
 }
 
-void Qel_UISystem_UIManager::OnEnable() {
+void UIManager::OnEnable() {
   SubscribeEvents();
 }
 
-void Qel_UISystem_UIManager::OnDisable() {
+void UIManager::OnDisable() {
   UnsubscribeEvents();
 }
 
-void Qel_UISystem_UIManager::SubscribeEvents() {
-  Qel_Events_UI_SetScreenEvent::Subscribe(this, &Qel_UISystem_UIManager::SetScreen);
-  Qel_Events_UI_SetActiveUIElementEvent::Subscribe(this,
-                                                   &Qel_UISystem_UIManager::SetActiveUIElement);
+void UIManager::SubscribeEvents() {
+  qel::events::ui::SetScreenEvent::Subscribe(this, &UIManager::SetScreen);
+  qel::events::ui::SetActiveUIElementEvent::Subscribe(this, &UIManager::SetActiveUIElement);
 }
 
-void Qel_UISystem_UIManager::UnsubscribeEvents() {
-  Qel_Events_UI_SetScreenEvent::Unsubscribe(this, &Qel_UISystem_UIManager::SetScreen);
-  Qel_Events_UI_SetActiveUIElementEvent::Unsubscribe(this,
-                                                     &Qel_UISystem_UIManager::SetActiveUIElement);
+void UIManager::UnsubscribeEvents() {
+  qel::events::ui::SetScreenEvent::Unsubscribe(this, &UIManager::SetScreen);
+  qel::events::ui::SetActiveUIElementEvent::Unsubscribe(this, &UIManager::SetActiveUIElement);
 }
 
-void Qel_UISystem_UIManager::Start() {
+void UIManager::Start() {
   currentScreen_ = startScreen;
-  for (const Ref<Qel_UISystem_UIScreen>& screen : uiScreens) {
+  for (const Ref<UIScreen>& screen : uiScreens) {
     if (screen) screen->ConnectTo(*this);
   }
   SetScreen(startScreen);
 }
 
-void Qel_UISystem_UIManager::SetScreen(ScreenCode screen) {
+void UIManager::SetScreen(ScreenCode screen) {
   ScreenClosed.Invoke(currentScreen_);
   currentScreen_ = screen;
   ScreenOpened.Invoke(currentScreen_);
 }
 
 template <class T>
-T* Qel_UISystem_UIManager::Find(const std::string& id) const {
-  for (const Ref<Qel_UISystem_UIElement>& ref : uiElements) {
-    Qel_UISystem_UIElement* element = ref.get();
+T* UIManager::Find(const std::string& id) const {
+  for (const Ref<UIElement>& ref : uiElements) {
+    UIElement* element = ref.get();
     if (element == nullptr || element->id != id) continue;
     if (T* typed = dynamic_cast<T*>(element)) return typed;
   }
@@ -73,25 +71,24 @@ T* Qel_UISystem_UIManager::Find(const std::string& id) const {
   return nullptr;
 }
 
-Qel_UISystem_UIElement* Qel_UISystem_UIManager::GetUIElement(const std::string& id) const {
-  return Find<Qel_UISystem_UIElement>(id);
+UIElement* UIManager::GetUIElement(const std::string& id) const {
+  return Find<UIElement>(id);
 }
 
-Qel_UISystem_AnimatedUIElement* Qel_UISystem_UIManager::GetAnimatedUIElement(
-    const std::string& id) const {
-  return Find<Qel_UISystem_AnimatedUIElement>(id);
+AnimatedUIElement* UIManager::GetAnimatedUIElement(const std::string& id) const {
+  return Find<AnimatedUIElement>(id);
 }
 
-void Qel_UISystem_UIManager::ActivateUIElement(const std::string& id) {
+void UIManager::ActivateUIElement(const std::string& id) {
   SetActiveUIElement(id, true);
 }
 
-void Qel_UISystem_UIManager::DeactivateUIElement(const std::string& id) {
+void UIManager::DeactivateUIElement(const std::string& id) {
   SetActiveUIElement(id, false);
 }
 
-void Qel_UISystem_UIManager::SetActiveUIElement(const std::string& id, bool isActive) {
-  if (Qel_UISystem_UIElement* element = GetUIElement(id)) element->gameObject().SetActive(isActive);
+void UIManager::SetActiveUIElement(const std::string& id, bool isActive) {
+  if (UIElement* element = GetUIElement(id)) element->gameObject().SetActive(isActive);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

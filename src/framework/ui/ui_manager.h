@@ -1,15 +1,15 @@
 #pragma once
 // The UI manager: which screen is current, and the look-up of UI elements by id.
 //
-//   Qel_UISystem_UIManager::Instance().SetScreen(ScreenCode::LevelEndWin);
-//   if (auto* popUp = Qel_UISystem_UIManager::Instance().GetAnimatedUIElement("rvPopUp"))
+//   qel::ui::UIManager::Instance().SetScreen(ScreenCode::LevelEndWin);
+//   if (auto* popUp = qel::ui::UIManager::Instance().GetAnimatedUIElement("rvPopUp"))
 //     popUp->Show();
 //
 // At its creation the manager collects every screen and element below its object
 // (inactive ones included); elements created later are only found when they were
 // added to the lists by hand. On its first frame it connects the screens and opens
-// `startScreen`. While enabled it answers Qel_Events_UI_SetScreenEvent (the form
-// with one value) and Qel_Events_UI_SetActiveUIElementEvent.
+// `startScreen`. While enabled it answers qel::events::ui::SetScreenEvent (the form
+// with one value) and qel::events::ui::SetActiveUIElementEvent.
 
 #include <string>
 #include <vector>
@@ -20,25 +20,25 @@
 #include "framework/ui/screen_code.h"
 #include "platform/core/ref.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UISystem_UIScreen;
-class Qel_UISystem_UIElement;
-class Qel_UISystem_AnimatedUIElement;
+class UIScreen;
+class UIElement;
+class AnimatedUIElement;
 
-class Qel_UISystem_UIManager : public Qel_Patterns_SingletonMono<Qel_UISystem_UIManager>,
-                               public Qel_EventSystem_IEventSubscriber {
-  CW_COMPONENT(Qel_UISystem_UIManager)
+class UIManager : public qel::patterns::SingletonMono<UIManager>,
+                  public qel::events::IEventSubscriber {
+  CW_COMPONENT(UIManager, "Qel_UISystem_UIManager")
 
  public:
   // The callback type of the screen notifications.
   using UIAction = CallbackList<ScreenCode>;
 
-  Qel_UISystem_UIManager() = default;
-  Qel_UISystem_UIManager(const Qel_UISystem_UIManager&) = default;
+  UIManager() = default;
+  UIManager(const UIManager&) = default;
 
-  std::vector<Ref<Qel_UISystem_UIScreen>> uiScreens;
-  std::vector<Ref<Qel_UISystem_UIElement>> uiElements;
+  std::vector<Ref<UIScreen>> uiScreens;
+  std::vector<Ref<UIElement>> uiElements;
   ScreenCode startScreen = ScreenCode::Start;
 
   UIAction ScreenOpened;
@@ -51,9 +51,9 @@ class Qel_UISystem_UIManager : public Qel_Patterns_SingletonMono<Qel_UISystem_UI
   void SetScreen(ScreenCode screen);
 
   // The first listed element with that id, or nullptr (logged).
-  Qel_UISystem_UIElement* GetUIElement(const std::string& id) const;
+  UIElement* GetUIElement(const std::string& id) const;
   // The first listed animated element with that id, or nullptr (logged).
-  Qel_UISystem_AnimatedUIElement* GetAnimatedUIElement(const std::string& id) const;
+  AnimatedUIElement* GetAnimatedUIElement(const std::string& id) const;
   void ActivateUIElement(const std::string& id);
   void DeactivateUIElement(const std::string& id);
   void SetActiveUIElement(const std::string& id, bool isActive);
@@ -74,4 +74,4 @@ class Qel_UISystem_UIManager : public Qel_Patterns_SingletonMono<Qel_UISystem_UI
   ScreenCode currentScreen_ = ScreenCode::None;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -1,17 +1,17 @@
 #include "framework/ui/ui_scale_anim_maker.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_Animation_UIScaleAnimMaker);
+CW_REGISTER_COMPONENT(UIScaleAnimMaker);
 
-void Qel_UIComponents_Animation_UIScaleAnimMaker::Execute() {
+void UIScaleAnimMaker::Execute() {
   scaleTween_.Kill();
   transform().SetLocalScale(startScale);
   scaleTween_ = DOScale(transform(), targetScale, animTime).SetDelay(delay).SetUpdate(true);
 }
 
-void Qel_UIComponents_Animation_UIScaleAnimMaker::OnScaleAnim(const std::string& targetId) {
+void UIScaleAnimMaker::OnScaleAnim(const std::string& targetId) {
   if (targetId == id) Execute();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

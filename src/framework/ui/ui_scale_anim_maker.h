@@ -9,17 +9,16 @@
 #include "platform/base/mathf.h"
 #include "platform/tween/tween.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UIComponents_Animation_UIScaleAnimMaker : public Qel_Execute_TimeBasedExecutor {
-  CW_COMPONENT(Qel_UIComponents_Animation_UIScaleAnimMaker)
+class UIScaleAnimMaker : public qel::execute::TimeBasedExecutor {
+  CW_COMPONENT(UIScaleAnimMaker, "Qel_UIComponents_Animation_UIScaleAnimMaker")
 
  public:
-  Qel_UIComponents_Animation_UIScaleAnimMaker() = default;
+  UIScaleAnimMaker() = default;
   // A copy does not take over the original's running pop.
-  Qel_UIComponents_Animation_UIScaleAnimMaker(
-      const Qel_UIComponents_Animation_UIScaleAnimMaker& other)
-      : Qel_Execute_TimeBasedExecutor(other),
+  UIScaleAnimMaker(const UIScaleAnimMaker& other)
+      : qel::execute::TimeBasedExecutor(other),
         startScale(other.startScale),
         targetScale(other.targetScale),
         animTime(other.animTime),
@@ -41,4 +40,4 @@ class Qel_UIComponents_Animation_UIScaleAnimMaker : public Qel_Execute_TimeBased
   Tween scaleTween_;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -2,21 +2,21 @@
 
 #include "framework/ui/ui_manager.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-CW_REGISTER_COMPONENT(Qel_UISystem_UIScreen);
+CW_REGISTER_COMPONENT(UIScreen);
 
-void Qel_UISystem_UIScreen::ConnectTo(Qel_UISystem_UIManager& uiManager) {
-  uiManager.ScreenOpened.Add(this, &Qel_UISystem_UIScreen::OnScreenOpened);
-  uiManager.ScreenClosed.Add(this, &Qel_UISystem_UIScreen::OnScreenClosed);
+void UIScreen::ConnectTo(UIManager& uiManager) {
+  uiManager.ScreenOpened.Add(this, &UIScreen::OnScreenOpened);
+  uiManager.ScreenClosed.Add(this, &UIScreen::OnScreenClosed);
 }
 
-void Qel_UISystem_UIScreen::OnScreenOpened(ScreenCode code) {
+void UIScreen::OnScreenOpened(ScreenCode code) {
   if (code == screenCode) gameObject().SetActive(true);
 }
 
-void Qel_UISystem_UIScreen::OnScreenClosed(ScreenCode code) {
+void UIScreen::OnScreenClosed(ScreenCode code) {
   if (code == screenCode) gameObject().SetActive(false);
 }
 
-}  // namespace cw
+}  // namespace cw::qel::ui

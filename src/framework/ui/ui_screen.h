@@ -6,23 +6,23 @@
 #include "framework/ui/screen_code.h"
 #include "platform/core/object.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-class Qel_UISystem_UIManager;
+class UIManager;
 
-class Qel_UISystem_UIScreen : public Component {
-  CW_COMPONENT(Qel_UISystem_UIScreen)
+class UIScreen : public Component {
+  CW_COMPONENT(UIScreen, "Qel_UISystem_UIScreen")
 
  public:
-  Qel_UISystem_UIScreen() = default;
-  Qel_UISystem_UIScreen(const Qel_UISystem_UIScreen&) = default;
+  UIScreen() = default;
+  UIScreen(const UIScreen&) = default;
 
   ScreenCode screenCode = ScreenCode::Generic;
 
   // Listens to the manager's open and close notifications (connecting twice is harmless).
-  void ConnectTo(Qel_UISystem_UIManager& uiManager);
+  void ConnectTo(UIManager& uiManager);
   void OnScreenOpened(ScreenCode code);
   void OnScreenClosed(ScreenCode code);
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

@@ -9,7 +9,7 @@
 namespace cw {
 
 // The identifiers of the photos taken so far, oldest first, and how many were taken.
-struct PhotosTaken : Qel_SavingSystem_SaveData {
+struct PhotosTaken : qel::saving::SaveData {
   static constexpr std::string_view kQualifiedName = "PhotoSystem.Scripts.Game.PhotosTaken";
   std::vector<std::string> takenPhotosList;
   int takenPhotoCount = 0;

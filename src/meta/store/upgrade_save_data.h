@@ -9,7 +9,7 @@
 namespace cw {
 
 // The bought level of every shop-room upgrade line.
-struct UpgradeSaveData : Qel_SavingSystem_SaveData {
+struct UpgradeSaveData : qel::saving::SaveData {
   static constexpr std::string_view kQualifiedName = "_Scripts.Store.Upgrade.Data.UpgradeSaveData";
   std::map<UpgradeType, int> upgradeLevels;
   template <class A>

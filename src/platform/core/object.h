@@ -143,10 +143,17 @@ std::unique_ptr<Component> CloneIfCopyable(const T& self) {
 }
 }  // namespace detail
 
-// Put CW_COMPONENT(ClassName) first in every concrete component class.
-#define CW_COMPONENT(Name)                                                       \
+// Put CW_COMPONENT(ClassName) first in every concrete component class. The
+// class's name as data (registered name, singleton object name) is ClassName,
+// or the second argument where it differs: CW_COMPONENT(ProgressBar,
+// "Qel_UIComponents_ProgressBar").
+#define CW_COMPONENT(...) \
+  CW_COMPONENT_PICK(__VA_ARGS__, CW_COMPONENT_NAMED, CW_COMPONENT_PLAIN)(__VA_ARGS__)
+#define CW_COMPONENT_PICK(_1, _2, chosen, ...) chosen
+#define CW_COMPONENT_PLAIN(Name) CW_COMPONENT_NAMED(Name, #Name)
+#define CW_COMPONENT_NAMED(Name, RegisteredName)                                 \
  public:                                                                         \
-  static constexpr std::string_view kClassName = #Name;                         \
+  static constexpr std::string_view kClassName = RegisteredName;                \
   std::string_view ClassName() const override { return kClassName; }            \
   std::unique_ptr<::cw::Component> Clone() const override {                     \
     return ::cw::detail::CloneIfCopyable(*this);                                \
@@ -154,9 +161,15 @@ std::unique_ptr<Component> CloneIfCopyable(const T& self) {
                                                                                  \
  private:
 
-// Put CW_REGISTER_COMPONENT(ClassName) in the class's .cpp to allow creation by name.
+// Put CW_REGISTER_COMPONENT(ClassName) in the class's .cpp to allow creation by
+// name; the name is the one CW_COMPONENT gave the class.
 #define CW_REGISTER_COMPONENT(Name) \
-  static const bool cw_registered_##Name = ::cw::ComponentRegistry::Register<Name>(#Name)
+  CW_REGISTER_COMPONENT_AS(Name, CW_REGISTER_CONCAT(cw_registered_, __COUNTER__))
+#define CW_REGISTER_COMPONENT_AS(Name, Variable) \
+  [[maybe_unused]] static const bool Variable =  \
+      ::cw::ComponentRegistry::Register<Name>(Name::kClassName)
+#define CW_REGISTER_CONCAT(a, b) CW_REGISTER_CONCAT_(a, b)
+#define CW_REGISTER_CONCAT_(a, b) a##b
 
 class GameObject final : public Object {
  public:

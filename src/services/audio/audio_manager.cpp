@@ -11,13 +11,13 @@
 #include "platform/core/world.h"
 #include "services/audio/settings_record.h"
 
-namespace cw {
+namespace cw::qel::audio {
 
-std::unique_ptr<Qel_Audio_Manager> Qel_Audio_Manager::_instance;
-bool Qel_Audio_Manager::isMute = false;
-Ref<AudioSource> Qel_Audio_Manager::background_;
-Ref<AudioSource> Qel_Audio_Manager::oneShot_;
-Ref<AudioSource> Qel_Audio_Manager::loop_;
+std::unique_ptr<Manager> Manager::_instance;
+bool Manager::isMute = false;
+Ref<AudioSource> Manager::background_;
+Ref<AudioSource> Manager::oneShot_;
+Ref<AudioSource> Manager::loop_;
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int kOneShotPriority = 10;
 constexpr int kLoopPriority = 1;
 constexpr int kBackgroundPriority = 0;
 
-constexpr std::array<std::string_view, Qel_Audio_Manager::kSoundCount> kSoundNames{
+constexpr std::array<std::string_view, Manager::kSoundCount> kSoundNames{
     "Button",        "DecorationsShake",      "LighterSet",  "LighterOn",  "WickOnFire",
     "Popit",         "CreatingMoldInTheSand", "Splash",      "WaxPouring", "EndLevelButton",
     "LighterGasSet", "LighterGasOn",          "ButtonLight", "Background", "Star",
@@ -34,44 +34,44 @@ constexpr std::array<std::string_view, Qel_Audio_Manager::kSoundCount> kSoundNam
 
 }  // namespace
 
-std::string_view SoundName(Qel_Audio_Manager::Sound sound) {
+std::string_view SoundName(Manager::Sound sound) {
   const auto i = static_cast<std::size_t>(sound);
   return i < kSoundNames.size() ? kSoundNames[i] : std::string_view("Unknown");
 }
 
 namespace {
-Qel_Audio_Manager::SoundTableSource& DefaultTableSource() {
-  static Qel_Audio_Manager::SoundTableSource source = nullptr;
+Manager::SoundTableSource& DefaultTableSource() {
+  static Manager::SoundTableSource source = nullptr;
   return source;
 }
 }  // namespace
 
-void Qel_Audio_Manager::SetDefaultSoundTableSource(SoundTableSource source) noexcept {
+void Manager::SetDefaultSoundTableSource(SoundTableSource source) noexcept {
   DefaultTableSource() = source;
 }
 
-Qel_Audio_Manager::Qel_Audio_Manager() {
+Manager::Manager() {
   if (DefaultTableSource() != nullptr) table_ = DefaultTableSource()();
-  SetIsMute(Qel_SavingSystem_SettingsSaveHelper::GetSettingsSaveData().isMute);
+  SetIsMute(qel::saving::SettingsSaveHelper::GetSettingsSaveData().isMute);
   Holder();
 }
 
 // The channel handles are statics of their own; they are let go in
 // DestroyInstance, never here: a manager still alive at exit is destroyed
 // after those statics are gone.
-Qel_Audio_Manager::~Qel_Audio_Manager() {
+Manager::~Manager() {
   if (GameObject* h = holder_.get()) Destroy(h);
   for (const Ref<AudioSource>& source : positioned_) {
     if (source) Destroy(&source->gameObject());
   }
 }
 
-Qel_Audio_Manager& Qel_Audio_Manager::Instance() {
-  if (!_instance) _instance.reset(new Qel_Audio_Manager());
+Manager& Manager::Instance() {
+  if (!_instance) _instance.reset(new Manager());
   return *_instance;
 }
 
-void Qel_Audio_Manager::DestroyInstance() {
+void Manager::DestroyInstance() {
   _instance.reset();
   background_.reset();
   oneShot_.reset();
@@ -79,7 +79,7 @@ void Qel_Audio_Manager::DestroyInstance() {
   isMute = false;  // read again from the settings record by the next manager
 }
 
-GameObject* Qel_Audio_Manager::Holder() {
+GameObject* Manager::Holder() {
   if (!holder_ && World::HasCurrent()) {
     GameObject& h = GameObject::Create("SoundHolder");
     DontDestroyOnLoad(h);
@@ -88,8 +88,7 @@ GameObject* Qel_Audio_Manager::Holder() {
   return holder_.get();
 }
 
-AudioSource* Qel_Audio_Manager::Channel(Ref<AudioSource>& slot, int priority, bool loop,
-                                        float volume) {
+AudioSource* Manager::Channel(Ref<AudioSource>& slot, int priority, bool loop, float volume) {
   // A channel lives on the holder; a new holder (after the world that held
   // the old one ended) gets new channels.
   if (slot && &slot->gameObject() == holder_.get()) return slot.get();
@@ -105,13 +104,13 @@ AudioSource* Qel_Audio_Manager::Channel(Ref<AudioSource>& slot, int priority, bo
   return &source;
 }
 
-void Qel_Audio_Manager::SetIsMute(bool value) {
+void Manager::SetIsMute(bool value) {
   isMute = value;
-  UpdateSettingsRecord([value](Qel_SavingSystem_SettingsSaveData& r) { r.isMute = value; });
+  UpdateSettingsRecord([value](qel::saving::SettingsSaveData& r) { r.isMute = value; });
   ApplyMute();
 }
 
-void Qel_Audio_Manager::ApplyMute() {
+void Manager::ApplyMute() {
   for (AudioSource* source : {background_.get(), oneShot_.get(), loop_.get()}) {
     if (source != nullptr) source->SetMute(isMute);
   }
@@ -121,7 +120,7 @@ void Qel_Audio_Manager::ApplyMute() {
   for (const Ref<AudioSource>& source : positioned) source->SetMute(isMute);
 }
 
-const Qel_Audio_Manager::SoundAudioClip* Qel_Audio_Manager::GetAudioClip(Sound sound) const {
+const Manager::SoundAudioClip* Manager::GetAudioClip(Sound sound) const {
   for (const SoundAudioClip& entry : table_) {
     if (entry.sound == sound) return &entry;
   }
@@ -129,7 +128,7 @@ const Qel_Audio_Manager::SoundAudioClip* Qel_Audio_Manager::GetAudioClip(Sound s
   return nullptr;
 }
 
-void Qel_Audio_Manager::PlaySound(Sound sound) {
+void Manager::PlaySound(Sound sound) {
   AudioSource* channel = Channel(oneShot_, kOneShotPriority, false, 1.0f);
   const SoundAudioClip* entry = GetAudioClip(sound);
   if (channel == nullptr || entry == nullptr) return;
@@ -137,7 +136,7 @@ void Qel_Audio_Manager::PlaySound(Sound sound) {
   channel->PlayOneShot(entry->clip, entry->volume);
 }
 
-void Qel_Audio_Manager::PlaySound(Sound sound, Vec3 position) {
+void Manager::PlaySound(Sound sound, Vec3 position) {
   const SoundAudioClip* entry = GetAudioClip(sound);
   if (entry == nullptr || !entry->clip || !World::HasCurrent()) return;
   GameObject& object = GameObject::Create("Sound");
@@ -156,7 +155,7 @@ void Qel_Audio_Manager::PlaySound(Sound sound, Vec3 position) {
   positioned_.emplace_back(source);
 }
 
-void Qel_Audio_Manager::PlaySoundLoop(Sound sound, bool startStop) {
+void Manager::PlaySoundLoop(Sound sound, bool startStop) {
   AudioSource* channel = Channel(loop_, kLoopPriority, true, 1.0f);
   const SoundAudioClip* entry = GetAudioClip(sound);
   if (channel == nullptr || entry == nullptr) return;
@@ -169,7 +168,7 @@ void Qel_Audio_Manager::PlaySoundLoop(Sound sound, bool startStop) {
   }
 }
 
-void Qel_Audio_Manager::PlayBackgroundSound(Sound sound, bool startStop) {
+void Manager::PlayBackgroundSound(Sound sound, bool startStop) {
   AudioSource* channel = Channel(background_, kBackgroundPriority, true, kBackgroundDefaultVolume);
   const SoundAudioClip* entry = GetAudioClip(sound);
   if (channel == nullptr || entry == nullptr) return;
@@ -184,10 +183,10 @@ void Qel_Audio_Manager::PlayBackgroundSound(Sound sound, bool startStop) {
   }
 }
 
-void Qel_Audio_Manager::Reset() {
+void Manager::Reset() {
   if (AudioSource* s = background_.get()) s->Pause();
   if (AudioSource* s = oneShot_.get()) s->Stop();
   if (AudioSource* s = loop_.get()) s->Stop();
 }
 
-}  // namespace cw
+}  // namespace cw::qel::audio

@@ -21,7 +21,9 @@ namespace cw {
 class AudioSource;
 class GameObject;
 
-class Qel_Audio_Manager {
+namespace qel::audio {
+
+class Manager {
  public:
   enum class Sound {
     Button = 0,
@@ -56,13 +58,13 @@ class Qel_Audio_Manager {
   // Reach of a positioned sound, in world units.
   static constexpr float kPositionedMaxDistance = 100.0f;
 
-  Qel_Audio_Manager(const Qel_Audio_Manager&) = delete;
-  Qel_Audio_Manager& operator=(const Qel_Audio_Manager&) = delete;
-  ~Qel_Audio_Manager();
+  Manager(const Manager&) = delete;
+  Manager& operator=(const Manager&) = delete;
+  ~Manager();
 
   // Created on first use: takes the mute switch from the settings record and
   // makes the holder object (which survives scene loads).
-  static Qel_Audio_Manager& Instance();
+  static Manager& Instance();
   // Drops the manager with its holder and channels, and forgets the mute switch;
   // the next Instance() builds a fresh one from the stored settings (app
   // shutdown, tests).
@@ -102,13 +104,13 @@ class Qel_Audio_Manager {
   GameObject* holder() const { return holder_.get(); }
 
  private:
-  Qel_Audio_Manager();
+  Manager();
 
   GameObject* Holder();
   AudioSource* Channel(Ref<AudioSource>& slot, int priority, bool loop, float volume);
   static void ApplyMute();
 
-  static std::unique_ptr<Qel_Audio_Manager> _instance;
+  static std::unique_ptr<Manager> _instance;
   static bool isMute;
   static Ref<AudioSource> background_;
   static Ref<AudioSource> oneShot_;
@@ -120,6 +122,8 @@ class Qel_Audio_Manager {
 };
 
 // "Button", "DecorationsShake", ...
-std::string_view SoundName(Qel_Audio_Manager::Sound sound);
+std::string_view SoundName(Manager::Sound sound);
+
+}  // namespace qel::audio
 
 }  // namespace cw

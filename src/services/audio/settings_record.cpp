@@ -9,15 +9,14 @@
 
 namespace cw {
 
-void UpdateSettingsRecord(const std::function<void(Qel_SavingSystem_SettingsSaveData&)>& change) {
+void UpdateSettingsRecord(const std::function<void(qel::saving::SettingsSaveData&)>& change) {
   try {
-    Qel_SavingSystem_SettingsSaveData record =
-        Qel_SavingSystem_SettingsSaveHelper::GetSettingsSaveData();
+    qel::saving::SettingsSaveData record = qel::saving::SettingsSaveHelper::GetSettingsSaveData();
     change(record);
     // A switch may be flipped before the first entry to the game made the folder.
-    const std::string folder = Qel_SavingSystem_SaveUtility::FolderPath();
+    const std::string folder = qel::saving::SaveUtility::FolderPath();
     if (!Storage::DirectoryExists(folder) && !Storage::CreateDirectory(folder)) return;
-    Qel_SavingSystem_SettingsSaveHelper::SaveSettingsSaveData(record);
+    qel::saving::SettingsSaveHelper::SaveSettingsSaveData(record);
   } catch (const std::exception& e) {
     Debug::LogError(std::string("Settings: cannot save the settings record: ") + e.what());
   }

@@ -12,6 +12,6 @@ namespace cw {
 // Reads the settings record, applies `change` and saves it. A storage failure
 // is logged as an error and the switch stays as it is in memory (the game goes
 // on; the record keeps its previous value).
-void UpdateSettingsRecord(const std::function<void(Qel_SavingSystem_SettingsSaveData&)>& change);
+void UpdateSettingsRecord(const std::function<void(qel::saving::SettingsSaveData&)>& change);
 
 }  // namespace cw

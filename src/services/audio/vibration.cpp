@@ -8,12 +8,12 @@ namespace cw {
 CW_REGISTER_COMPONENT(Vibration);
 
 void Vibration::UseThisInsteadOfCreate() {
-  isHapticsActive = Qel_SavingSystem_SettingsSaveHelper::GetSettingsSaveData().hapticsOn;
+  isHapticsActive = qel::saving::SettingsSaveHelper::GetSettingsSaveData().hapticsOn;
 }
 
 void Vibration::SaveHapticValues() {
   const bool on = isHapticsActive;
-  UpdateSettingsRecord([on](Qel_SavingSystem_SettingsSaveData& r) { r.hapticsOn = on; });
+  UpdateSettingsRecord([on](qel::saving::SettingsSaveData& r) { r.hapticsOn = on; });
 }
 
 void Vibration::Haptic(HapticOperation operation) {

@@ -37,7 +37,7 @@ enum class HapticOperation {
   ContinuousStop,
 };
 
-class Vibration : public Qel_Patterns_SingletonMonoBase<Vibration> {
+class Vibration : public qel::patterns::SingletonMonoBase<Vibration> {
   CW_COMPONENT(Vibration)
 
  public:
