@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/engine/engine_services.h"
 #include "platform/fx/effects.h"
 #include "platform/physics/physics.h"
 #include "platform/core/world.h"
@@ -61,7 +62,7 @@ ParticleSystem& RainingSystem(int count) {
 }
 
 void BM_StepWithCollisions(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   BuildColliders();
   ParticleSystem& ps = RainingSystem(Count(state));
   for (int i = 0; i < 60; ++i) ps.Simulate(kStep);  // two seconds: everything has landed
@@ -77,7 +78,7 @@ void BM_StepWithCollisions(benchmark::State& state) {
 BENCHMARK(BM_StepWithCollisions)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_StepWithoutCollisions(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   ParticleSystem& ps = RainingSystem(Count(state));
   ps.collision.enabled = false;
   ps.main.gravityModifier = 0.0f;
@@ -87,7 +88,7 @@ void BM_StepWithoutCollisions(benchmark::State& state) {
 BENCHMARK(BM_StepWithoutCollisions)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_BuildQuads(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   ParticleSystem& ps = RainingSystem(Count(state));
   auto& renderer = ps.gameObject().AddComponent<ParticleSystemRenderer>();
   renderer.SetRenderMode(static_cast<ParticleRenderMode>(state.range(1)));

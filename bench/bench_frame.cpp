@@ -5,6 +5,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/engine/engine_services.h"
 
 namespace cw {
 namespace {
@@ -20,7 +21,7 @@ class Ticker : public Component {
 };
 
 void BM_FrameWithComponents(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   const int count = static_cast<int>(state.range(0));
   // Ten components per object, objects in small hierarchies of ten.
   Transform* parent = nullptr;
@@ -38,7 +39,7 @@ void BM_FrameWithComponents(benchmark::State& state) {
 BENCHMARK(BM_FrameWithComponents)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 void BM_FindObjectOfTypeSteadyState(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   for (int i = 0; i < 10000; ++i) GameObject::Create("Ticker").AddComponent<Ticker>();
   world.Step();
   for (auto _ : state) {

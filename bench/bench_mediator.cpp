@@ -9,6 +9,7 @@
 #include "framework/events/mediator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/engine/engine_services.h"
 
 namespace cw {
 namespace {
@@ -21,7 +22,7 @@ class CoinCounter : public Component {
 };
 
 void BM_TenThousandSendsToTenHandlers(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   std::vector<CoinCounter*> counters;
   for (int i = 0; i < 10; ++i) {
     auto& c = GameObject::Create("Counter").AddComponent<CoinCounter>();

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "platform/engine/engine_services.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/fx/paint.h"
 #include "platform/base/random.h"
@@ -48,7 +49,7 @@ std::vector<Vec3> HitPoints(PaintableSurface& surface, int count) {
 }
 
 void PaintFrames(benchmark::State& state, float radius) {
-  World world;
+  World world(EngineServices());
   PaintableSurface& surface = Cavity();
   const std::vector<Vec3> points = HitPoints(surface, kHitsPerFrame * 16);
   const Color colors[2] = {Color(0.9f, 0.3f, 0.2f), Color(0.2f, 0.5f, 0.9f)};
@@ -78,7 +79,7 @@ void BM_Paint100WideHitsPerFrame(benchmark::State& state) {
 BENCHMARK(BM_Paint100WideHitsPerFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintGridRebuild(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   PaintableSurface& surface = Cavity();
   const auto mesh = surface.paintedMesh();
   const Vec3 hit = surface.transform().TransformPoint(mesh->vertices()[1200]);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/engine_services.h"
 #include "platform/mesh/mesh.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/physics/physics.h"
@@ -26,7 +27,7 @@ float Scale(const benchmark::State& state) {
 }
 
 void BM_RayVsMesh(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   // A sphere of 2 * k * k triangles; k = 114 gives 25,992.
   const int k = static_cast<int>(std::lround(114.0 * std::sqrt(Scale(state))));
   GameObject& go = GameObject::Create("wax");
@@ -79,7 +80,7 @@ Deforming MakeDeforming(float scale) {
 
 template <bool kRebuild>
 void MeshRefresh(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   Deforming d = MakeDeforming(Scale(state));
   MeshCollider& collider = GameObject::Create("pool").AddComponent<MeshCollider>();
   collider.SetMesh(d.mesh);
@@ -117,7 +118,7 @@ class CountingListener : public Component, public TriggerListener {
 };
 
 void BM_TriggerPass(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   PhysicsWorld& physics = world.GetService<PhysicsWorld>();
   const int count = static_cast<int>(200.0f * Scale(state));
   // Trigger zones on a jittered grid with moving kinematic bodies among them, at a density

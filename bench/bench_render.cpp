@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/screen.h"
+#include "platform/engine/engine_services.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/core/input.h"
 #include "platform/mesh/mesh_builders.h"
@@ -48,9 +50,9 @@ struct Rig {
       window = SdlWindow::Create(options, &error);
       if (!window) return;
     } else {
-      InputInjector::SetScreenSize(kWidth, kHeight);
+      Screen::SetSize(kWidth, kHeight);
     }
-    world = std::make_unique<World>();
+    world = std::make_unique<World>(EngineServices());
     if (withGl) {
       auto backend = GlBackend::Create(&error);
       if (!backend) return;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/engine/engine_services.h"
 #include "platform/tween/tween.h"
 #include "platform/core/world.h"
 
@@ -114,7 +115,7 @@ struct Scene2000 {
 };
 
 void BM_Tweens2000Mixed(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   Scene2000 scene;
   world.Run(60);  // every tween started, every lazily grown buffer grown
   const long long before = g_allocations.load();
@@ -131,7 +132,7 @@ BENCHMARK(BM_Tweens2000Mixed)->Unit(benchmark::kMillisecond);
 
 // The tween update alone, without the rest of the frame.
 void BM_Tweens2000MixedUpdateOnly(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   Scene2000 scene;
   world.Run(60);
   TweenManager& manager = TweenManager::Current();
@@ -149,7 +150,7 @@ BENCHMARK(BM_Tweens2000MixedUpdateOnly)->Unit(benchmark::kMillisecond);
 // Churn: 20 short moves started every frame on recycled slots. Creation does
 // allocate (the tween's callbacks and getter/setter storage); reported per tween.
 void BM_TweenChurn(benchmark::State& state) {
-  World world;
+  World world(EngineServices());
   std::vector<Transform*> objects;
   for (int i = 0; i < 20; ++i) objects.push_back(&GameObject::Create("Churn").transform());
   world.Run(1);

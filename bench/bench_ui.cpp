@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
+#include "platform/engine/engine_services.h"
 #include "platform/ui/ui.h"
 #include "platform/core/world.h"
 
@@ -51,8 +53,8 @@ void BuildScreen(int rows) {
 }
 
 void BM_UiBuildDrawList(benchmark::State& state) {
-  World world;
-  InputInjector::SetScreenSize(540, 960);
+  World world(EngineServices());
+  Screen::SetSize(540, 960);
   BuildScreen(static_cast<int>(state.range(0)));
   world.Step();
   UiDrawList list;
@@ -66,8 +68,8 @@ void BM_UiBuildDrawList(benchmark::State& state) {
 BENCHMARK(BM_UiBuildDrawList)->Arg(4)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_UiRaycast(benchmark::State& state) {
-  World world;
-  InputInjector::SetScreenSize(540, 960);
+  World world(EngineServices());
+  Screen::SetSize(540, 960);
   BuildScreen(10);
   world.Step();
   for (auto _ : state) benchmark::DoNotOptimize(UiEventSystem::RaycastTopmost(Vec2(270, 480)));

@@ -18,6 +18,7 @@
 #include "content/content.h"
 #include "content/sounds/sound_synth.h"
 #include "platform/audio/audio.h"
+#include "platform/core/screen.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/headless/null_audio.h"
 #include "platform/headless/null_renderer.h"
@@ -34,6 +35,7 @@
 #include "platform/core/time.h"
 #include "platform/core/window.h"
 #include "platform/core/world.h"
+#include "platform/engine/engine_services.h"
 #include "services/audio/audio_manager.h"
 
 namespace {
@@ -52,9 +54,9 @@ bool KeepRunning() {
 
 int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   using namespace cw;
-  InputInjector::SetScreenSize(o.width, o.height);
+  Screen::SetSize(o.width, o.height);
   NullAudioBackend::Install();
-  World world(std::make_unique<FixedStepClock>(1.0 / 30.0));
+  World world(EngineServices(), std::make_unique<FixedStepClock>(1.0 / 30.0));
   // Cameras, culling and draw lists run as in the window; nothing is drawn.
   world.GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
   SceneManager::LoadScene(firstScene);
@@ -110,7 +112,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     } else {
       clock = std::make_unique<RealClock>();
     }
-    World world(std::move(clock));
+    World world(EngineServices(), std::move(clock));
     world.GetService<RenderSystem>().SetBackend(std::move(backend));
     SceneManager::LoadScene(firstScene);
 

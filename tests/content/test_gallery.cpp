@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "platform/audio/audio.h"
+#include "platform/core/screen.h"
 #include "platform/headless/null_audio.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
@@ -16,7 +17,7 @@ class GalleryTest : public test::WorldTest {
  protected:
   GalleryTest() : audio(NullAudioBackend::Install()) {
     content::RegisterAll();
-    InputInjector::SetScreenSize(540, 960);
+    Screen::SetSize(540, 960);
     SceneManager::LoadScene("Gallery");
     Frames(2);
   }

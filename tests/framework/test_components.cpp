@@ -25,6 +25,7 @@
 #include "framework/components/transform_finder.h"
 #include "framework/components/win_confetti_player.h"
 #include "framework/input/input_manager.h"
+#include "platform/core/screen.h"
 #include "platform/fx/effects.h"
 #include "platform/core/input.h"
 #include "platform/base/log.h"
@@ -50,7 +51,7 @@ Quat Yaw(float degrees) {
 class ScreenBoundsTest : public WorldTest {
  protected:
   ScreenBoundsTest() {
-    InputInjector::SetScreenSize(1000, 1000);
+    Screen::SetSize(1000, 1000);
     GameObject& go = GameObject::Create("Main Camera");
     go.SetTag("MainCamera");
     Camera& cam = go.AddComponent<Camera>();
@@ -92,7 +93,7 @@ TEST_F(ScreenBoundsTest, UsesTheSizeTakenAtCreationAndNeedsAMainCamera) {
 class CaptureTest : public WorldTest {
  protected:
   CaptureTest() {
-    InputInjector::SetScreenSize(64, 32);
+    Screen::SetSize(64, 32);
     world().GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
   }
 

@@ -10,6 +10,7 @@
 #include "framework/input/input_handler.h"
 #include "framework/input/input_manager.h"
 #include "framework/input/mover_in_camera_direction_with_input.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/core/input.h"
 #include "platform/ui/ui.h"
@@ -69,7 +70,7 @@ class FwRecordingSelector : public qel::dragdrop::DragAndDropObjectSelector {
 class InputManagerTest : public WorldTest {
  protected:
   InputManagerTest() {
-    InputInjector::SetScreenSize(1080, 1920);
+    Screen::SetSize(1080, 1920);
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
     camera = &cameraObject.AddComponent<Camera>();
@@ -145,7 +146,7 @@ TEST_F(InputManagerTest, NothingIsRaisedForAPointerThatWentDownBeforeTheManagerS
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     InputInjector::Reset();
-    InputInjector::SetScreenSize(1080, 1920);
+    Screen::SetSize(1080, 1920);
     c.down();
     Frames(1);
     FwInputRecorder& recorder = AddRecorder();  // brings the manager in mid-press

@@ -12,6 +12,7 @@
 #include "framework/ui/speed_calculator.h"
 #include "framework/ui/speed_calculator_vector3.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 
@@ -132,7 +133,7 @@ TEST(SpeedCalculator, VectorTwinMovesAlongTheStraightLine) {
 class ProgressBarTest : public test::WorldTest {
  protected:
   ProgressBarTest() {
-    InputInjector::SetScreenSize(1080, 1920);
+    Screen::SetSize(1080, 1920);
     canvas = &GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
   }

@@ -21,6 +21,7 @@
 #include "framework/ui/ui_screen.h"
 #include "platform/anim/anim.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/ui/ui.h"
 #include "support/world_fixture.h"
@@ -50,7 +51,7 @@ class UiEnableProbe : public Component {
 class UiManagerTest : public test::WorldTest {
  protected:
   UiManagerTest() {
-    InputInjector::SetScreenSize(1080, 1920);
+    cw::Screen::SetSize(1080, 1920);
     canvas = &GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
   }

@@ -4,6 +4,7 @@
 
 #include "platform/core/input.h"
 #include "platform/base/log.h"
+#include "platform/core/screen.h"
 
 namespace cw {
 namespace {
@@ -225,14 +226,7 @@ TEST_F(InputTest, TouchIndexOutOfRangeIsReportedNotUndefined) {
   EXPECT_EQ(LogLevel::Error, logged[0].level);
 }
 
-TEST_F(InputTest, ScreenSizeAndReset) {
-  EXPECT_EQ(1080, Input::screenWidth());
-  EXPECT_EQ(1920, Input::screenHeight());
-  InputInjector::SetScreenSize(800, 600);
-  InputInjector::SetScreenSize(0, 0);  // minimised: keep the last real size
-  EXPECT_EQ(800, Input::screenWidth());
-  EXPECT_EQ(600, Input::screenHeight());
-
+TEST_F(InputTest, ResetDropsHeldQueuedAndTouches) {
   InputInjector::KeyDown(KeyCode::Escape);
   InputInjector::TouchBegin(0, {1, 1});
   Frame();
@@ -241,7 +235,20 @@ TEST_F(InputTest, ScreenSizeAndReset) {
   Frame();
   EXPECT_EQ(kIdle, Key(KeyCode::Escape));
   EXPECT_EQ(0, Input::touchCount());
-  EXPECT_EQ(1080, Input::screenWidth());
+}
+
+TEST(ScreenTest, SizeKeepsTheLastRealSizeAndResets) {
+  Screen::Reset();
+  EXPECT_EQ(1080, Screen::width());
+  EXPECT_EQ(1920, Screen::height());
+  Screen::SetSize(800, 600);
+  Screen::SetSize(0, 0);  // minimised: keep the last real size
+  Screen::SetSize(-5, 300);
+  EXPECT_EQ(800, Screen::width());
+  EXPECT_EQ(600, Screen::height());
+  Screen::Reset();
+  EXPECT_EQ(1080, Screen::width());
+  EXPECT_EQ(1920, Screen::height());
 }
 
 }  // namespace

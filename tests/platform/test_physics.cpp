@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/core/input.h"
 #include "platform/mesh/mesh.h"
@@ -529,7 +530,7 @@ class PointerCounter : public Component, public PointerOverListener {
 };
 
 TEST_F(PhysicsTest, PointerOverCallsTheNearestColliderUnderThePointer) {
-  InputInjector::SetScreenSize(400, 400);
+  Screen::SetSize(400, 400);
   GameObject& cam = Place("cam", {0, 0, -10});
   cam.SetTag("MainCamera");
   cam.AddComponent<Camera>();

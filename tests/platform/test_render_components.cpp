@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/screen.h"
 #include "platform/headless/null_renderer.h"
 #include "platform/io/image_io.h"
 #include "platform/core/input.h"
@@ -134,7 +135,7 @@ TEST(ShaderRegistryTest, LevelsRegisterTheirOwnShaders) {
 
 class RendererTest : public WorldTest {
  protected:
-  RendererTest() { InputInjector::SetScreenSize(540, 960); }
+  RendererTest() { Screen::SetSize(540, 960); }
 };
 
 TEST_F(RendererTest, MaterialAccessMakesAnInstanceOnce) {
@@ -345,7 +346,7 @@ TEST(ImageIoTest, PngRowsComeOutTopDown) {
 class HeadlessRenderTest : public WorldTest {
  protected:
   HeadlessRenderTest() {
-    InputInjector::SetScreenSize(540, 960);
+    Screen::SetSize(540, 960);
     auto backend = std::make_unique<NullRenderer>();
     null_ = backend.get();
     world().GetService<RenderSystem>().SetBackend(std::move(backend));
@@ -449,7 +450,7 @@ TEST_F(HeadlessRenderTest, SettingsBelongToTheWorld) {
   Frames(1);
   EXPECT_TRUE(ColorEquals(RenderCapture::CaptureScreen().GetPixel(0, 0), Color::green()));
   {
-    World other;
+    World other(EngineServices());
     EXPECT_FALSE(RenderSettings::fog()) << "a new world starts with the defaults";
   }
   EXPECT_TRUE(RenderSettings::fog());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
 #include "support/expect_vec_near.h"
@@ -20,7 +21,7 @@ using test::WorldTest;
 
 class RenderMathTest : public WorldTest {
  protected:
-  RenderMathTest() { InputInjector::SetScreenSize(540, 960); }
+  RenderMathTest() { Screen::SetSize(540, 960); }
 
   Camera& MakeCamera(Vec3 position, Vec3 lookAt, const std::string& name = "Camera") {
     GameObject& go = GameObject::Create(name);

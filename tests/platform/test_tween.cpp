@@ -737,7 +737,7 @@ TEST_F(TweenTest, SlotsAreReusedAndOldHandlesStayDead) {
   // A handle outlives its world safely.
   Tween orphan;
   {
-    World elsewhere;
+    World elsewhere(EngineServices());
     GameObject& there = GameObject::Create("There");
     orphan = DOMoveX(there.transform(), 1, 1);
     elsewhere.Step();

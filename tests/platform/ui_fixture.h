@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 
@@ -14,12 +15,12 @@ namespace cw::test {
 class UiTest : public WorldTest {
  protected:
   UiTest() {
-    InputInjector::SetScreenSize(1080, 1920);
+    Screen::SetSize(1080, 1920);
     canvasObject = &GameObject::Create("Canvas");
     canvas = &canvasObject->AddComponent<Canvas>();
   }
 
-  static void Screen(int w, int h) { InputInjector::SetScreenSize(w, h); }
+  static void Screen(int w, int h) { Screen::SetSize(w, h); }
 
   // A child with fixed anchors, pivot, size and position.
   RectTransform& Element(const std::string& name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/screen.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/core/input.h"
 #include "platform/mesh/mesh_builders.h"
@@ -54,7 +55,7 @@ class GlRenderTest : public test::WorldTest {
     if (!backend) GTEST_SKIP() << "no OpenGL 3.3 core context: " << error;
     gl_ = backend.get();
     world().GetService<RenderSystem>().SetBackend(std::move(backend));
-    ASSERT_EQ(Input::screenWidth(), window_->drawableWidth());
+    ASSERT_EQ(Screen::width(), window_->drawableWidth());
     RenderSettings::SetAmbientLight(Color::black());
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/world_fixture.h"
 
@@ -57,8 +58,8 @@ class SdlWindowTest : public test::WorldTest {
 };
 
 TEST_F(SdlWindowTest, ScreenSizeIsTheDrawableSize) {
-  EXPECT_EQ(Input::screenWidth(), window_->drawableWidth());
-  EXPECT_EQ(Input::screenHeight(), window_->drawableHeight());
+  EXPECT_EQ(Screen::width(), window_->drawableWidth());
+  EXPECT_EQ(Screen::height(), window_->drawableHeight());
   EXPECT_GE(window_->drawableWidth(), 100);
   EXPECT_GE(window_->drawableHeight(), 200);
 }
@@ -147,10 +148,10 @@ TEST_F(SdlWindowTest, ResizeAndClose) {
   resized.type = SDL_WINDOWEVENT;
   resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
   Send(resized);
-  EXPECT_EQ(window_->drawableWidth(), Input::screenWidth());
-  EXPECT_GE(Input::screenWidth(), 150);
-  EXPECT_GE(Input::screenHeight(), 120);
-  EXPECT_LT(Input::screenHeight(), 200);
+  EXPECT_EQ(window_->drawableWidth(), Screen::width());
+  EXPECT_GE(Screen::width(), 150);
+  EXPECT_GE(Screen::height(), 120);
+  EXPECT_LT(Screen::height(), 200);
 
   EXPECT_FALSE(window_->closeRequested());
   SDL_Event close{};

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/io/settings.h"
 #include "platform/io/storage.h"
 
@@ -26,12 +27,14 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-WorldTest::WorldTest() : dataDir_(MakeTempPath()) {
+WorldTest::WorldTest(const ServiceList& services) : dataDir_(MakeTempPath()) {
   previousSink_ = Debug::SetSink([this](const LogRecord& r) { logs_.push_back(r); });
   PlayerPrefs::Close();
   Storage::SetDataDir(dataDir_);
   InputInjector::Reset();
-  world_ = std::make_unique<World>();
+  Screen::Reset();
+  Application::ClearQuit();
+  world_ = std::make_unique<World>(services);
 }
 
 WorldTest::~WorldTest() {

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh world on a fixed 1/30 s clock, a private data folder and captured log
-// lines, for every test that runs engine or game code.
+// lines, for every test that runs engine or game code. The world has the engine's services
+// (EngineServices()); a fixture that needs a test service passes the list with it added:
+//   MyTest() : WorldTest(EngineServices().Add<FakeService>()) {}
 
 #include <gtest/gtest.h>
 
@@ -10,12 +12,13 @@
 
 #include "platform/base/log.h"
 #include "platform/core/world.h"
+#include "platform/engine/engine_services.h"
 
 namespace cw::test {
 
 class WorldTest : public ::testing::Test {
  protected:
-  WorldTest();
+  explicit WorldTest(const ServiceList& services = EngineServices());
   ~WorldTest() override;
 
   World& world() { return *world_; }

@@ -1,6 +1,7 @@
 #include "framework/components/keep_object_in_screen_bounds.h"
 
 #include "framework/input/input_manager.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/core/input.h"
 
@@ -8,7 +9,7 @@ namespace cw::qel::movement {
 
 KeepObjectInScreenBounds& KeepObjectInScreenBounds::Instance() {
   static KeepObjectInScreenBounds instance(
-      Vec2(static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())));
+      Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
   return instance;
 }
 

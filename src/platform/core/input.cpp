@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kMouseButtons = 3;
 constexpr int kKeyCount = static_cast<int>(KeyCode::Count);
-constexpr int kDefaultWidth = 1080;
-constexpr int kDefaultHeight = 1920;
 
 enum class EventKind {
   PointerDown,
@@ -53,8 +51,6 @@ bool IsFinished(TouchPhase phase) {
 }
 
 struct InputState {
-  int width = kDefaultWidth;
-  int height = kDefaultHeight;
   bool multiTouch = true;
 
   std::vector<Event> queued;   // arrived since the last BeginFrame
@@ -294,21 +290,7 @@ void Input::SetMultiTouchEnabled(bool enabled) {
   State().multiTouch = enabled;
 }
 
-int Input::screenWidth() {
-  return State().width;
-}
-
-int Input::screenHeight() {
-  return State().height;
-}
-
 // --- InputInjector ------------------------------------------------------------------------
-
-void InputInjector::SetScreenSize(int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  State().width = width;
-  State().height = height;
-}
 
 void InputInjector::PointerDown(int button, Vec2 position) {
   if (ValidButton(button)) Queue({EventKind::PointerDown, button, position});

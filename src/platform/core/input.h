@@ -1,5 +1,6 @@
 #pragma once
-// Player input as the game reads it: touches, mouse, keyboard and the screen size.
+// Player input as the game reads it: touches, mouse and keyboard (the screen size is Screen's,
+// platform/core/screen.h).
 //
 // One process-wide state, read through `Input` and fed through `InputInjector` (by the window
 // backend, by tests and by the automatic player). Injected events wait in a queue until the
@@ -101,17 +102,10 @@ class Input {
   // True by default.
   static bool multiTouchEnabled();
   static void SetMultiTouchEnabled(bool enabled);
-
-  // 1080 x 1920 until the window backend sets the real size.
-  static int screenWidth();
-  static int screenHeight();
 };
 
 class InputInjector {
  public:
-  // Sizes of zero or less (a minimised window) are ignored and the last size is kept.
-  static void SetScreenSize(int width, int height);
-
   static void PointerDown(int button, Vec2 position);
   static void PointerMove(Vec2 position);
   static void PointerUp(int button, Vec2 position);
@@ -127,8 +121,7 @@ class InputInjector {
 
   // Called by the frame loop once at the start of every frame.
   static void BeginFrame();
-  // Back to the start-up state: nothing held, no touches, nothing queued, default screen size,
-  // multi-touch on.
+  // Back to the start-up state: nothing held, no touches, nothing queued, multi-touch on.
   static void Reset();
 };
 

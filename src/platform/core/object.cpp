@@ -4,7 +4,7 @@
 #include <map>
 
 #include "platform/base/log.h"
-#include "platform/core/world.h"
+#include "platform/core/world_internal.h"
 
 namespace cw {
 namespace {
@@ -56,10 +56,10 @@ void Component::SetEnabled(bool value) {
   if (!awoken_ || !IsAlive()) return;
   if (value && !enableDelivered_ && owner_->activeInHierarchy()) {
     enableDelivered_ = true;
-    OnEnable();
+    ComponentLifecycle::Call(*this, Hook::OnEnable);
   } else if (!value && enableDelivered_) {
     enableDelivered_ = false;
-    OnDisable();
+    ComponentLifecycle::Call(*this, Hook::OnDisable);
   }
 }
 
@@ -73,10 +73,12 @@ bool Component::ReceivesFrameCalls() const noexcept {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  return World::Current().StartRoutine(*this, std::move(routine));
+  return WorldAccess::routines(World::Current()).Start(*this, std::move(routine));
 }
-void Component::StopRoutine(const RoutineHandle& handle) { World::Current().StopRoutine(handle); }
-void Component::StopAllRoutines() { World::Current().StopRoutinesOf(*this); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+  WorldAccess::routines(World::Current()).Stop(handle);
+}
+void Component::StopAllRoutines() { WorldAccess::routines(World::Current()).StopAllOf(*this); }
 
 // --- ComponentRegistry ----------------------------------------------------------
 void ComponentRegistry::Add(std::string_view name, Factory factory, std::type_index type) {
@@ -110,7 +112,9 @@ GameObject::~GameObject() {
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
   World& world = World::Current();
-  Scene& scene = parent != nullptr ? *parent->gameObject().scene() : world.creationScene();
+  ComponentLifecycle& lifecycle = WorldAccess::lifecycle(world);
+  Scene& scene =
+      parent != nullptr ? *parent->gameObject().scene() : WorldAccess::scenes(world).creationScene();
   auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), &scene));
   GameObject& ref = *object;
   if (parent != nullptr) {
@@ -121,7 +125,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
   } else {
     scene.AddRoot(std::move(object));
   }
-  if (world.constructing()) world.NoteConstructed(ref);
+  if (lifecycle.constructing()) lifecycle.NoteConstructed(ref);
   return ref;
 }
 
@@ -129,7 +133,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
-  World::Current().OnComponentAttached(c);
+  WorldAccess::lifecycle(World::Current()).OnAttached(c);
 }
 
 Component* GameObject::AddComponent(std::string_view className) {
@@ -149,11 +153,11 @@ void GameObject::SetActive(bool value) {
   const bool was = activeInHierarchy_;
   RefreshActive(parent_ == nullptr || parent_->activeInHierarchy_);
   if (was == activeInHierarchy_) return;
-  World& world = World::Current();
+  ComponentLifecycle& lifecycle = WorldAccess::lifecycle(World::Current());
   if (activeInHierarchy_) {
-    world.Activate(*this);
+    lifecycle.Activate(*this);
   } else {
-    world.Deactivate(*this);
+    lifecycle.Deactivate(*this);
   }
 }
 
@@ -203,20 +207,18 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 // --- destruction and cloning ----------------------------------------------------------
 void Destroy(GameObject* object, float delay) {
   if (object == nullptr || !object->IsAlive()) return;
-  World::Current().QueueDestroy(*object, delay);
+  WorldAccess::destruction(World::Current()).Queue(*object, delay);
 }
 
 void Destroy(Component* component, float delay) {
   if (component == nullptr || !component->IsAlive()) return;
-  World::Current().QueueDestroy(*component, delay);
+  WorldAccess::destruction(World::Current()).Queue(*component, delay);
 }
 
 void DontDestroyOnLoad(GameObject& object) {
-  World& world = World::Current();
+  Scene& persistent = World::Current().persistentScene();
   if (object.parent() != nullptr) object.transform().SetParent(nullptr, true);
-  if (object.scene() != &world.persistentScene()) {
-    SceneManager::MoveGameObjectToScene(object, world.persistentScene());
-  }
+  if (object.scene() != &persistent) SceneManager::MoveGameObjectToScene(object, persistent);
 }
 
 namespace {
@@ -258,7 +260,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
 // --- look-ups -----------------------------------------------------------------------
 namespace detail {
 const std::vector<Component*>& ComponentsOfType(std::type_index type, bool (*matches)(Component*)) {
-  return World::Current().ComponentsOfType(type, matches);
+  return WorldAccess::components(World::Current()).OfType(type, matches);
 }
 }  // namespace detail
 

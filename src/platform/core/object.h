@@ -28,7 +28,6 @@ namespace cw {
 
 class GameObject;
 class Scene;
-class World;
 class Template;
 
 // Base of everything that can be destroyed and referred to weakly.
@@ -99,7 +98,9 @@ class Component : public Object {
 
  private:
   friend class GameObject;
-  friend class World;
+  friend class ComponentIndex;
+  friend class ComponentLifecycle;
+  friend class DestructionQueue;
 
   bool ReceivesFrameCalls() const noexcept;
 
@@ -109,7 +110,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyQueued_ = false;
-  std::size_t slot_ = static_cast<std::size_t>(-1);  // index in the world's frame list
+  std::size_t slot_ = static_cast<std::size_t>(-1);  // index in the world's ComponentIndex
 };
 
 // Creation of components by registered class name (the behaviour processor and
@@ -241,8 +242,8 @@ class GameObject final : public Object {
  private:
   friend class Transform;
   friend class Scene;
-  friend class World;
   friend class Component;
+  friend class DestructionQueue;
 
   GameObject(std::string name, Scene* scene);
   void Attach(std::unique_ptr<Component> component);

@@ -5,7 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/core/object.h"
-#include "platform/core/world.h"
+#include "platform/core/world_internal.h"
 
 namespace cw {
 namespace {
@@ -59,24 +59,28 @@ const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
   return it == Builders().end() ? nullptr : &it->second;
 }
 
+namespace {
+SceneLoader& Loader() { return WorldAccess::scenes(World::Current()); }
+}  // namespace
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
                                                              LoadSceneMode mode) {
-  return World::Current().QueueLoad(std::string(name), mode, false);
+  return Loader().QueueLoad(std::string(name), mode, false);
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  World::Current().QueueLoadNextFrame(std::string(name), mode);
+  Loader().QueueLoadNextFrame(std::string(name), mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
-  return World::Current().QueueLoad(std::string(name), LoadSceneMode::Additive, true);
+  return Loader().QueueLoad(std::string(name), LoadSceneMode::Additive, true);
 }
 
-Scene* SceneManager::GetActiveScene() { return &World::Current().activeScene(); }
-void SceneManager::SetActiveScene(Scene& scene) { World::Current().SetActiveScene(scene); }
-Scene* SceneManager::GetSceneByName(std::string_view name) { return World::Current().FindScene(name); }
-std::size_t SceneManager::sceneCount() { return World::Current().scenes().size(); }
-Scene& SceneManager::GetSceneAt(std::size_t index) { return *World::Current().scenes().at(index); }
+Scene* SceneManager::GetActiveScene() { return &Loader().activeScene(); }
+void SceneManager::SetActiveScene(Scene& scene) { Loader().SetActiveScene(scene); }
+Scene* SceneManager::GetSceneByName(std::string_view name) { return Loader().Find(name); }
+std::size_t SceneManager::sceneCount() { return Loader().scenes().size(); }
+Scene& SceneManager::GetSceneAt(std::size_t index) { return *Loader().scenes().at(index); }
 
 void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
   if (object.scene() == &scene) return;
@@ -89,7 +93,7 @@ void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
 }
 
 void SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
-  World::Current().AddSceneLoadedListener(std::move(listener));
+  Loader().AddLoadedListener(std::move(listener));
 }
 
 // --- Template -------------------------------------------------------------------------
@@ -100,7 +104,7 @@ void Template::Build(GameObject& root) const {
   if (builder_) builder_(root);
 }
 
-const GameObject& Template::Prototype() const { return World::Current().PrototypeOf(*this); }
+const GameObject& Template::Prototype() const { return Loader().PrototypeOf(*this); }
 
 GameObject& Template::Instantiate(Transform* parent) const {
   World& world = World::Current();

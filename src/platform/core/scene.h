@@ -22,7 +22,6 @@ namespace cw {
 
 class GameObject;
 class Transform;
-class World;
 
 class Scene {
  public:
@@ -40,7 +39,8 @@ class Scene {
   std::vector<GameObject*> GetRootGameObjects() const;
 
  private:
-  friend class World;
+  friend class SceneLoader;
+  friend class DestructionQueue;
   friend class GameObject;
   friend class Transform;
   friend class SceneManager;
@@ -66,7 +66,7 @@ class AsyncOperation {
   std::function<void()> completed;
 
  private:
-  friend class World;
+  friend class SceneLoader;
   float progress_ = 0.0f;
   bool done_ = false;
 };
@@ -111,7 +111,7 @@ class Template {
   GameObject& Instantiate(Vec3 position, Quat rotation, Transform* parent = nullptr) const;
 
  private:
-  friend class World;
+  friend class SceneLoader;
   void Build(GameObject& root) const;
   std::string name_;
   Builder builder_;

@@ -1,5 +1,8 @@
 #include "platform/core/time.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "platform/core/world.h"
 
 namespace cw {
@@ -9,7 +12,22 @@ const TimeState& State() {
   static const TimeState idle;
   return World::HasCurrent() ? World::Current().time() : idle;
 }
+
+std::atomic<bool> gQuitRequested{false};
 }  // namespace
+
+void FrameTime::Advance() {
+  const double now = clock_->Now();
+  const double unscaled = std::max(0.0, now - state_.realTime);
+  state_.realTime = now;
+  const double clamped = std::min(unscaled, static_cast<double>(state_.maximumDeltaTime));
+  const double scaled = clamped * static_cast<double>(state_.timeScale);
+  state_.unscaledDeltaTime = static_cast<float>(unscaled);
+  state_.deltaTime = static_cast<float>(scaled);
+  state_.unscaledTime += unscaled;
+  state_.time += scaled;
+  ++state_.frameCount;
+}
 
 float Time::deltaTime() noexcept { return State().deltaTime; }
 float Time::unscaledDeltaTime() noexcept { return State().unscaledDeltaTime; }
@@ -33,12 +51,8 @@ int Application::targetFrameRate() noexcept { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) noexcept {
   if (World::HasCurrent()) World::Current().time().targetFrameRate = fps;
 }
-void Application::Quit() noexcept {
-  if (World::HasCurrent()) World::Current().time().quitRequested = true;
-}
-bool Application::quitRequested() noexcept { return State().quitRequested; }
-void Application::ClearQuit() noexcept {
-  if (World::HasCurrent()) World::Current().time().quitRequested = false;
-}
+void Application::Quit() noexcept { gQuitRequested = true; }
+bool Application::quitRequested() noexcept { return gQuitRequested; }
+void Application::ClearQuit() noexcept { gQuitRequested = false; }
 
 }  // namespace cw

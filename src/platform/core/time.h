@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace cw {
 
@@ -43,6 +44,36 @@ class RealClock final : public Clock {
   std::chrono::steady_clock::time_point start_;
 };
 
+// The time of one world's frames.
+struct TimeState {
+  double time = 0.0;
+  double unscaledTime = 0.0;
+  double realTime = 0.0;
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  float timeScale = 1.0f;
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  std::uint64_t frameCount = 0;
+  int targetFrameRate = 30;
+};
+
+// A world's clock and the time it gives its frames.
+class FrameTime {
+ public:
+  explicit FrameTime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {}
+
+  // Reads the clock once at the start of a frame: the real step, clamped to the maximum and
+  // scaled by the time scale, is this frame's delta time.
+  void Advance();
+  TimeState& state() noexcept { return state_; }
+  const TimeState& state() const noexcept { return state_; }
+
+ private:
+  std::unique_ptr<Clock> clock_;
+  TimeState state_;
+};
+
 // The time of the current frame, read by game code.
 class Time {
  public:
@@ -61,6 +92,7 @@ class Time {
   static std::uint64_t frameCount() noexcept;
 };
 
+// The process as a whole. A quit request is the app loop's to act on (it ends the loop).
 class Application {
  public:
   static int targetFrameRate() noexcept;

@@ -5,7 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
-#include "platform/core/world.h"
+#include "platform/core/world_internal.h"
 
 namespace cw {
 
@@ -164,9 +164,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   self.RefreshActive(target == nullptr || target->activeInHierarchy_);
   if (was != self.activeInHierarchy_ && World::HasCurrent()) {
     if (self.activeInHierarchy_) {
-      World::Current().Activate(self);
+      WorldAccess::lifecycle(World::Current()).Activate(self);
     } else {
-      World::Current().Deactivate(self);
+      WorldAccess::lifecycle(World::Current()).Deactivate(self);
     }
   }
 }

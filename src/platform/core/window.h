@@ -2,7 +2,7 @@
 // The game window, as the app sees it. The SDL backend (sdl/sdl_window.h) implements it: a
 // resizable portrait window with an OpenGL 3.3 core context, whose events feed InputInjector
 // (mouse and touch kept apart, positions in drawable pixels with the origin bottom-left, keys
-// as KeyCode, the drawable size as the screen size).
+// as KeyCode, the drawable size as the Screen size).
 
 #include <chrono>
 #include <string>

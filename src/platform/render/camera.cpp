@@ -7,6 +7,7 @@
 
 #include "platform/core/input.h"
 #include "platform/core/pointer_ray.h"
+#include "platform/core/screen.h"
 #include "platform/render/render_system.h"
 #include "platform/core/world.h"
 
@@ -62,10 +63,10 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 int Camera::targetWidth() const {
-  return targetTexture ? targetTexture->width() : std::max(1, Input::screenWidth());
+  return targetTexture ? targetTexture->width() : std::max(1, Screen::width());
 }
 int Camera::targetHeight() const {
-  return targetTexture ? targetTexture->height() : std::max(1, Input::screenHeight());
+  return targetTexture ? targetTexture->height() : std::max(1, Screen::height());
 }
 
 int Camera::pixelWidth() const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
-#include "platform/core/input.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -117,10 +117,10 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 int RenderSystem::screenWidth() {
-  return std::max(1, Input::screenWidth());
+  return std::max(1, Screen::width());
 }
 int RenderSystem::screenHeight() {
-  return std::max(1, Input::screenHeight());
+  return std::max(1, Screen::height());
 }
 
 void RenderSystem::OnStage(FrameStage stage) {

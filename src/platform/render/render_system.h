@@ -61,7 +61,7 @@ class RenderSystem final : public WorldService {
   RenderSettingsState& settings() noexcept { return settings_; }
   const RenderStats& stats() const noexcept { return stats_; }
 
-  // Screen size the cameras use: the input model's screen size (set by the window backend).
+  // Screen size the cameras use: Screen's size (set by the window backend), at least 1.
   static int screenWidth();
   static int screenHeight();
 

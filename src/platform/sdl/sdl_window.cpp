@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/core/screen.h"
+
 namespace cw {
 
 namespace {
@@ -96,7 +98,7 @@ void SdlWindow::RefreshSize() {
   windowWidth_ = std::max(1, windowWidth_);
   windowHeight_ = std::max(1, windowHeight_);
   if (drawableWidth_ <= 0 || drawableHeight_ <= 0) return;  // minimised: keep the last size
-  InputInjector::SetScreenSize(drawableWidth_, drawableHeight_);
+  Screen::SetSize(drawableWidth_, drawableHeight_);
 }
 
 Vec2 SdlWindow::ToPixels(float x, float y) const {

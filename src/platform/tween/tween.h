@@ -302,7 +302,7 @@ class Sequence final : public TweenOptions<Sequence> {
   friend class detail::TweenPool;
 };
 
-// The per-world owner of every tween (World::GetService<TweenManager>()).
+// The per-world owner of every tween (a world service: World::GetService<TweenManager>()).
 class TweenManager final : public WorldService {
  public:
   TweenManager();

@@ -3,12 +3,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/input.h"
-#include "platform/render/render_system.h"
-#include "platform/ui/ui_events.h"
-#include "platform/ui/ui_overlay.h"
+#include "platform/core/screen.h"
 #include "platform/ui/ui_rect.h"
-#include "platform/core/world.h"
 
 namespace cw {
 
@@ -19,14 +15,6 @@ CW_REGISTER_COMPONENT(RectMask2D);
 void Canvas::Awake() {
   RectTransform::Of(gameObject());
   ApplyToTransform();
-  // The pointer reaches the UI through the world's event system; the first
-  // canvas of a world also hands the UI to the renderer, drawn over the cameras.
-  if (!World::HasCurrent()) return;
-  World& world = World::Current();
-  if (world.FindService<UiEventSystem>() == nullptr) {
-    world.GetService<UiEventSystem>();
-    world.GetService<RenderSystem>().AddOverlaySource(&UiOverlay::BuildDrawList);
-  }
 }
 
 bool Canvas::isRootCanvas() const {
@@ -59,8 +47,8 @@ float Canvas::scale() const {
   if (&root != this) return root.scale();
   if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
-  const float w = static_cast<float>(Input::screenWidth());
-  const float h = static_cast<float>(Input::screenHeight());
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
   const float logW = std::log2(w / referenceResolution.x);
   const float logH = std::log2(h / referenceResolution.y);
   return std::exp2(logW + (logH - logW) * Clamp01(matchWidthOrHeight));
@@ -68,8 +56,8 @@ float Canvas::scale() const {
 
 Vec2 Canvas::size() const {
   const float s = scale();
-  return {static_cast<float>(Input::screenWidth()) / s,
-          static_cast<float>(Input::screenHeight()) / s};
+  return {static_cast<float>(Screen::width()) / s,
+          static_cast<float>(Screen::height()) / s};
 }
 
 Rect Canvas::rect() const {
@@ -80,7 +68,7 @@ Rect Canvas::rect() const {
 Mat4 Canvas::screenMatrix() const {
   const float s = scale();
   const Mat4 m = glm::translate(
-      Mat4(1.0f), Vec3(Input::screenWidth() * 0.5f, Input::screenHeight() * 0.5f, 0.0f));
+      Mat4(1.0f), Vec3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f));
   return glm::scale(m, Vec3(s, s, 1.0f));
 }
 
@@ -88,7 +76,7 @@ void Canvas::ApplyToTransform() {
   if (!isRootCanvas()) return;
   Transform& t = transform();
   const float s = scale();
-  const Vec3 centre(Input::screenWidth() * 0.5f, Input::screenHeight() * 0.5f, 0.0f);
+  const Vec3 centre(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f);
   if (t.parent() == nullptr) {
     t.SetLocalPosition(centre);
     t.SetLocalRotation(glm::identity<Quat>());

@@ -29,7 +29,7 @@ class UiEventSystem final : public WorldService {
  public:
   void OnStage(FrameStage stage) override;
 
-  // The current world's event system (created on first use).
+  // The current world's event system.
   static UiEventSystem& Current();
 
   // Whether the pointer is over a raycast target: the first touch while a finger
