@@ -8,6 +8,7 @@
 
 #include "content/effects/candle_flame.h"
 #include "content/effects/confetti_burst.h"
+#include "platform/core/destroy_after.h"
 #include "platform/fx/effects.h"
 #include "platform/physics/physics.h"
 #include "platform/core/scene.h"

@@ -179,7 +179,9 @@ TEST_F(RoutineTest, ErrorInsideRoutineIsLoggedAndEndsOnlyThatRoutine) {
   host.StartRoutine(counting());
   Frames(3);
   EXPECT_TRUE(Logged(LogLevel::Error, "wax spilled"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Host (Host)"));  // names the object and the component
   EXPECT_EQ(other, 4);
+  EXPECT_TRUE(host.enabled());
 }
 
 }  // namespace

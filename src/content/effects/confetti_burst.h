@@ -16,7 +16,7 @@ inline constexpr float kConfettiSeconds = 3.0f;
 ParticleSystem& AddConfettiBurst(GameObject& root);
 
 // The template "ConfettiBurst", for InstantiateAndDestroyAfter(ConfettiBurst(), where,
-// kConfettiSeconds).
+// kConfettiSeconds) (platform/core/destroy_after.h).
 const Template& ConfettiBurst();
 
 }  // namespace cw::content

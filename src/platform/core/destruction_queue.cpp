@@ -101,9 +101,9 @@ void DestructionQueue::Flush() {
       if (owner.destroyQueued_) continue;  // freed with its object below
       index_.Remove(*c);
       auto& list = owner.components_;
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [c](const auto& p) { return p.get() == c; }),
-                 list.end());
+      list.erase(
+          std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+          list.end());
     }
     // Objects whose parent stays (the others go with their parent).
     for (GameObject* go : objects) {

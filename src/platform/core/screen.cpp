@@ -16,14 +16,20 @@ ScreenSize& Size() {
 }
 }  // namespace
 
-int Screen::width() noexcept { return Size().width; }
-int Screen::height() noexcept { return Size().height; }
+int Screen::width() noexcept {
+  return Size().width;
+}
+int Screen::height() noexcept {
+  return Size().height;
+}
 
 void Screen::SetSize(int width, int height) noexcept {
   if (width <= 0 || height <= 0) return;
   Size() = {width, height};
 }
 
-void Screen::Reset() noexcept { Size() = {}; }
+void Screen::Reset() noexcept {
+  Size() = {};
+}
 
 }  // namespace cw

@@ -44,7 +44,9 @@ World& World::Current() {
   return *current_;
 }
 
-bool World::HasCurrent() noexcept { return current_ != nullptr; }
+bool World::HasCurrent() noexcept {
+  return current_ != nullptr;
+}
 
 void World::Step() {
   World* outer = current_;
@@ -95,13 +97,27 @@ void World::RunStage(FrameStage stage) {
   services_.RunStage(stage);
 }
 
-Scene& World::activeScene() { return scenes_->activeScene(); }
-Scene& World::persistentScene() { return scenes_->persistentScene(); }
-const std::vector<std::unique_ptr<Scene>>& World::scenes() const { return scenes_->scenes(); }
+Scene& World::activeScene() {
+  return scenes_->activeScene();
+}
+Scene& World::persistentScene() {
+  return scenes_->persistentScene();
+}
+const std::vector<std::unique_ptr<Scene>>& World::scenes() const {
+  return scenes_->scenes();
+}
 
-void World::BeginConstruction() { lifecycle_->BeginConstruction(); }
-void World::EndConstruction() { lifecycle_->EndConstruction(); }
-void World::FlushDestroyed() { destruction_->Flush(); }
-std::size_t World::routineCount() const { return routines_->count(); }
+void World::BeginConstruction() {
+  lifecycle_->BeginConstruction();
+}
+void World::EndConstruction() {
+  lifecycle_->EndConstruction();
+}
+void World::FlushDestroyed() {
+  destruction_->Flush();
+}
+std::size_t World::routineCount() const {
+  return routines_->count();
+}
 
 }  // namespace cw

@@ -43,7 +43,7 @@ WorldService* ServiceLocator::Find(std::type_index type) const {
   // While the services are being destroyed, the ones already gone read as missing.
   auto it = index_.find(type);
   return it == index_.end() || it->second >= services_.size() ? nullptr
-                                                               : services_[it->second].get();
+                                                              : services_[it->second].get();
 }
 
 void ServiceLocator::RunStage(FrameStage stage) {

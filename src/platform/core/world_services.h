@@ -20,7 +20,18 @@ namespace cw {
 
 class World;
 
-enum class FrameStage { Input, SceneLoading, Update, Routines, Tweens, LateUpdate, Physics, Render, EndOfFrame, Destruction };
+enum class FrameStage {
+  Input,
+  SceneLoading,
+  Update,
+  Routines,
+  Tweens,
+  LateUpdate,
+  Physics,
+  Render,
+  EndOfFrame,
+  Destruction
+};
 
 // A per-world subsystem that hooks frame stages.
 class WorldService {

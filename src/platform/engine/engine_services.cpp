@@ -22,8 +22,9 @@ ServiceList EngineServices() {
       .Add<PaintService>()
       .Add<RenderSystem>();
   // The UI is drawn over the cameras.
-  list.Connect(
-      [](World& world) { world.GetService<RenderSystem>().AddOverlaySource(&UiOverlay::BuildDrawList); });
+  list.Connect([](World& world) {
+    world.GetService<RenderSystem>().AddOverlaySource(&UiOverlay::BuildDrawList);
+  });
   return list;
 }
 

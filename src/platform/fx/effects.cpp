@@ -501,16 +501,4 @@ bool ParticleSystemRenderer::GetBoundsPiece(RenderPiece& out) const {
   return quads_.Piece(out);
 }
 
-// --- helpers -------------------------------------------------------------------------------
-
-GameObject& InstantiateAndDestroyAfter(const Template& tmpl, Vec3 position, float seconds) {
-  GameObject& copy = tmpl.Instantiate(position, glm::identity<Quat>());
-  Destroy(copy, std::max(0.0f, seconds));
-  return copy;
-}
-
-void DestroyAfter(GameObject& object, float seconds) {
-  Destroy(object, std::max(0.0f, seconds));
-}
-
 }  // namespace cw

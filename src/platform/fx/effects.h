@@ -39,8 +39,6 @@
 
 namespace cw {
 
-class Template;
-
 // A value drawn uniformly from [min, max] for every new particle (a constant when equal).
 struct MinMax {
   float min = 0.0f;
@@ -265,10 +263,5 @@ class ParticleSystemRenderer : public Renderer {
   std::vector<std::uint32_t> order_;  // scratch: alpha mode draws far particles first
   std::vector<std::pair<float, std::uint32_t>> depthOrder_;  // scratch
 };
-
-// Instantiates `tmpl` at `position` and destroys the copy `seconds` of game time later.
-GameObject& InstantiateAndDestroyAfter(const Template& tmpl, Vec3 position, float seconds);
-// Destroys `object` `seconds` of game time from now.
-void DestroyAfter(GameObject& object, float seconds);
 
 }  // namespace cw
