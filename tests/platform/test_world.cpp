@@ -6,7 +6,9 @@
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/render/render_system.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 
 namespace cw {
@@ -178,6 +180,14 @@ TEST_F(WorldTest, AServiceListedTwiceIsCreatedOnce) {
   twice.Step();
   gStages = nullptr;
   EXPECT_EQ(stages, (std::vector<std::string>{"x.Update", "x.Render"}));
+}
+
+TEST_F(WorldTest, ACanvasCreatesNoServices) {
+  World plain(ServiceList{}.Add<RenderSystem>());
+  GameObject::Create("Canvas").AddComponent<Canvas>();
+  plain.Step();
+  EXPECT_EQ(plain.FindService<UiEventSystem>(), nullptr);
+  EXPECT_FALSE(Logged(LogLevel::Error, "not registered"));
 }
 
 }  // namespace

@@ -66,14 +66,18 @@ class World {
   // A service of this world's list; one that is not on the list is logged and throws
   // std::logic_error.
   template <class S>
-  S& GetService() const {
+  S& GetService() {
     if (WorldService* service = services_.Find(typeid(S))) return static_cast<S&>(*service);
     ReportMissingService(typeid(S));
   }
   // nullptr when the service is not on the list.
   template <class S>
-  S* FindService() const {
+  S* FindService() {
     return static_cast<S*>(services_.Find(typeid(S)));
+  }
+  template <class S>
+  const S* FindService() const {
+    return static_cast<const S*>(services_.Find(typeid(S)));
   }
 
   // --- scenes -------------------------------------------------------------------------
