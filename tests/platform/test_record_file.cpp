@@ -348,10 +348,10 @@ class RecordFiles : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  int Warnings(std::string_view fragment) const {
+  int Errors(std::string_view fragment) const {
     int n = 0;
     for (const auto& r : logs_) {
-      n += r.level == LogLevel::Warning && r.message.find(fragment) != std::string::npos;
+      n += r.level == LogLevel::Error && r.message.find(fragment) != std::string::npos;
     }
     return n;
   }
@@ -389,11 +389,35 @@ TEST_F(RecordFiles, SaveFailuresThrow) {
   EXPECT_FALSE(fs::exists(dir_ / "gone"));
 }
 
-TEST_F(RecordFiles, UnreadableFileThrowsAndIsNotMovedAside) {
-  fs::create_directories(dir_ / "coins.dat");
-  EXPECT_THROW(RecordFile::Load<Coins>(dir_ / "coins.dat", "Coins"), std::runtime_error);
-  EXPECT_TRUE(fs::is_directory(dir_ / "coins.dat"));
+TEST_F(RecordFiles, UnreadableFileReadsAsAbsentAndIsNeverReplaced) {
+  fs::create_directories(dir_ / "coins.dat" / "inside");
+  const auto read = RecordFile::Read<Coins>(dir_ / "coins.dat", "Coins");
+  EXPECT_EQ(read.status, RecordStatus::Unreadable);
+  EXPECT_EQ(read.record, std::nullopt);
+  EXPECT_EQ(Errors("coins.dat"), 1);
+  EXPECT_THROW(RecordFile::Save(dir_ / "coins.dat", Coins{}, "Coins"), std::runtime_error);
+  EXPECT_TRUE(fs::is_directory(dir_ / "coins.dat" / "inside"));
   EXPECT_FALSE(fs::exists(dir_ / "coins.dat.corrupt"));
+}
+
+TEST_F(RecordFiles, DamagedFileThatCannotBeMovedAsideIsNotOverwritten) {
+  // A folder holds the ".corrupt" name, so the rename fails.
+  const fs::path file = dir_ / "coins.dat";
+  fs::create_directories(dir_ / "coins.dat.corrupt" / "older");
+  const std::vector<std::uint8_t> damaged{'C', 'W', 1, 2, 3};
+  Storage::WriteAllBytesAtomic(file, damaged);
+
+  EXPECT_EQ(RecordFile::Read<Coins>(file, "Coins").status, RecordStatus::Unreadable);
+  EXPECT_EQ(Errors("cannot move it aside"), 1);
+  EXPECT_THROW(RecordFile::Save(file, Coins{}, "Coins"), std::runtime_error);
+  EXPECT_EQ(Storage::ReadAllBytes(file), damaged);
+
+  // Once it can be moved aside, the slot is free again.
+  fs::remove_all(dir_ / "coins.dat.corrupt");
+  EXPECT_EQ(RecordFile::Read<Coins>(file, "Coins").status, RecordStatus::Undecodable);
+  EXPECT_EQ(Storage::ReadAllBytes(dir_ / "coins.dat.corrupt"), damaged);
+  RecordFile::Save(file, Coins{{}, 5, {}}, "Coins");
+  EXPECT_EQ(RecordFile::Read<Coins>(file, "Coins").status, RecordStatus::Loaded);
 }
 
 std::vector<std::uint8_t> GoodImage() {
@@ -489,7 +513,7 @@ std::vector<FileCase> BadFiles() {
   return cases;
 }
 
-TEST_F(RecordFiles, UndecodableFilesAreWarnedAboutAndMovedAside) {
+TEST_F(RecordFiles, UndecodableFilesAreReportedAndMovedAside) {
   const fs::path file = dir_ / "coins.dat";
   const fs::path aside = dir_ / "coins.dat.corrupt";
   Storage::WriteAllBytesAtomic(aside, std::vector<std::uint8_t>{1, 2, 3});  // an older one
@@ -500,8 +524,8 @@ TEST_F(RecordFiles, UndecodableFilesAreWarnedAboutAndMovedAside) {
     const auto bytes = c.make();
     Storage::WriteAllBytesAtomic(file, bytes);
 
-    EXPECT_EQ(RecordFile::Load<Coins>(file, "Coins"), std::nullopt);
-    EXPECT_EQ(Warnings(file.string()), 1);
+    EXPECT_EQ(RecordFile::Read<Coins>(file, "Coins").status, RecordStatus::Undecodable);
+    EXPECT_EQ(Errors(file.string()), 1);
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(Storage::ReadAllBytes(aside), bytes);  // kept, replacing the older one
   }

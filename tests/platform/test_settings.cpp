@@ -166,7 +166,7 @@ TEST_F(PlayerPrefsTest, CorruptDatabaseIsMovedAsideAndRecreated) {
   EXPECT_EQ(PlayerPrefs::GetInt("coins"), 8);
 }
 
-TEST_F(PlayerPrefsTest, UnusableStoreGivesDefaultsAndFailsWritesLoudly) {
+TEST_F(PlayerPrefsTest, UnusableStoreKeepsWritesInMemoryAndSaysSo) {
   // A plain file where the data folder should be: nothing can be opened.
   const fs::path blocker = dir_ / "blocked";
   std::ofstream(blocker) << "x";
@@ -174,10 +174,124 @@ TEST_F(PlayerPrefsTest, UnusableStoreGivesDefaultsAndFailsWritesLoudly) {
 
   EXPECT_EQ(PlayerPrefs::GetInt("k", 5), 5);
   EXPECT_FALSE(PlayerPrefs::HasKey("k"));
-  EXPECT_THROW(PlayerPrefs::SetInt("k", 1), std::runtime_error);
-  EXPECT_THROW(PlayerPrefs::DeleteAll(), std::runtime_error);
-  EXPECT_FALSE(logs_.empty());
+  EXPECT_FALSE(PlayerPrefs::SetInt("k", 1));
+  EXPECT_TRUE(LoggedError("fall back to their defaults"));
+  EXPECT_TRUE(LoggedError("'k' is not saved"));
+  EXPECT_EQ(PlayerPrefs::GetInt("k", 5), 1);  // the game goes on with it
+  EXPECT_FALSE(PlayerPrefs::DeleteKey("gone"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+  EXPECT_FALSE(PlayerPrefs::DeleteAll());
+  EXPECT_EQ(PlayerPrefs::GetInt("k", 5), 1);  // all or nothing
+  EXPECT_TRUE(LoggedError("nothing was deleted"));
   EXPECT_FALSE(fs::exists(dir_ / "blocked.corrupt"));
+  EXPECT_EQ(Storage::ReadAllBytes(blocker), std::vector<std::uint8_t>{'x'});
+}
+
+// A database whose header is fine but whose table pages are garbage opens
+// cleanly; the first statement that touches the table finds the damage.
+TEST_F(PlayerPrefsTest, DamageFoundAfterOpeningIsRepairedOnce) {
+  for (int i = 0; i < 12; ++i)
+    PlayerPrefs::SetString("key" + std::to_string(i), std::string(1500, 'v'));
+  PlayerPrefs::SetInt("Money", 1234);
+  PlayerPrefs::Close();
+  std::vector<std::uint8_t> bytes = *Storage::ReadAllBytes(db());
+  ASSERT_GT(bytes.size(), 3 * 4096u);
+  for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37);
+  {
+    std::ofstream out(db(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+
+  EXPECT_EQ(PlayerPrefs::GetInt("Money", -1), -1);
+  EXPECT_TRUE(LoggedError("is damaged (PlayerPrefs: cannot read 'Money'"));
+  EXPECT_EQ(Storage::ReadAllBytes(dir_ / "settings.db.corrupt"), bytes);
+  EXPECT_TRUE(PlayerPrefs::SetInt("Money", 5));
+  PlayerPrefs::Close();
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 5);
+}
+
+TEST_F(PlayerPrefsTest, ALockHeldByAnotherProcessIsWaitedOutNotFatal) {
+  PlayerPrefs::SetInt("Money", 1234);
+  PlayerPrefs::Close();
+  int locked[2];
+  int release[2];
+  ASSERT_EQ(::pipe(locked), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // Another process: takes the database out of WAL mode and holds an
+    // exclusive lock, which keeps every other connection out.
+    sqlite3* other = nullptr;
+    sqlite3_open(db().c_str(), &other);
+    sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+    char c = 1;
+    (void)!::write(locked[1], &c, 1);
+    (void)!::read(release[0], &c, 1);
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(locked[0], &c, 1), 1);
+
+  // Locked out: the default, and a write kept in memory.
+  EXPECT_EQ(PlayerPrefs::GetInt("Money", -1), -1);
+  EXPECT_TRUE(LoggedError("another process"));
+  EXPECT_FALSE(PlayerPrefs::SetInt("Money", 10));
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 10);
+
+  ASSERT_EQ(::write(release[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ::usleep(1100 * 1000);  // past the retry interval
+
+  // The store is used again; the key the game could not read stays in memory
+  // for this run, so the stored 1234 is not replaced by a sum built on a default.
+  EXPECT_TRUE(PlayerPrefs::SetInt("Level", 8));
+  EXPECT_FALSE(PlayerPrefs::SetInt("Money", 20));
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 20);
+  PlayerPrefs::Close();
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 8);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 1234);
+  EXPECT_FALSE(fs::exists(dir_ / "settings.db.corrupt"));
+  for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
+}
+
+TEST_F(PlayerPrefsTest, AWriteThatFailsWhileOpenIsWrittenWithTheNextOne) {
+  PlayerPrefs::SetInt("Money", 1);
+  int locked[2];
+  int release[2];
+  ASSERT_EQ(::pipe(locked), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // Another process holds the write lock (readers still get in).
+    sqlite3* other = nullptr;
+    sqlite3_open(db().c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    char c = 1;
+    (void)!::write(locked[1], &c, 1);
+    (void)!::read(release[0], &c, 1);
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(locked[0], &c, 1), 1);
+  EXPECT_FALSE(PlayerPrefs::SetInt("Money", 2));
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 2);
+  ASSERT_EQ(::write(release[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+  EXPECT_TRUE(PlayerPrefs::SetInt("Level", 3));
+  PlayerPrefs::Close();
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
+  for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
 }
 
 TEST_F(PlayerPrefsTest, WriteSurvivesTheProcessBeingKilledRightAfter) {

@@ -1,9 +1,16 @@
 #include "platform/io/record_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/base/log.h"
@@ -36,6 +43,51 @@ constexpr CrcTables kCrc = MakeCrcTables();
 constexpr std::size_t kMagicSize = sizeof(RecordFile::kMagic);
 // magic + version + type name length + payload length + CRC
 constexpr std::size_t kMinFileSize = kMagicSize + 4 + 4 + 8 + 4;
+
+// Files that exist but that this process could not read or keep aside: a save
+// must not replace what may be the player's only copy.
+class KeptFiles {
+ public:
+  static KeptFiles& Instance() {
+    static KeptFiles kept;
+    return kept;
+  }
+  void Keep(const fs::path& file) {
+    std::lock_guard lock(mutex_);
+    files_.insert(file);
+  }
+  void Release(const fs::path& file) {
+    std::lock_guard lock(mutex_);
+    files_.erase(file);
+  }
+  bool IsKept(const fs::path& file) {
+    std::lock_guard lock(mutex_);
+    return files_.contains(file);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<fs::path> files_;
+};
+
+std::string ErrnoText(int err) {
+  return std::generic_category().message(err);
+}
+
+// Something is at `file` that cannot be opened for reading (a regular file
+// without permission, for one). A folder or other non-file fails the rename.
+bool ExistsButCannotBeOpened(const fs::path& file, int& err) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) return false;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) {
+    ::close(fd);
+    return false;
+  }
+  err = errno;
+  return err != ENOENT;
+}
 
 }  // namespace
 
@@ -108,24 +160,54 @@ fs::path RecordFile::CorruptPath(const fs::path& path) {
 
 void RecordFile::Write(const fs::path& path, std::string_view typeName,
                        std::span<const std::uint8_t> payload) {
-  Storage::WriteAllBytesAtomic(Resolve(path), Wrap(typeName, payload));
+  const fs::path file = Resolve(path);
+  int err = 0;
+  if (ExistsButCannotBeOpened(file, err)) {
+    KeptFiles::Instance().Keep(file);
+    throw std::runtime_error("not replacing '" + file.string() + "': it cannot be read (" +
+                             ErrnoText(err) + ")");
+  }
+  if (KeptFiles::Instance().IsKept(file)) {
+    throw std::runtime_error("not replacing '" + file.string() +
+                             "': it holds data that could not be read");
+  }
+  Storage::WriteAllBytesAtomic(file, Wrap(typeName, payload));
 }
 
-std::optional<std::vector<std::uint8_t>> RecordFile::ReadFile(const fs::path& file) {
-  return Storage::ReadAllBytes(file);
+bool RecordFile::ReadFile(const fs::path& path, fs::path& file,
+                          std::optional<std::vector<std::uint8_t>>& bytes) {
+  try {
+    file = Resolve(path);
+    bytes = Storage::ReadAllBytes(file);
+  } catch (const std::exception& e) {
+    NoteUnreadable(file.empty() ? path : file, e.what());
+    return false;
+  }
+  // Readable (or gone) now: a save may replace it again.
+  KeptFiles::Instance().Release(file);
+  return true;
 }
 
-void RecordFile::MoveAside(const fs::path& file, std::string_view reason) {
+void RecordFile::NoteUnreadable(const fs::path& file, std::string_view reason) {
+  KeptFiles::Instance().Keep(file);
+  Debug::LogError("RecordFile: cannot read '" + file.string() + "' (" + std::string(reason) +
+                  "); it reads as absent and is left as it is");
+}
+
+bool RecordFile::MoveAside(const fs::path& file, std::string_view reason) {
   const fs::path aside = CorruptPath(file);
   // rename replaces an older .corrupt in one step.
   if (std::rename(file.c_str(), aside.c_str()) == 0) {
-    Debug::LogWarning("RecordFile: cannot decode '" + file.string() + "' (" + std::string(reason) +
-                      "); moved it aside to '" + aside.string() + "'");
-  } else {
-    const int err = errno;
-    Debug::LogWarning("RecordFile: cannot decode '" + file.string() + "' (" + std::string(reason) +
-                      ") and cannot move it aside: " + std::generic_category().message(err));
+    Debug::LogError("RecordFile: cannot decode '" + file.string() + "' (" + std::string(reason) +
+                    "); moved it aside to '" + aside.string() + "'");
+    return true;
   }
+  const int err = errno;
+  KeptFiles::Instance().Keep(file);
+  Debug::LogError("RecordFile: cannot decode '" + file.string() + "' (" + std::string(reason) +
+                  ") and cannot move it aside (" + ErrnoText(err) +
+                  "); it is left as it is and not overwritten");
+  return false;
 }
 
 }  // namespace cw

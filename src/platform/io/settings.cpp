@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -64,6 +66,11 @@ class SqliteError : public std::runtime_error {
     const int primary = code_ & 0xFF;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
   }
+  // Another connection (another process) holds a lock.
+  bool busy() const {
+    const int primary = code_ & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  }
 
  private:
   int code_;
@@ -79,26 +86,29 @@ bool RenameIfPresent(const fs::path& from, const fs::path& to) {
   return false;
 }
 
+// How long an open waits for another process's lock; later retries only look.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kRetryBusyTimeoutMs = 50;
+constexpr auto kBusyRetryInterval = std::chrono::seconds(1);
+
 // One open settings database with its statements and a read cache.
 class SettingsStore {
  public:
   explicit SettingsStore(fs::path file) : file_(std::move(file)) {}
 
-  // Opens (creating when needed); a damaged file is moved aside and replaced.
-  void Open() {
-    try {
-      OpenOnce();
-    } catch (const SqliteError& e) {
-      if (!e.damaged()) throw;
-      // Renamed while still open: closing a damaged database makes SQLite delete
-      // its -wal, which may hold the only good copy of recent writes.
-      MoveAside();
-      Release();
-      Debug::LogError("PlayerPrefs: '" + file_.string() + "' is damaged (" + e.what() +
-                      "); moved it aside to '" + file_.string() +
-                      ".corrupt' and started a new one");
-      OpenOnce();
-    }
+  const fs::path& file() const { return file_; }
+
+  // Opens (creating when needed). Throws SqliteError.
+  void Open(int busyTimeoutMs) { OpenOnce(busyTimeoutMs); }
+
+  // Moves the damaged database aside and starts a new one.
+  void Recreate() {
+    // Renamed while still open: closing a damaged database makes SQLite delete
+    // its -wal, which may hold the only good copy of recent writes.
+    MoveAside();
+    Release();
+    cache_.clear();
+    OpenOnce(kOpenBusyTimeoutMs);
   }
 
   std::optional<Value> Get(std::string_view key) {
@@ -125,7 +135,7 @@ class SettingsStore {
     return out;
   }
 
-  void Set(std::string_view key, Value value) {
+  void Set(std::string_view key, const Value& value) {
     if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
     StmtUse use(upsert_.get());
     sqlite3_stmt* s = use.get();
@@ -143,7 +153,7 @@ class SettingsStore {
               : sqlite3_bind_null(s, 5),
           "bind");
     StepDone(s, "write '" + std::string(key) + "'");
-    cache_.insert_or_assign(std::string(key), std::move(value));
+    cache_.insert_or_assign(std::string(key), value);
   }
 
   void Delete(std::string_view key) {
@@ -160,15 +170,22 @@ class SettingsStore {
     StepDone(use.get(), "delete all keys");
   }
 
+  // Reads through the whole table once, so damaged pages show now.
+  void ReadThrough() {
+    StmtPtr stmt = Prepare("SELECT count(*) FROM prefs");
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW) throw Error("read the settings", rc);
+  }
+
  private:
-  void OpenOnce() {
+  void OpenOnce(int busyTimeoutMs) {
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);  // closed by the handle even when the open failed
     if (rc != SQLITE_OK) throw Error("open", rc);
     sqlite3_extended_result_codes(db_.get(), 1);
-    sqlite3_busy_timeout(db_.get(), 2000);
+    sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
 
     const std::string mode = QueryText("PRAGMA journal_mode=WAL");
     if (mode != "wal") {
@@ -186,6 +203,11 @@ class SettingsStore {
         "fvalue = excluded.fvalue, svalue = excluded.svalue");
     delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM prefs");
+    sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+      Debug::LogError("PlayerPrefs: '" + file_.string() +
+                      "' can only be read; new values are kept in memory for this run");
+    }
   }
 
   void Release() {
@@ -203,7 +225,7 @@ class SettingsStore {
                        RenameIfPresent(base + "-shm", base + ".corrupt-shm");
     if (!moved) {
       const int err = errno;
-      throw std::runtime_error("PlayerPrefs: cannot move '" + base +
+      throw std::runtime_error("cannot move '" + base +
                                "' aside: " + std::generic_category().message(err));
     }
   }
@@ -259,7 +281,13 @@ class SettingsStore {
   std::map<std::string, std::optional<Value>, std::less<>> cache_;
 };
 
-// The process-wide store behind the static front.
+// The process-wide store behind the static front. Nothing here throws: a
+// store that cannot be used gives the defaults. A write that fails while the
+// store is open waits in `pending_` and goes to the disk with the next write
+// that succeeds. A key the game could not read (the store was unusable, or the
+// read failed) is never written in this run: its stored value may be the
+// player's, and the game only saw the default; its writes stay in `memory_`.
+// Reads see `pending_`, then `memory_`, then the disk.
 class Prefs {
  public:
   static Prefs& Instance() {
@@ -269,66 +297,216 @@ class Prefs {
 
   std::mutex mutex;
 
-  // The open store, or nullptr when it cannot be opened (logged once).
-  SettingsStore* Store() {
-    const std::uint64_t generation = Storage::dataDirGeneration();
-    if (generation != generation_) {
-      Close();
-      generation_ = generation;
-    }
-    if (store_ || failed_) return store_.get();
-    const fs::path file = fs::path(Storage::persistentDataPath()) / PlayerPrefs::kFileName;
-    auto store = std::make_unique<SettingsStore>(file);
-    try {
-      store->Open();
-      store_ = std::move(store);
-    } catch (const std::runtime_error& e) {
-      failed_ = true;
-      Debug::LogError(std::string(e.what()) + "; settings fall back to their defaults");
-    }
-    return store_.get();
+  std::optional<Value> Get(std::string_view key) {
+    FollowDataFolder();
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
+    if (auto it = memory_.find(key); it != memory_.end()) return it->second;
+    std::optional<Value> out;
+    if (!Run([&](SettingsStore& s) { out = s.Get(key); })) unseen_.emplace(key);
+    return out;
   }
 
-  SettingsStore& StoreForWrite() {
-    SettingsStore* store = Store();
-    if (store == nullptr) throw std::runtime_error("PlayerPrefs: the settings store is not open");
-    return *store;
+  // Stores `value` (nullopt deletes the key); true when it is on disk.
+  bool Put(std::string_view key, std::optional<Value> value) {
+    FollowDataFolder();
+    const bool unseen = unseen_.contains(key) || Store() == nullptr;
+    if (unseen) {
+      unseen_.emplace(key);
+      memory_.insert_or_assign(std::string(key), std::move(value));
+    } else {
+      pending_.insert_or_assign(std::string(key), std::move(value));
+      Flush();
+      if (!pending_.contains(key)) return true;
+    }
+    Debug::LogError("PlayerPrefs: '" + std::string(key) +
+                    "' is not saved; it is kept in memory for this run");
+    return false;
   }
 
+  bool Open() {
+    FollowDataFolder();
+    if (!Run([](SettingsStore& s) { s.ReadThrough(); })) return false;
+    Flush();
+    return true;
+  }
+
+  bool DeleteAll() {
+    FollowDataFolder();
+    if (Run([](SettingsStore& s) { s.DeleteAll(); })) {
+      pending_.clear();
+      memory_.clear();
+      unseen_.clear();  // every key is known now: there are none
+      return true;
+    }
+    Debug::LogError("PlayerPrefs: cannot delete the stored settings; nothing was deleted");
+    return false;
+  }
+
+  // Writes what is pending, then closes; the next call opens the store again.
   void Close() {
-    store_.reset();
-    failed_ = false;
+    Flush();
+    Reset();
   }
 
  private:
+  // A change of data folder closes the store of the old one; what waits for
+  // it goes to its own folder or nowhere.
+  void FollowDataFolder() {
+    const std::uint64_t generation = Storage::dataDirGeneration();
+    if (generation == generation_) return;
+    if (store_) Flush();
+    Reset();
+    generation_ = generation;
+  }
+
+  void Reset() {
+    const std::size_t lost = pending_.size() + memory_.size();
+    if (lost > 0) {
+      Debug::LogError("PlayerPrefs: " + std::to_string(lost) +
+                      " setting(s) could not be saved and are lost with this run");
+    }
+    pending_.clear();
+    memory_.clear();
+    unseen_.clear();
+    store_.reset();
+    failed_ = false;
+    repaired_ = false;
+    retryAt_.reset();
+  }
+
+  // The open store, or nullptr when it cannot be used now (logged once).
+  SettingsStore* Store() {
+    if (store_) return store_.get();
+    if (failed_) return nullptr;
+    const auto now = std::chrono::steady_clock::now();
+    if (retryAt_ && now < *retryAt_) return nullptr;
+    const fs::path file = fs::path(Storage::persistentDataPath()) / PlayerPrefs::kFileName;
+    auto store = std::make_unique<SettingsStore>(file);
+    try {
+      try {
+        store->Open(retryAt_ ? kRetryBusyTimeoutMs : kOpenBusyTimeoutMs);
+      } catch (const SqliteError& e) {
+        if (!e.damaged()) throw;
+        repaired_ = true;
+        RecreateDamaged(*store, e.what());
+      }
+    } catch (const SqliteError& e) {
+      if (e.busy()) {
+        if (!retryAt_) {
+          Debug::LogError(std::string(e.what()) +
+                          "; another process holds the settings; they are kept in memory and "
+                          "the store is tried again");
+        }
+        retryAt_ = now + kBusyRetryInterval;
+        return nullptr;
+      }
+      return Fail(e.what());
+    } catch (const std::exception& e) {
+      return Fail(e.what());
+    }
+    if (retryAt_) Debug::Log("PlayerPrefs: '" + file.string() + "' is free again");
+    retryAt_.reset();
+    store_ = std::move(store);
+    return store_.get();
+  }
+
+  SettingsStore* Fail(const std::string& why) {
+    failed_ = true;
+    store_.reset();
+    Debug::LogError(why +
+                    "; settings fall back to their defaults and new values are kept in "
+                    "memory for this run");
+    return nullptr;
+  }
+
+  static void RecreateDamaged(SettingsStore& store, const std::string& why) {
+    store.Recreate();
+    Debug::LogError("PlayerPrefs: '" + store.file().string() + "' is damaged (" + why +
+                    "); moved it aside to '" + store.file().string() +
+                    ".corrupt' and started a new one");
+  }
+
+  // Runs `op` on the store. Damage found by any statement moves the database
+  // aside and starts a new one, once per store; `op` then runs again.
+  template <class Op>
+  bool Run(Op&& op) {
+    SettingsStore* store = Store();
+    if (store == nullptr) return false;
+    try {
+      op(*store);
+      return true;
+    } catch (const SqliteError& e) {
+      if (!e.damaged()) {
+        Debug::LogError(e.what());
+        return false;
+      }
+      if (repaired_) {
+        Fail(std::string(e.what()) + "; it was already started again once");
+        return false;
+      }
+      repaired_ = true;
+      try {
+        RecreateDamaged(*store, e.what());
+      } catch (const std::exception& again) {
+        Fail(std::string(e.what()) + "; " + again.what());
+        return false;
+      }
+    } catch (const std::exception& e) {
+      Fail(e.what());
+      return false;
+    }
+    // Once more, on the new database.
+    try {
+      op(*store);
+      return true;
+    } catch (const SqliteError& e) {
+      if (e.damaged()) {
+        Fail(e.what());
+      } else {
+        Debug::LogError(e.what());
+      }
+    } catch (const std::exception& e) {
+      Fail(e.what());
+    }
+    return false;
+  }
+
+  // Writes the pending values in key order; stops at the first failure.
+  void Flush() {
+    while (!pending_.empty()) {
+      auto it = pending_.begin();
+      const bool ok = Run([&](SettingsStore& s) {
+        if (it->second) {
+          s.Set(it->first, *it->second);
+        } else {
+          s.Delete(it->first);
+        }
+      });
+      if (!ok) return;
+      pending_.erase(it);
+    }
+  }
+
   std::unique_ptr<SettingsStore> store_;
   bool failed_ = false;
+  bool repaired_ = false;
+  std::optional<std::chrono::steady_clock::time_point> retryAt_;
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  std::map<std::string, std::optional<Value>, std::less<>> memory_;
+  std::set<std::string, std::less<>> unseen_;
   std::uint64_t generation_ = Storage::dataDirGeneration();
 };
 
 std::optional<Value> Lookup(std::string_view key) {
   Prefs& prefs = Prefs::Instance();
   std::lock_guard lock(prefs.mutex);
-  SettingsStore* store = prefs.Store();
-  if (store == nullptr) return std::nullopt;
-  try {
-    return store->Get(key);
-  } catch (const std::runtime_error& e) {
-    Debug::LogError(e.what());
-    return std::nullopt;
-  }
+  return prefs.Get(key);
 }
 
-template <class Fn>
-void Write(Fn&& fn) {
+bool Write(std::string_view key, std::optional<Value> value) {
   Prefs& prefs = Prefs::Instance();
   std::lock_guard lock(prefs.mutex);
-  try {
-    fn(prefs.StoreForWrite());
-  } catch (const std::runtime_error& e) {
-    Debug::LogError(e.what());
-    throw;
-  }
+  return prefs.Put(key, std::move(value));
 }
 
 }  // namespace
@@ -348,30 +526,36 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
   return v && v->type == ValueType::String ? std::move(v->s) : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
-  Write([&](SettingsStore& s) { s.Set(key, Value{ValueType::Int, value, 0.0, {}}); });
+bool PlayerPrefs::SetInt(std::string_view key, int value) {
+  return Write(key, Value{ValueType::Int, value, 0.0, {}});
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
-  Write([&](SettingsStore& s) { s.Set(key, Value{ValueType::Float, 0, value, {}}); });
+bool PlayerPrefs::SetFloat(std::string_view key, float value) {
+  return Write(key, Value{ValueType::Float, 0, value, {}});
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  Write([&](SettingsStore& s) {
-    s.Set(key, Value{ValueType::String, 0, 0.0, std::string(value)});
-  });
+bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  return Write(key, Value{ValueType::String, 0, 0.0, std::string(value)});
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
   return Lookup(key).has_value();
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
-  Write([&](SettingsStore& s) { s.Delete(key); });
+bool PlayerPrefs::DeleteKey(std::string_view key) {
+  return Write(key, std::nullopt);
 }
 
-void PlayerPrefs::DeleteAll() {
-  Write([](SettingsStore& s) { s.DeleteAll(); });
+bool PlayerPrefs::DeleteAll() {
+  Prefs& prefs = Prefs::Instance();
+  std::lock_guard lock(prefs.mutex);
+  return prefs.DeleteAll();
+}
+
+bool PlayerPrefs::Open() {
+  Prefs& prefs = Prefs::Instance();
+  std::lock_guard lock(prefs.mutex);
+  return prefs.Open();
 }
 
 void PlayerPrefs::Save() {}

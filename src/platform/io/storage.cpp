@@ -26,6 +26,8 @@ struct StorageState {
   std::mutex mutex;
   fs::path dataDir;  // empty: the default folder
   std::optional<fs::path> assetDir;
+  // The data folder generation whose creation failure was already logged.
+  std::optional<std::uint64_t> reportedFailure;
 };
 
 StorageState& State() {
@@ -118,7 +120,23 @@ std::string Storage::persistentDataPath() {
     dir = State().dataDir.empty() ? DefaultDataDir() : State().dataDir;
   }
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) CreateDirectory(dir);
+  if (fs::is_directory(dir, ec)) return dir.string();
+  // A folder that cannot be made is reported once; every read and write below
+  // it then fails on its own and is logged by its caller.
+  const std::uint64_t generation = g_dataDirGeneration.load();
+  bool report = false;
+  {
+    std::lock_guard lock(State().mutex);
+    report = State().reportedFailure != generation;
+  }
+  std::error_code createError;
+  fs::create_directories(dir, createError);
+  if (!fs::is_directory(dir, ec) && report) {
+    Debug::LogError("Storage: cannot create the data folder '" + dir.string() + "': " +
+                    (createError ? createError.message() : std::string("a file is in the way")));
+    std::lock_guard lock(State().mutex);
+    State().reportedFailure = generation;
+  }
   return dir.string();
 }
 
@@ -183,7 +201,8 @@ bool Storage::DeleteFile(const fs::path& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> Storage::ReadAllBytes(const fs::path& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking so that a pipe in place of a file fails below instead of hanging.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
     ThrowIo("cannot open", path, errno);
@@ -221,6 +240,26 @@ void Storage::WriteAllBytesAtomic(const fs::path& path, std::span<const std::uin
     const fs::path parent = path.parent_path();
     SyncDirectory(parent.empty() ? fs::path(".") : parent);
   }
+}
+
+int Storage::RemoveStaleTempFiles(const fs::path& dir) {
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  int removed = 0;
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path& path = it->path();
+    std::error_code typeError;
+    if (path.extension() != ".tmp" || !it->is_regular_file(typeError)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      ++removed;
+      Debug::LogWarning("Storage: removed '" + path.string() +
+                        "', left by a write that did not finish");
+    } else if (errno != ENOENT) {
+      Debug::LogError("Storage: cannot remove the unfinished write '" + path.string() +
+                      "': " + ErrnoText(errno));
+    }
+  }
+  return removed;
 }
 
 void Storage::SetFsyncEnabled(bool enabled) noexcept {

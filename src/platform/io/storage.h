@@ -45,7 +45,7 @@ class Storage {
   static bool DeleteFile(const std::filesystem::path& path);
 
   // The whole file; nullopt when it does not exist. Throws std::runtime_error
-  // when it exists but cannot be read.
+  // when it exists but cannot be read (also when it is not a regular file).
   static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
   // Replaces the file so that a crash leaves either the old or the new
   // contents: writes "<file>.tmp", syncs it, renames it over the file and syncs
@@ -53,7 +53,11 @@ class Storage {
   static void WriteAllBytesAtomic(const std::filesystem::path& path,
                                   std::span<const std::uint8_t> bytes);
 
-  // Benchmarks only: skips every fsync (files and the settings database) to
+  // Removes the "<name>.tmp" files a kill in the middle of WriteAllBytesAtomic
+  // left in `dir` (regular files only; each one logged). Returns how many went.
+  static int RemoveStaleTempFiles(const std::filesystem::path& dir);
+
+  // Benchmarks and test set-up only: skips every fsync (files and the settings database) to
   // measure what durability costs. On by default.
   static void SetFsyncEnabled(bool enabled) noexcept;
   static bool fsyncEnabled() noexcept;
