@@ -129,7 +129,8 @@ TEST_F(SaveSystemTest, PhotoTexturesWithDifferentIdsGetTheirOwnFiles) {
 }
 
 TEST_F(SaveSystemTest, SavingWithoutTheFolderFailsLoudly) {
-  EXPECT_THROW(Store::SaveData(Filled<qel::coin::CoinSaveData>()), std::runtime_error);
+  EXPECT_FALSE(Store::SaveData(Filled<qel::coin::CoinSaveData>()));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Core.Qel_Coinsystem_CoinSaveData"));
 }
 
 TEST_F(SaveSystemTest, DamagedFileReadsAsDefaultsAndIsKeptAside) {
@@ -143,7 +144,7 @@ TEST_F(SaveSystemTest, DamagedFileReadsAsDefaultsAndIsKeptAside) {
   }
   EXPECT_EQ(Store::ReadData<qel::coin::CoinSaveData>().coinAmount, 0);
   EXPECT_TRUE(fs::exists(file.string() + ".corrupt"));
-  EXPECT_TRUE(Logged(LogLevel::Warning, "Core.Qel_Coinsystem_CoinSaveData"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Core.Qel_Coinsystem_CoinSaveData"));
 }
 
 TEST_F(SaveSystemTest, DefaultVersionNeverWipesNorWritesTheVersionFile) {
@@ -174,6 +175,127 @@ TEST_F(SaveSystemTest, NewVersionWipesFilesAndSettingsOnceThenKeepsThem) {
   EXPECT_FALSE(Saver::DeleteSaveFilesIfOldVersion());  // next launch: nothing deleted
   EXPECT_EQ(Store::ReadData<qel::coin::CoinSaveData>().coinAmount, 1250);
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+}
+
+// The version check against damaged or unusable storage: the player's data is
+// never wiped on a guess, and a wipe that cannot finish runs again next launch.
+class VersionCheckFaults : public SaveSystemTest {
+ protected:
+  static constexpr const char* kVersionFile = "Core.Qel_GameManagement_GameSettingsSaveData.save";
+  static constexpr const char* kCoinFile = "Core.Qel_Coinsystem_CoinSaveData.save";
+
+  // A player of version `version` with coins and a stored setting.
+  void PlantPlayer(const std::string& version) {
+    Saver::CreateDirectoryIfNotExists();
+    qel::game::GameSettingsSaveData v;
+    v.version = version;
+    ASSERT_TRUE(Store::SaveData(v));
+    ASSERT_TRUE(Store::SaveData(Filled<qel::coin::CoinSaveData>()));
+    ASSERT_TRUE(PlayerPrefs::SetInt("Money", 1234));
+  }
+  std::string StoredVersion() { return Store::ReadData<qel::game::GameSettingsSaveData>().version; }
+  void ExpectPlayerKept() {
+    EXPECT_EQ(Store::ReadData<qel::coin::CoinSaveData>().coinAmount, 1250);
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), 1234);
+  }
+};
+
+TEST_F(VersionCheckFaults, OneFlippedBitInTheVersionRecordWipesNothing) {
+  PlantPlayer("1.1");
+  SetSaveVersion("1.1");
+  const fs::path file = DataFolder() / kVersionFile;
+  auto bytes = *Storage::ReadAllBytes(file);
+  bytes[bytes.size() - 6] ^= 0x04;
+  Storage::WriteAllBytesAtomic(file, bytes);
+
+  EXPECT_FALSE(Saver::DeleteSaveFilesIfOldVersion());
+  ExpectPlayerKept();
+  EXPECT_TRUE(Logged(LogLevel::Error, "could not be decoded"));
+  EXPECT_EQ(Storage::ReadAllBytes(file.string() + ".corrupt"), bytes);
+  EXPECT_EQ(StoredVersion(), "1.1");  // written again
+
+  ClearLogs();
+  EXPECT_FALSE(Saver::DeleteSaveFilesIfOldVersion());
+  EXPECT_FALSE(Logged(LogLevel::Error, ""));
+  ExpectPlayerKept();
+}
+
+TEST_F(VersionCheckFaults, AVersionRecordLostToDamageIsWrittenAgainNotWiped) {
+  // An earlier run moved the damaged record aside and could not write it again.
+  PlantPlayer("1.1");
+  SetSaveVersion("1.1");
+  fs::rename(DataFolder() / kVersionFile, DataFolder() / (std::string(kVersionFile) + ".corrupt"));
+  EXPECT_FALSE(Saver::DeleteSaveFilesIfOldVersion());
+  ExpectPlayerKept();
+  EXPECT_EQ(StoredVersion(), "1.1");
+}
+
+TEST_F(VersionCheckFaults, AnUnreadableVersionRecordWipesNothingAndIsLeftAlone) {
+  PlantPlayer("1.0");
+  SetSaveVersion("2.0");
+  fs::remove(DataFolder() / kVersionFile);
+  fs::create_directories(DataFolder() / kVersionFile / "x");
+  EXPECT_FALSE(Saver::DeleteSaveFilesIfOldVersion());
+  ExpectPlayerKept();
+  EXPECT_TRUE(fs::is_directory(DataFolder() / kVersionFile / "x"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "cannot be read"));
+}
+
+TEST_F(VersionCheckFaults, WipeWithAnUnusableSettingsStoreDeletesNothingAndRunsAgainLater) {
+  PlantPlayer("1.0");
+  PlayerPrefs::Close();
+  const fs::path db = dataDir() / PlayerPrefs::kFileName;
+  const fs::path dbAside = dataDir() / "settings.db.kept";
+  fs::rename(db, dbAside);
+  fs::create_directories(db);  // the store cannot be opened
+  SetSaveVersion("2.0");
+
+  for (int launch = 0; launch < 2; ++launch) {
+    EXPECT_FALSE(Saver::DeleteSaveFilesIfOldVersion());
+    EXPECT_EQ(Store::ReadData<qel::coin::CoinSaveData>().coinAmount, 1250);
+    EXPECT_EQ(StoredVersion(), "1.0");
+    EXPECT_TRUE(Logged(LogLevel::Error, "did not finish"));
+    PlayerPrefs::Close();
+  }
+
+  // The store is usable again: the wipe finishes, once.
+  fs::remove_all(db);
+  fs::rename(dbAside, db);
+  EXPECT_TRUE(Saver::DeleteSaveFilesIfOldVersion());
+  EXPECT_EQ(Store::ReadData<qel::coin::CoinSaveData>().coinAmount, 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Money"));
+  EXPECT_EQ(StoredVersion(), "2.0");
+  EXPECT_FALSE(Saver::DeleteSaveFilesIfOldVersion());
+}
+
+TEST_F(VersionCheckFaults, WipeKeepsTheCorruptCopiesAndDropsUnfinishedWrites) {
+  PlantPlayer("1.0");
+  const fs::path evidence = DataFolder() / (std::string(kCoinFile) + ".corrupt");
+  const fs::path unfinished = DataFolder() / (std::string(kCoinFile) + ".tmp");
+  std::ofstream(evidence) << "old coins";
+  std::ofstream(unfinished) << "half a save";
+  fs::create_directories(DataFolder() / "photos");
+  SetSaveVersion("2.0");
+
+  EXPECT_TRUE(Saver::DeleteSaveFilesIfOldVersion());
+  EXPECT_TRUE(fs::exists(evidence));
+  EXPECT_FALSE(fs::exists(unfinished));
+  EXPECT_FALSE(fs::exists(DataFolder() / kCoinFile));
+  EXPECT_FALSE(fs::exists(DataFolder() / "photos"));
+  EXPECT_EQ(StoredVersion(), "2.0");
+}
+
+TEST_F(SaveSystemTest, UnfinishedWritesAreRemovedWhenTheFolderIsFirstUsed) {
+  const fs::path folder = dataDir() / "data";
+  fs::create_directories(folder / "kept.tmp");  // a folder, not a write
+  std::ofstream(folder / "Core.Qel_Coinsystem_CoinSaveData.save.tmp") << "half";
+  std::ofstream(folder / "Core.Qel_Coinsystem_CoinSaveData.save") << "whole";
+  Storage::SetDataDir(dataDir());  // the folder is opened anew
+  qel::saving::SaveUtility::FolderPath();
+  EXPECT_FALSE(fs::exists(folder / "Core.Qel_Coinsystem_CoinSaveData.save.tmp"));
+  EXPECT_TRUE(fs::exists(folder / "Core.Qel_Coinsystem_CoinSaveData.save"));
+  EXPECT_TRUE(fs::is_directory(folder / "kept.tmp"));
+  EXPECT_TRUE(Logged(LogLevel::Warning, "did not finish"));
 }
 
 TEST_F(SaveSystemTest, SettingsHelperKeepsBothSwitches) {

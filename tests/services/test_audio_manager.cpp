@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,25 @@ TEST_F(AudioManagerTest, MuteAndHapticsWritersKeepEachOthersSwitch) {
   qel::audio::Manager::SetIsMute(false);
   EXPECT_TRUE(Stored().hapticsOn);
   EXPECT_FALSE(Stored().isMute);
+}
+
+TEST_F(AudioManagerTest, ASettingsRecordThatCannotBeReadLeavesTheSwitchesInMemory) {
+  // A folder where the record should be: nothing can read or replace it.
+  const auto record =
+      dataDir() / "data" /
+      (qel::saving::SavingManager::FileName<qel::saving::SettingsSaveData>() + ".save");
+  std::filesystem::create_directories(record / "inside");
+
+  manager();
+  EXPECT_FALSE(qel::audio::Manager::IsMute());
+  qel::audio::Manager::SetIsMute(true);
+  EXPECT_TRUE(qel::audio::Manager::IsMute());
+  Vibration::Instance();
+  Vibration::isHapticsActive = true;
+  Vibration::Apply();
+  EXPECT_TRUE(Logged(LogLevel::Error, "cannot read"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "not replacing"));
+  EXPECT_TRUE(std::filesystem::is_directory(record / "inside"));
 }
 
 TEST_F(AudioManagerTest, ASoundMissingFromTheTableIsReportedAndPlaysNothing) {

@@ -5,10 +5,15 @@
 #include "framework/saving/main_user_data_saver.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
+#include "platform/io/settings.h"
 
 namespace cw::content {
 
 void BootLoader::Start() {
+  // The stored settings are opened here, where a wait for another process's
+  // lock or the repair of a damaged database costs nothing, rather than by
+  // the first key a level reads.
+  PlayerPrefs::Open();
   qel::game::MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   StartRoutine(LoadNext());
 }

@@ -13,9 +13,10 @@ class UserDataController : public qel::patterns::SingletonMono<UserDataControlle
   static T ReadData(std::string_view extraId = {}) {
     return qel::saving::SavingManager::ReadData<T>(extraId);
   }
+  // True when the record reached the disk; a failure is logged.
   template <SaveRecordClass T>
-  static void SaveData(const T& saveData, std::string_view extraId = {}) {
-    qel::saving::SavingManager::SaveData(saveData, extraId);
+  static bool SaveData(const T& saveData, std::string_view extraId = {}) {
+    return qel::saving::SavingManager::SaveData(saveData, extraId);
   }
 };
 
