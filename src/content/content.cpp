@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/boot.h"
+#include "content/scenes/bundle/bundle.h"
 #include "content/scenes/gallery.h"
 #include "content/scenes/physics_check.h"
 #include "content/scenes/render_check.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
   RegisterRenderCheck();
   RegisterGalleryScene();
   RegisterPhysicsScene();
+  RegisterBundleScenes();
 }
 
 }  // namespace cw::content

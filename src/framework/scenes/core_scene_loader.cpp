@@ -22,8 +22,12 @@ void CoreSceneLoader::Awake() {
     loader.LoadScene(environment->Name(), SceneType::Environment, bundle.environmentLoadingType,
                      false);
   }
-  for (const SceneSerializationData& ui : bundle.uiScene) {
-    loader.LoadScene(ui.Name(), SceneType::UI, bundle.uiLoadingType, false);
+  // The bundle's loading type replaces the UI scenes of before; the UI scenes of
+  // this bundle then load beside each other (an Override for each would leave
+  // only the last one).
+  for (std::size_t i = 0; i < bundle.uiScene.size(); ++i) {
+    const SceneLoadingType loading = i == 0 ? bundle.uiLoadingType : SceneLoadingType::Additive;
+    loader.LoadScene(bundle.uiScene[i].Name(), SceneType::UI, loading, false);
   }
   if (loadLevelByProgression && bundle.level) {
     loader.LoadScene(bundle.level->Name(), SceneType::Level, SceneLoadingType::Override, false);

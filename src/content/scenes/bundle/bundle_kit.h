@@ -1,0 +1,56 @@
+#pragma once
+// Helpers shared by the scenes of the bundle set: the standalone camera and
+// light every scene carries so it can be opened on its own (the preparers
+// remove the duplicates when it is loaded beside a core), candles, and UI
+// pieces.
+
+#include <memory>
+#include <string>
+
+#include "platform/base/mathf.h"
+#include "platform/core/object.h"
+#include "platform/render/shader.h"
+
+namespace cw {
+class Material;
+class Mesh;
+class RectTransform;
+class Text;
+class Image;
+class Sprite;
+enum class TextAnchor;
+}  // namespace cw
+
+namespace cw::content::bundle {
+
+// A camera tagged "MainCamera" at `position` looking at `target`.
+GameObject& AddCamera(const std::string& name, Vec3 position, Vec3 target, float fieldOfView);
+// A directional light turned by `euler`.
+GameObject& AddSun(const std::string& name, Vec3 euler, Color color, float intensity);
+// The camera and/or light a scene brings for being opened alone, and the
+// preparer that removes exactly those when the scene joins a bundle.
+void AddStandaloneViewAndPreparer(bool cleanCamera, bool cleanLights, bool cleanInputModules);
+
+// A candle standing on y = 0 at `position`: a wax body of `radius` and
+// `height`, a wick and a lit flame.
+GameObject& AddCandle(const std::string& name, Vec3 position, float radius, float height,
+                      Color wax, Transform* parent = nullptr);
+
+std::shared_ptr<Material> Lit(Color color, float gloss = 0.3f,
+                              RenderMode mode = RenderMode::Opaque);
+// A mesh object under `parent` (or at the root).
+GameObject& AddPart(const std::string& name, std::shared_ptr<Mesh> mesh,
+                    std::shared_ptr<Material> material, Vec3 localPosition,
+                    Transform* parent = nullptr);
+
+// UI pieces.
+RectTransform& Panel(const std::string& name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax,
+                     Vec2 size, Vec2 position);
+Image& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color);
+Text& AddLabel(RectTransform& rect, const std::string& text, int size, Color color);
+
+inline const Color kInk{0.24f, 0.15f, 0.10f, 1.0f};
+inline const Color kCream{1.0f, 0.96f, 0.89f, 1.0f};
+inline const Color kHoney{0.98f, 0.66f, 0.28f, 1.0f};
+
+}  // namespace cw::content::bundle
