@@ -3,9 +3,8 @@
 // a test writes, with tiny registered scenes to load.
 
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "framework/saving/main_user_data_saver.h"
 #include "platform/core/object.h"
@@ -30,15 +29,16 @@ class SceneAssetsTest : public WorldTest {
     std::ofstream(file) << json.dump();
   }
   // MainScenesData with the given cores (in progression order) and shared lists.
-  void WriteMain(const std::vector<std::string>& cores, const std::vector<std::string>& environments = {},
-                 const std::vector<std::string>& uis = {}, nlohmann::json additional = nlohmann::json::array()) {
+  void WriteMain(const std::vector<std::string>& cores,
+                 const std::vector<std::string>& environments = {},
+                 const std::vector<std::string>& uis = {},
+                 nlohmann::json additional = nlohmann::json::array()) {
     nlohmann::json progression = nlohmann::json::array();
     for (const auto& c : cores) progression.push_back({{"core", {{"sceneName", c}}}});
-    WriteAsset("SceneManagementData/MainScenesData",
-               {{"environmentScenes", Names(environments)},
-                {"uiScenes", Names(uis)},
-                {"progressionDatas", progression},
-                {"additionalCoresList", additional}});
+    WriteAsset("SceneManagementData/MainScenesData", {{"environmentScenes", Names(environments)},
+                                                      {"uiScenes", Names(uis)},
+                                                      {"progressionDatas", progression},
+                                                      {"additionalCoresList", additional}});
   }
   static nlohmann::json Names(const std::vector<std::string>& names) {
     nlohmann::json list = nlohmann::json::array();

@@ -54,7 +54,8 @@ class FeedbackTest : public test::SceneAssetsTest {
     Qel_Events_Feedback_FeedbackEvent::Send(label.feedBackType, speedRatio);
     bool shown = false;
     for (int frame = 0; frame < 300 && label.isPlaying(); ++frame) {
-      if (frame == secondSendAt) Qel_Events_Feedback_FeedbackEvent::Send(label.feedBackType, speedRatio);
+      if (frame == secondSendAt)
+        Qel_Events_Feedback_FeedbackEvent::Send(label.feedBackType, speedRatio);
       Frames(1);
       ++t.total;
       const float a = Alpha(label);

@@ -55,8 +55,8 @@ TEST_F(ProgressionTest, StepsCountOnTheCurrentCoreAndStoreBothRecords) {
     EXPECT_EQ(StoredMain(), expected[i].main) << "step " << i;
     EXPECT_EQ(StoredCores(), expected[i].cores) << "step " << i;
   }
-  EXPECT_TRUE(std::filesystem::exists(
-      dataDir() / "data" / "Core.Qel_ProgressionSystem_CoreProgressionsSaveData.save"));
+  EXPECT_TRUE(std::filesystem::exists(dataDir() / "data" /
+                                      "Core.Qel_ProgressionSystem_CoreProgressionsSaveData.save"));
 }
 
 TEST_F(ProgressionTest, ANewManagerContinuesFromTheStoredMainProgression) {
@@ -110,8 +110,8 @@ TEST_F(ProgressionTest, TheDevelopmentButtonReloadsFirstAndCountsSecond) {
   auto& listener = GameObject::Create("listener");
   Qel_Events_Level_LoadCurrentProgressionEvent::Subscribe(
       &listener, [&] { mainSeenAtReload.push_back(manager.MainProgression()); });
-  auto& button = GameObject::Create("button")
-                     .AddComponent<qel::development::SendProgressionNextLevelButton>();
+  auto& button =
+      GameObject::Create("button").AddComponent<qel::development::SendProgressionNextLevelButton>();
   button.OnClick();
   button.OnClick();
   EXPECT_EQ(mainSeenAtReload, (std::vector<int>{0, 1}));

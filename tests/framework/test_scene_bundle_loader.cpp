@@ -60,8 +60,8 @@ TEST(ModularPickTest, EveryIndexLandsInsideTheList) {
     std::size_t count;
     std::size_t expected;
   };
-  for (const Case& c : {Case{0, 2, 0}, Case{1, 2, 1}, Case{3, 2, 1}, Case{4, 3, 1},
-                        Case{-1, 2, 1}, Case{-4, 3, 2}, Case{7, 1, 0}}) {
+  for (const Case& c : {Case{0, 2, 0}, Case{1, 2, 1}, Case{3, 2, 1}, Case{4, 3, 1}, Case{-1, 2, 1},
+                        Case{-4, 3, 2}, Case{7, 1, 0}}) {
     EXPECT_EQ(ModularIndex(c.index, c.count), c.expected) << c.index << " of " << c.count;
   }
 }
@@ -114,7 +114,8 @@ TEST_F(BundleLoaderTest, ASceneTheBuildLacksIsSkippedWithAWarningAndNotTracked) 
 }
 
 TEST_F(BundleLoaderTest, LoaderScenesAreNotTracked) {
-  SceneLoader::Instance().LoadScene("FwLevel1", SceneType::Loader, SceneLoadingType::Override, false);
+  SceneLoader::Instance().LoadScene("FwLevel1", SceneType::Loader, SceneLoadingType::Override,
+                                    false);
   Settle();
   EXPECT_TRUE(Logged(LogLevel::Error, "does not track scenes of type Loader"));
   EXPECT_EQ(SceneLoader::Instance().ActiveScenes().count(SceneType::Loader), 0u);
@@ -149,7 +150,8 @@ TEST_F(BundleLoaderTest, ACoreUsesItsOwnListsWhereItHasThem) {
   for (const Case& c : {Case{"FwCoreA", {"FwEnv1", "FwEnv2"}, {"FwUi1"}},
                         Case{"FwCoreB", {"FwEnv3"}, {"FwUi1", "FwUi2"}},
                         Case{"FwCoreWithoutData", {"FwEnv1", "FwEnv2"}, {"FwUi1"}}}) {
-    const ActiveSceneBundle bundle = LoaderDataPreparer::Instance().GetActiveSceneBundleForCore(c.core);
+    const ActiveSceneBundle bundle =
+        LoaderDataPreparer::Instance().GetActiveSceneBundleForCore(c.core);
     std::vector<std::string> environments, uis;
     for (const auto& s : bundle.environmentScene) environments.push_back(s.Name());
     for (const auto& s : bundle.uiScene) uis.push_back(s.Name());
@@ -210,7 +212,8 @@ TEST_F(BundleLoaderTest, TheGameManagerOpensTheLoadingCoreOrStartsTheGame) {
     World fresh;
     ClearLogs();
     fresh.BeginConstruction();  // set as an editor would, before the manager wakes
-    GameObject::Create("manager").AddComponent<GameManager>().openLoadingScreen = c.openLoadingScreen;
+    GameObject::Create("manager").AddComponent<GameManager>().openLoadingScreen =
+        c.openLoadingScreen;
     fresh.EndConstruction();
     fresh.Run(30);
     EXPECT_EQ(SceneLoader::Instance().ActiveScenes(SceneType::Core),
@@ -242,9 +245,8 @@ TEST_F(BundleLoaderTest, LoadingTheCurrentProgressionUnloadsEveryTrackedSceneFir
 void RegisterAssemblingCores() {
   for (const char* name : {"FwAssemblingCoreA", "FwAssemblingCoreB"}) {
     if (SceneManager::IsRegistered(name)) continue;
-    SceneManager::RegisterScene(name, [] {
-      GameObject::Create("loader").AddComponent<CoreSceneLoader>();
-    });
+    SceneManager::RegisterScene(
+        name, [] { GameObject::Create("loader").AddComponent<CoreSceneLoader>(); });
   }
 }
 

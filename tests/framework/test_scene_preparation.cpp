@@ -61,7 +61,8 @@ TEST_F(ScenePreparationTest, EachSceneTypeIsCleanedOfItsOwnDuplicates) {
                                    {SceneType::UI, {0, 0}},
                                    {SceneType::Level, {1, 0}},
                                    {SceneType::Loader, {2, 3}}};
-  if (!SceneManager::IsRegistered("FwLitScene")) SceneManager::RegisterScene("FwLitScene", BuildLitScene);
+  if (!SceneManager::IsRegistered("FwLitScene"))
+    SceneManager::RegisterScene("FwLitScene", BuildLitScene);
   for (const Case& c : cases) {
     SceneManager::LoadScene("FwLitScene", LoadSceneMode::Single);
     Frames(2);
@@ -86,7 +87,8 @@ TEST_F(ScenePreparationTest, APreparerCleansItsOwnSceneByTheFirstPreparersFlags)
       second.executeTime = ExecuteTimeType::Start;
     });
   }
-  if (!SceneManager::IsRegistered("FwBeside")) SceneManager::RegisterScene("FwBeside", BuildLitScene);
+  if (!SceneManager::IsRegistered("FwBeside"))
+    SceneManager::RegisterScene("FwBeside", BuildLitScene);
   SceneManager::LoadScene("FwBeside", LoadSceneMode::Single);
   Frames(1);
   SceneManager::LoadScene("FwPreparedScene", LoadSceneMode::Additive);
@@ -151,12 +153,10 @@ TEST_F(ScenePreparationTest, TheFakeLoadingBarFillsInAThirdOfASecondAndStaysFull
 TEST_F(ScenePreparationTest, TheFakeLoadingSceneShowsTheScreenThenAsksForTheProgression) {
   std::vector<std::string> events;
   auto& listener = GameObject::Create("listener");
-  Qel_Events_LoadingScreen_InitializeLoadingScreenEvent::Subscribe(&listener, [&] {
-    events.push_back("screen at " + std::to_string(Time::frameCount()));
-  });
-  Qel_Events_Level_LoadCurrentProgressionEvent::Subscribe(&listener, [&] {
-    events.push_back("progression at " + std::to_string(Time::frameCount()));
-  });
+  Qel_Events_LoadingScreen_InitializeLoadingScreenEvent::Subscribe(
+      &listener, [&] { events.push_back("screen at " + std::to_string(Time::frameCount())); });
+  Qel_Events_Level_LoadCurrentProgressionEvent::Subscribe(
+      &listener, [&] { events.push_back("progression at " + std::to_string(Time::frameCount())); });
   auto& fake = GameObject::Create("fake").AddComponent<qel::loading::FakeLoadingSceneInitializer>();
   fake.duration = 0.5f;
   fake.Execute();  // at frame 0

@@ -21,7 +21,8 @@ void from_json(const nlohmann::json& j, FeedbackData& d) {
   d.color = Color::white();
   if (auto it = j.find("color"); it != j.end()) {
     const std::vector<float> c = it->get<std::vector<float>>();
-    if (c.size() < 3 || c.size() > 4) throw nlohmann::json::other_error::create(501, "a colour has 3 or 4 values", &j);
+    if (c.size() < 3 || c.size() > 4)
+      throw nlohmann::json::other_error::create(501, "a colour has 3 or 4 values", &j);
     d.color = Color(c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f);
   }
 }

@@ -3,12 +3,11 @@
 // colours, one of which a label shows at random. Authored in the asset
 // "FeedbackInfo".
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "framework/feedback/feedback_type.h"
 #include "platform/base/mathf.h"

@@ -78,20 +78,20 @@ void FeedBackManager::Subscribe(FeedBackText& feedBackText) {
   const auto it = all.find(feedBackText.feedBackType);
   if (it == all.end()) {
     Debug::Log("No feedback defined in resources for key " +
-                        std::string(ToString(feedBackText.feedBackType)),
-                    &feedBackText);
+                   std::string(ToString(feedBackText.feedBackType)),
+               &feedBackText);
     return;
   }
   feedBackText.feedback = it->second;
-  const bool listed = std::any_of(feedbackTexts_.begin(), feedbackTexts_.end(),
-                                  [&](const Ref<FeedBackText>& r) { return r.get() == &feedBackText; });
+  const bool listed =
+      std::any_of(feedbackTexts_.begin(), feedbackTexts_.end(),
+                  [&](const Ref<FeedBackText>& r) { return r.get() == &feedBackText; });
   if (!listed) feedbackTexts_.emplace_back(&feedBackText);
 }
 
 void FeedBackManager::Unsubscribe(FeedBackText& feedBackText) {
-  std::erase_if(feedbackTexts_, [&](const Ref<FeedBackText>& r) {
-    return !r || r.get() == &feedBackText;
-  });
+  std::erase_if(feedbackTexts_,
+                [&](const Ref<FeedBackText>& r) { return !r || r.get() == &feedBackText; });
 }
 
 void FeedBackManager::SubscribeFeedBacks() {

@@ -27,7 +27,8 @@ void FeedBackText::PlayFeedback(float speedRatio, const std::string& additionalS
   Text* label = text.get();
   if (label == nullptr || !feedback || feedback->feedBackPool.empty()) return;
   const auto& pool = feedback->feedBackPool;
-  const FeedbackData& picked = pool[static_cast<std::size_t>(Random::Range(0, static_cast<int>(pool.size())))];
+  const FeedbackData& picked =
+      pool[static_cast<std::size_t>(Random::Range(0, static_cast<int>(pool.size())))];
   // Words shown while a fade runs keep its alpha, so they are seen at once.
   const float alpha = isPlaying() ? label->color.a : 0.0f;
   label->color = Color(picked.color.r, picked.color.g, picked.color.b, alpha);

@@ -74,7 +74,8 @@ void GameManager::LoadCore(const std::string& coreName, SceneLoadingType sceneLo
 
 void GameManager::OnStartGame() {
   scenes::SceneLoader& loader = sceneLoader();
-  for (SceneType type : {SceneType::Core, SceneType::Environment, SceneType::Level, SceneType::UI}) {
+  for (SceneType type :
+       {SceneType::Core, SceneType::Environment, SceneType::Level, SceneType::UI}) {
     loader.ClearScenes(type);
   }
   StartGame();

@@ -12,7 +12,8 @@ CW_REGISTER_COMPONENT(ProgressionManager);
 using Store = Qel_DataControl_UserDataController;
 
 void ProgressionManager::UseThisInsteadOfCreate() {
-  mainProgression_ = Store::ReadData<Qel_ProgressionSystem_MainProgressionSaveData>().mainProgression;
+  mainProgression_ =
+      Store::ReadData<Qel_ProgressionSystem_MainProgressionSaveData>().mainProgression;
   SubscribeEvents();
 }
 

@@ -15,10 +15,11 @@ void CoreSceneLoader::Awake() {
   sceneLoader_ = Ref<SceneLoader>(loader);
   if (!loadActiveScenes) return;
   const std::string coreName = gameObject().scene()->name();
-  const ActiveSceneBundle bundle = LoaderDataPreparer::Instance().GetActiveSceneBundleForCore(coreName);
+  const ActiveSceneBundle bundle =
+      LoaderDataPreparer::Instance().GetActiveSceneBundleForCore(coreName);
   const int main = progression::ProgressionManager::Instance().MainProgression();
-  if (const SceneSerializationData* environment =
-          PickModular(bundle.environmentScene, main, "the environments of core '" + coreName + "'")) {
+  if (const SceneSerializationData* environment = PickModular(
+          bundle.environmentScene, main, "the environments of core '" + coreName + "'")) {
     loader.LoadScene(environment->Name(), SceneType::Environment, bundle.environmentLoadingType,
                      false);
   }

@@ -54,8 +54,8 @@ std::optional<SceneSerializationData> LoaderDataPreparer::GetCurrentLevelForCore
     return std::nullopt;
   }
   const int step = progression::ProgressionManager::GetProgressionForCore(coreName, 0);
-  const CoreProgressionData* picked =
-      PickModular(own->coreProgressions, step, "the levels of core '" + std::string(coreName) + "'");
+  const CoreProgressionData* picked = PickModular(
+      own->coreProgressions, step, "the levels of core '" + std::string(coreName) + "'");
   if (picked == nullptr) return std::nullopt;
   return picked->scene;
 }

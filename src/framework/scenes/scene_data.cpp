@@ -35,7 +35,8 @@ std::string_view ToString(SceneType type) {
   return {};
 }
 
-const CoreScenesData* CoreSceneDataRelationsContainer::GetCoreData(std::string_view coreName) const {
+const CoreScenesData* CoreSceneDataRelationsContainer::GetCoreData(
+    std::string_view coreName) const {
   for (const CoreSceneDataRelation& relation : coreDatas) {
     if (relation.coreScene.Name() == coreName) return &relation.coreScenesData;
   }

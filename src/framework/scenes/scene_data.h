@@ -8,12 +8,11 @@
 // environment and UI lists (used instead of the shared ones when not empty) and
 // its level scenes in progression order.
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace cw::qel::scenes {
 

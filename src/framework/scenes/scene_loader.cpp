@@ -10,7 +10,8 @@ CW_REGISTER_COMPONENT(SceneLoader);
 
 void SceneLoader::UseThisInsteadOfCreate() {
   activeScenes_.clear();
-  for (SceneType type : {SceneType::Core, SceneType::Environment, SceneType::UI, SceneType::Level}) {
+  for (SceneType type :
+       {SceneType::Core, SceneType::Environment, SceneType::UI, SceneType::Level}) {
     activeScenes_[type] = {};
   }
 }

@@ -46,8 +46,8 @@ class SceneLoader : public Qel_Patterns_SingletonMono<SceneLoader> {
   friend class Qel_Patterns_SingletonMonoBase<SceneLoader>;
 
  private:
-  Routine LoadSceneRoutine(std::string name, SceneType sceneType,
-                           SceneLoadingType sceneLoadingType, bool waitForToClean);
+  Routine LoadSceneRoutine(std::string name, SceneType sceneType, SceneLoadingType sceneLoadingType,
+                           bool waitForToClean);
   std::vector<std::string>* TrackedList(SceneType sceneType);
 
   std::map<SceneType, std::vector<std::string>> activeScenes_;

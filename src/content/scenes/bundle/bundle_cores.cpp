@@ -39,7 +39,8 @@ void BuildLoading() {
   canvas.gameObject().AddComponent<Canvas>().sortingOrder = 20;
   RectTransform& back = Panel("Backdrop", &canvas.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
   AddImage(back, UiSprites::WhitePixel(), Color(0.30f, 0.19f, 0.16f, 1.0f));
-  RectTransform& title = Panel("Title", &canvas.transform(), {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 260});
+  RectTransform& title =
+      Panel("Title", &canvas.transform(), {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 260});
   AddLabel(title, "Candlewright", 120, kHoney).gameObject().AddComponent<Outline>().effectColor =
       Color(0, 0, 0, 0.35f);
 
@@ -50,12 +51,11 @@ void BuildLoading() {
   AddImage(bar, UiSprites::RoundedRect(), Color(0.18f, 0.11f, 0.09f, 1.0f)).type =
       Image::Type::Sliced;
   RectTransform& fillRect = Panel("Fill", &bar.transform(), {0, 0}, {1, 1}, {-16, -16}, {0, 0});
-  Image& fill = AddImage(fillRect, UiSprites::RoundedRect(), kHoney);
+  Image& fill = AddImage(fillRect, UiSprites::WhitePixel(), kHoney);
   fill.type = Image::Type::Filled;
   fill.fillMethod = Image::FillMethod::Horizontal;
   fill.fillAmount = 0.0f;
-  RectTransform& caption =
-      Panel("Caption", &screen.transform(), {0, 0}, {1, 0}, {0, 80}, {0, 50});
+  RectTransform& caption = Panel("Caption", &screen.transform(), {0, 0}, {1, 0}, {0, 80}, {0, 50});
   AddLabel(caption, "Warming the wax...", 48, kCream);
   screen.gameObject().SetActive(false);
 
@@ -74,7 +74,7 @@ void AddCoreLoader() {
 
 // A warm workbench by a window: the level's candles stand on the table top (y = 0).
 void BuildWorkshop() {
-  AddCamera("Main Camera", Vec3(0.0f, 1.55f, -3.6f), Vec3(0.0f, 0.45f, 0.0f), 50.0f);
+  AddCamera("Main Camera", Vec3(0.0f, 2.0f, -4.9f), Vec3(0.0f, 0.55f, 0.4f), 48.0f);
   AddSun("Workshop Light", Vec3(38.0f, -35.0f, 0.0f), Color(1.0f, 0.88f, 0.72f), 1.15f);
   GameObject& table = AddPart("Workbench", meshes::Box(Vec3(3.6f, 0.16f, 1.9f)),
                               Lit(Color(0.52f, 0.33f, 0.20f), 0.25f), Vec3(0.0f, -0.08f, 0.0f));
@@ -89,7 +89,7 @@ void BuildWorkshop() {
 
 // A stone pedestal in a garden: cooler light from the other side.
 void BuildGarden() {
-  AddCamera("Main Camera", Vec3(1.2f, 1.9f, -3.4f), Vec3(0.0f, 0.4f, 0.0f), 52.0f);
+  AddCamera("Main Camera", Vec3(1.6f, 2.3f, -4.6f), Vec3(0.0f, 0.5f, 0.3f), 48.0f);
   AddSun("Garden Light", Vec3(48.0f, 30.0f, 0.0f), Color(0.92f, 0.96f, 1.0f), 1.1f);
   AddPart("Pedestal", meshes::Cylinder(1.25f, 0.3f, 48, true),
           Lit(Color(0.78f, 0.76f, 0.72f), 0.3f), Vec3(0.0f, -0.15f, 0.0f));

@@ -15,8 +15,8 @@ namespace cw::content::bundle {
 namespace {
 
 qel::scenes::EnvironmentSettingsSetter& AddSettings(Color fogColor, float density) {
-  auto& setter =
-      GameObject::Create("Environment Settings").AddComponent<qel::scenes::EnvironmentSettingsSetter>();
+  auto& setter = GameObject::Create("Environment Settings")
+                     .AddComponent<qel::scenes::EnvironmentSettingsSetter>();
   setter.executeTime = ExecuteTimeType::Awake;
   setter.fog = true;
   setter.fogColor = fogColor;
@@ -35,18 +35,26 @@ void BuildDusk() {
   settings.skybox.bottom = Color(0.20f, 0.12f, 0.14f);
   AddPart("Floor", meshes::Box(Vec3(14.0f, 0.1f, 12.0f)), Lit(Color(0.30f, 0.20f, 0.19f), 0.1f),
           Vec3(0.0f, -1.35f, 2.0f));
-  AddPart("Back Wall", meshes::Box(Vec3(14.0f, 6.0f, 0.2f)), Lit(Color(0.46f, 0.30f, 0.38f), 0.1f),
-          Vec3(0.0f, 1.6f, 3.2f));
+  AddPart("Low Wall", meshes::Box(Vec3(14.0f, 1.7f, 0.2f)), Lit(Color(0.46f, 0.30f, 0.38f), 0.1f),
+          Vec3(0.0f, -0.5f, 3.2f));
+  AddPart("Wall Cap", meshes::Box(Vec3(14.0f, 0.08f, 0.36f)), Lit(Color(0.36f, 0.22f, 0.18f), 0.2f),
+          Vec3(0.0f, 0.38f, 3.2f));
+  // Rooftops of the town, fading into the evening haze.
+  for (int i = 0; i < 7; ++i) {
+    const float x = -6.0f + 2.0f * static_cast<float>(i);
+    const float h = 1.6f + 0.9f * std::fabs(std::sin(1.3f * static_cast<float>(i)));
+    AddPart("Rooftop", meshes::Box(Vec3(1.6f, h, 1.6f)), Lit(Color(0.34f, 0.22f, 0.30f), 0.05f),
+            Vec3(x, -0.8f + h * 0.5f, 9.0f + 1.5f * static_cast<float>(i % 3)));
+  }
   for (int i = 0; i < 5; ++i) {
     const float x = -3.2f + 1.6f * static_cast<float>(i);
     auto glow = Lit(Color(1.0f, 0.72f, 0.35f), 0.0f);
     glow->SetColor("_EmissionColor", Color(1.0f, 0.62f, 0.25f));
-    AddPart("Lantern", meshes::Sphere(0.16f, 20, 14), glow, Vec3(x, 2.1f + 0.15f * std::sin(1.7f * x), 3.0f));
-    AddPart("Lantern Cord", meshes::Cylinder(0.01f, 1.2f, 6, true), Lit(Color(0.15f, 0.1f, 0.1f), 0.0f),
-            Vec3(x, 2.85f, 3.0f));
+    AddPart("Lantern", meshes::Sphere(0.16f, 20, 14), glow,
+            Vec3(x, 2.1f + 0.15f * std::sin(1.7f * x), 3.0f));
+    AddPart("Lantern Cord", meshes::Cylinder(0.01f, 1.2f, 6, true),
+            Lit(Color(0.15f, 0.1f, 0.1f), 0.0f), Vec3(x, 2.85f, 3.0f));
   }
-  AddPart("Shelf", meshes::Box(Vec3(5.0f, 0.1f, 0.5f)), Lit(Color(0.40f, 0.26f, 0.18f), 0.2f),
-          Vec3(0.0f, 1.2f, 2.9f));
 }
 
 // A bright spring morning: green lawn, soft blue haze and rounded trees.
@@ -58,8 +66,11 @@ void BuildMorning() {
   settings.skybox.bottom = Color(0.45f, 0.62f, 0.38f);
   AddPart("Lawn", meshes::Box(Vec3(30.0f, 0.1f, 30.0f)), Lit(Color(0.46f, 0.72f, 0.36f), 0.05f),
           Vec3(0.0f, -1.0f, 6.0f));
-  const Vec3 trees[] = {{-3.4f, 0.0f, 4.0f}, {-1.6f, 0.0f, 6.5f}, {1.2f, 0.0f, 5.2f},
-                        {3.6f, 0.0f, 3.6f},  {0.0f, 0.0f, 9.0f}};
+  const Vec3 trees[] = {{-3.4f, 0.0f, 4.0f},
+                        {-1.6f, 0.0f, 6.5f},
+                        {1.2f, 0.0f, 5.2f},
+                        {3.6f, 0.0f, 3.6f},
+                        {0.0f, 0.0f, 9.0f}};
   for (const Vec3& spot : trees) {
     GameObject& tree = GameObject::Create("Tree");
     tree.transform().SetPosition(spot);

@@ -53,8 +53,8 @@ GameObject& AddPart(const std::string& name, std::shared_ptr<Mesh> mesh,
   return object;
 }
 
-GameObject& AddCandle(const std::string& name, Vec3 position, float radius, float height,
-                      Color wax, Transform* parent) {
+GameObject& AddCandle(const std::string& name, Vec3 position, float radius, float height, Color wax,
+                      Transform* parent) {
   GameObject& root = GameObject::Create(name, parent);
   root.transform().SetLocalPosition(position);
   AddPart("Wax", meshes::Cylinder(radius, height, 40, true), Lit(wax, 0.35f),

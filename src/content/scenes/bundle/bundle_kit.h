@@ -33,8 +33,8 @@ void AddStandaloneViewAndPreparer(bool cleanCamera, bool cleanLights, bool clean
 
 // A candle standing on y = 0 at `position`: a wax body of `radius` and
 // `height`, a wick and a lit flame.
-GameObject& AddCandle(const std::string& name, Vec3 position, float radius, float height,
-                      Color wax, Transform* parent = nullptr);
+GameObject& AddCandle(const std::string& name, Vec3 position, float radius, float height, Color wax,
+                      Transform* parent = nullptr);
 
 std::shared_ptr<Material> Lit(Color color, float gloss = 0.3f,
                               RenderMode mode = RenderMode::Opaque);

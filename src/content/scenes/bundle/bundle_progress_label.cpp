@@ -14,7 +14,7 @@ CW_REGISTER_COMPONENT(BundleProgressLabel);
 
 std::string BundleProgressLabel::DisplayName(const std::string& sceneName) {
   static constexpr std::array<std::string_view, 3> kPrefixes = {"BundleCore", "BundleEnv",
-                                                                 "BundleLevel"};
+                                                                "BundleLevel"};
   for (std::string_view prefix : kPrefixes) {
     if (sceneName.size() > prefix.size() && sceneName.starts_with(prefix)) {
       return sceneName.substr(prefix.size());
