@@ -1,8 +1,8 @@
 #pragma once
 // Walks one scene (its root objects and everything under them) to find or clean
-// components. Additively loaded scenes bring cameras and lights of their own so
-// they can be opened alone; PrepareScene removes the ones a bundle must not
-// have twice.
+// components. Additively loaded scenes bring cameras and lights of their own
+// (each was authored on its own); PrepareScene removes the ones a bundle must
+// not have twice.
 //
 // The engine's UI event system is one service per world, so a scene carries no
 // input module or event system of its own: the UI cleaning has only cameras and

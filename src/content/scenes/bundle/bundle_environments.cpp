@@ -1,5 +1,5 @@
 // The two environments of the bundle set: the backdrop around the core and the
-// world's fog and sky. Each brings a camera and a light for being opened alone.
+// world's fog and sky. Each carries a camera and a light of its own.
 
 #include <cmath>
 

@@ -1,8 +1,7 @@
 #pragma once
-// Helpers shared by the scenes of the bundle set: the standalone camera and
-// light every scene carries so it can be opened on its own (the preparers
-// remove the duplicates when it is loaded beside a core), candles, and UI
-// pieces.
+// Helpers shared by the scenes of the bundle set: the camera and light every
+// authored scene carries (its preparer removes them, so beside a core only the
+// core's own remain), candles, and UI pieces.
 
 #include <memory>
 #include <string>
@@ -27,8 +26,8 @@ namespace cw::content::bundle {
 GameObject& AddCamera(const std::string& name, Vec3 position, Vec3 target, float fieldOfView);
 // A directional light turned by `euler`.
 GameObject& AddSun(const std::string& name, Vec3 euler, Color color, float intensity);
-// The camera and/or light a scene brings for being opened alone, and the
-// preparer that removes exactly those when the scene joins a bundle.
+// The camera and/or light an authored scene carries, and the preparer that
+// removes exactly those when the scene is loaded.
 void AddStandaloneViewAndPreparer(bool cleanCamera, bool cleanLights, bool cleanInputModules);
 
 // A candle standing on y = 0 at `position`: a wax body of `radius` and

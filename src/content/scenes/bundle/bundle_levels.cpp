@@ -1,5 +1,5 @@
 // The three level scenes of the bundle set, each a few candles standing on the
-// core's surface (y = 0). Each brings a light for being opened alone.
+// core's surface (y = 0). Each carries a light of its own, as authored scenes do.
 
 #include "content/scenes/bundle/bundle.h"
 #include "content/scenes/bundle/bundle_kit.h"

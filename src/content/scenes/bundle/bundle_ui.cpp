@@ -1,6 +1,6 @@
 // The bundle's UI scene: the step heading, the names of what is on screen, a
 // feedback label, and the development "Next" button that advances the
-// progression. It brings a camera and a light for being opened alone.
+// progression. It carries a camera and a light of its own.
 
 #include "content/scenes/bundle/bundle.h"
 #include "content/scenes/bundle/bundle_kit.h"
