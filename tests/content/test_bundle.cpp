@@ -110,6 +110,10 @@ TEST_F(BundleSceneTest, EachPressAssemblesTheNextBundleAndStoresTheCounters) {
     GameObject* label = FindGameObject("Step Label");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<Text>()->text, s.label);
+    // A new step is greeted with a word of praise; the first one is not.
+    GameObject* praise = FindGameObject("Feedback Label");
+    ASSERT_NE(praise, nullptr);
+    EXPECT_EQ(praise->GetComponent<Text>()->text.empty(), i == 0) << "after press " << i;
   }
 }
 
