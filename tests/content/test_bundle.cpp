@@ -21,7 +21,7 @@
 namespace cw {
 namespace {
 
-using Store = Qel_DataControl_UserDataController;
+using Store = qel::data::UserDataController;
 using qel::scenes::SceneType;
 
 class BundleSceneTest : public test::WorldTest {
@@ -34,7 +34,7 @@ class BundleSceneTest : public test::WorldTest {
     WaitForBundle();
   }
   ~BundleSceneTest() override {
-    Qel_Audio_Manager::DestroyInstance();
+    qel::audio::Manager::DestroyInstance();
     Audio::SetBackend(nullptr);
   }
   // Runs frames until a whole bundle (core, environment, UI, level) is loaded
@@ -98,10 +98,9 @@ TEST_F(BundleSceneTest, EachPressAssemblesTheNextBundleAndStoresTheCounters) {
     if (i > 0) PressNext();
     const Step& s = steps[i];
     EXPECT_EQ(LoadedBundle(), s.scenes) << "after press " << i;
-    EXPECT_EQ(Store::ReadData<Qel_ProgressionSystem_MainProgressionSaveData>().mainProgression,
-              s.main)
+    EXPECT_EQ(Store::ReadData<qel::progression::MainProgressionSaveData>().mainProgression, s.main)
         << "after press " << i;
-    EXPECT_EQ(Store::ReadData<Qel_ProgressionSystem_CoreProgressionsSaveData>().coreProgressions,
+    EXPECT_EQ(Store::ReadData<qel::progression::CoreProgressionsSaveData>().coreProgressions,
               s.cores)
         << "after press " << i;
     // The preparers left the core's own camera and light only.

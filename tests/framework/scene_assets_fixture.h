@@ -19,7 +19,7 @@ class SceneAssetsTest : public WorldTest {
   // The data folder exists, as after the boot's version check.
   SceneAssetsTest() {
     Storage::SetAssetDir(assets_.path());
-    Qel_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+    qel::game::MainUserDataSaver::CreateDirectoryIfNotExists();
   }
   ~SceneAssetsTest() override { Storage::ResetAssetDir(); }
 

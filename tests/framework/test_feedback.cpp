@@ -51,11 +51,11 @@ class FeedbackTest : public test::SceneAssetsTest {
   // Plays the label with one send and follows its alpha frame by frame.
   Timing Follow(FeedBackText& label, float speedRatio, int secondSendAt = -1) {
     Timing t;
-    Qel_Events_Feedback_FeedbackEvent::Send(label.feedBackType, speedRatio);
+    qel::events::feedback::FeedbackEvent::Send(label.feedBackType, speedRatio);
     bool shown = false;
     for (int frame = 0; frame < 300 && label.isPlaying(); ++frame) {
       if (frame == secondSendAt)
-        Qel_Events_Feedback_FeedbackEvent::Send(label.feedBackType, speedRatio);
+        qel::events::feedback::FeedbackEvent::Send(label.feedBackType, speedRatio);
       Frames(1);
       ++t.total;
       const float a = Alpha(label);
@@ -100,13 +100,13 @@ TEST_F(FeedbackTest, ASpeedRatioOfTwoHalvesEveryPhase) {
 
 TEST_F(FeedbackTest, TwoSendsWithinATenthOfASecondPlayOnce) {
   auto& label = AddLabel(FeedbackType::Good);
-  Qel_Events_Feedback_FeedbackEvent::Send(FeedbackType::Good, 1.0f);
+  qel::events::feedback::FeedbackEvent::Send(FeedbackType::Good, 1.0f);
   label.text->text = "marker";
   Frames(2);  // 0.067 s
-  Qel_Events_Feedback_FeedbackEvent::Send(FeedbackType::Good, 1.0f);
+  qel::events::feedback::FeedbackEvent::Send(FeedbackType::Good, 1.0f);
   EXPECT_EQ(label.text->text, "marker");
   Frames(2);  // 0.133 s after the first
-  Qel_Events_Feedback_FeedbackEvent::Send(FeedbackType::Good, 1.0f);
+  qel::events::feedback::FeedbackEvent::Send(FeedbackType::Good, 1.0f);
   EXPECT_NE(label.text->text, "marker");
 }
 
@@ -114,13 +114,13 @@ TEST_F(FeedbackTest, ASendWhileFadingChangesTheWordsButNotTheFade) {
   auto& label = AddLabel(FeedbackType::Good);
   const int alone = Follow(label, 1.0f).total;
   Frames(4);
-  Qel_Events_Feedback_FeedbackEvent::Send(FeedbackType::Good, 1.0f);
+  qel::events::feedback::FeedbackEvent::Send(FeedbackType::Good, 1.0f);
   Frames(4);
   const float alpha = Alpha(label);
   ASSERT_GT(alpha, 0.0f);
   ASSERT_LT(alpha, 1.0f);
   label.text->text = "marker";
-  Qel_Events_Feedback_FeedbackEvent::Send(FeedbackType::Good, 1.0f);
+  qel::events::feedback::FeedbackEvent::Send(FeedbackType::Good, 1.0f);
   EXPECT_NE(label.text->text, "marker");
   EXPECT_FLOAT_EQ(Alpha(label), alpha);  // the new words show at once, mid-fade
   int rest = 0;
@@ -134,7 +134,7 @@ TEST_F(FeedbackTest, ASendWhileFadingChangesTheWordsButNotTheFade) {
 TEST_F(FeedbackTest, OnlyLabelsOfTheSentTypePlay) {
   auto& good = AddLabel(FeedbackType::Good);
   auto& win = AddLabel(FeedbackType::Win);
-  Qel_Events_Feedback_FeedbackEvent::Send(FeedbackType::Win, 1.0f);
+  qel::events::feedback::FeedbackEvent::Send(FeedbackType::Win, 1.0f);
   EXPECT_TRUE(win.isPlaying());
   EXPECT_EQ(win.text->text, "You win!");
   EXPECT_FALSE(good.isPlaying());

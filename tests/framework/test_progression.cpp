@@ -14,7 +14,7 @@ namespace cw {
 namespace {
 
 using qel::progression::ProgressionManager;
-using Store = Qel_DataControl_UserDataController;
+using Store = qel::data::UserDataController;
 
 class ProgressionTest : public test::SceneAssetsTest {
  protected:
@@ -23,10 +23,10 @@ class ProgressionTest : public test::SceneAssetsTest {
     WriteRelations(nlohmann::json::array());
   }
   static int StoredMain() {
-    return Store::ReadData<Qel_ProgressionSystem_MainProgressionSaveData>().mainProgression;
+    return Store::ReadData<qel::progression::MainProgressionSaveData>().mainProgression;
   }
   static std::map<std::string, int> StoredCores() {
-    return Store::ReadData<Qel_ProgressionSystem_CoreProgressionsSaveData>().coreProgressions;
+    return Store::ReadData<qel::progression::CoreProgressionsSaveData>().coreProgressions;
   }
 };
 
@@ -50,7 +50,7 @@ TEST_F(ProgressionTest, StepsCountOnTheCurrentCoreAndStoreBothRecords) {
   };
   auto& manager = ProgressionManager::Instance();
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    Qel_Events_Progression_ProgressionEvent::Send();
+    qel::events::progression::ProgressionEvent::Send();
     EXPECT_EQ(manager.MainProgression(), expected[i].main) << "step " << i;
     EXPECT_EQ(StoredMain(), expected[i].main) << "step " << i;
     EXPECT_EQ(StoredCores(), expected[i].cores) << "step " << i;
@@ -60,7 +60,7 @@ TEST_F(ProgressionTest, StepsCountOnTheCurrentCoreAndStoreBothRecords) {
 }
 
 TEST_F(ProgressionTest, ANewManagerContinuesFromTheStoredMainProgression) {
-  Qel_ProgressionSystem_MainProgressionSaveData main;
+  qel::progression::MainProgressionSaveData main;
   main.mainProgression = 5;
   Store::SaveData(main);
   EXPECT_EQ(ProgressionManager::Instance().MainProgression(), 5);
@@ -72,7 +72,7 @@ TEST_F(ProgressionTest, StatusAnswersTheMainProgressionNotACoreProgression) {
   manager.MakeProgression();
   manager.MakeProgression();
   ProgressionStatusEventArgs status;
-  Qel_Events_Progression_ProgressionStatusEvent::Send(status);
+  qel::events::progression::ProgressionStatusEvent::Send(status);
   EXPECT_EQ(status.levelIndex, 2);
 }
 
@@ -108,7 +108,7 @@ TEST_F(ProgressionTest, TheDevelopmentButtonReloadsFirstAndCountsSecond) {
   auto& manager = ProgressionManager::Instance();
   std::vector<int> mainSeenAtReload;
   auto& listener = GameObject::Create("listener");
-  Qel_Events_Level_LoadCurrentProgressionEvent::Subscribe(
+  qel::events::level::LoadCurrentProgressionEvent::Subscribe(
       &listener, [&] { mainSeenAtReload.push_back(manager.MainProgression()); });
   auto& button =
       GameObject::Create("button").AddComponent<qel::development::SendProgressionNextLevelButton>();

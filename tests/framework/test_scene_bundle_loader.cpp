@@ -19,7 +19,7 @@ namespace {
 
 using namespace qel::scenes;
 using qel::game::GameManager;
-using Store = Qel_DataControl_UserDataController;
+using Store = qel::data::UserDataController;
 
 class BundleLoaderTest : public test::SceneAssetsTest {
  protected:
@@ -38,7 +38,7 @@ class BundleLoaderTest : public test::SceneAssetsTest {
     CoreSceneLoader::loadLevelByProgression = true;
   }
   static void SetMain(int value) {
-    Qel_ProgressionSystem_MainProgressionSaveData record;
+    qel::progression::MainProgressionSaveData record;
     record.mainProgression = value;
     Store::SaveData(record);
   }
@@ -233,7 +233,7 @@ TEST_F(BundleLoaderTest, LoadingTheCurrentProgressionUnloadsEveryTrackedSceneFir
   EXPECT_EQ(LoadedBesideTheFirst().size(), 4u);
   SetMain(1);
   qel::progression::ProgressionManager::Instance().MakeProgression();  // main 1 in memory
-  Qel_Events_Level_LoadCurrentProgressionEvent::Send();
+  qel::events::level::LoadCurrentProgressionEvent::Send();
   Settle();
   EXPECT_EQ(LoadedBesideTheFirst(), (std::vector<std::string>{"FwCoreB"}));
   for (SceneType type : {SceneType::Environment, SceneType::UI, SceneType::Level}) {

@@ -5,7 +5,7 @@
 
 #include "framework/events/progression_events.h"
 #include "framework/events/ui_events.h"
-#include "framework/loading/fake_loading_scene_initializer.h"
+#include "framework/loading_screen/fake_loading_scene_initializer.h"
 #include "framework/scenes/environment_settings_setter.h"
 #include "framework/scenes/scene_preparer.h"
 #include "framework/scenes/scene_utilities.h"
@@ -127,7 +127,7 @@ TEST_F(ScenePreparationTest, TheEnvironmentSetterSetsFogAndSkyOnlyWhereAsked) {
 // it and never leaves 0..1.
 TEST_F(ScenePreparationTest, TheFakeLoadingBarFillsInAThirdOfASecondAndStaysFull) {
   GameObject& screenObject = GameObject::Create("screen");
-  auto& screen = screenObject.AddComponent<Qel_UISystem_UIScreen>();
+  auto& screen = screenObject.AddComponent<qel::ui::UIScreen>();
   screenObject.SetActive(false);
   Image& fill = GameObject::Create("fill").AddComponent<Image>();
   fill.fillAmount = 0.0f;
@@ -136,7 +136,7 @@ TEST_F(ScenePreparationTest, TheFakeLoadingBarFillsInAThirdOfASecondAndStaysFull
   initializer.loadingScreen = &screen;
   initializer.fill = &fill;
   Frames(1);  // subscribes on its first frame
-  Qel_Events_LoadingScreen_InitializeLoadingScreenEvent::Send();
+  qel::events::loading_screen::InitializeLoadingScreenEvent::Send();
   EXPECT_TRUE(screenObject.activeSelf());
   std::vector<float> fills;
   for (int i = 0; i < 40; ++i) {
@@ -153,11 +153,12 @@ TEST_F(ScenePreparationTest, TheFakeLoadingBarFillsInAThirdOfASecondAndStaysFull
 TEST_F(ScenePreparationTest, TheFakeLoadingSceneShowsTheScreenThenAsksForTheProgression) {
   std::vector<std::string> events;
   auto& listener = GameObject::Create("listener");
-  Qel_Events_LoadingScreen_InitializeLoadingScreenEvent::Subscribe(
+  qel::events::loading_screen::InitializeLoadingScreenEvent::Subscribe(
       &listener, [&] { events.push_back("screen at " + std::to_string(Time::frameCount())); });
-  Qel_Events_Level_LoadCurrentProgressionEvent::Subscribe(
+  qel::events::level::LoadCurrentProgressionEvent::Subscribe(
       &listener, [&] { events.push_back("progression at " + std::to_string(Time::frameCount())); });
-  auto& fake = GameObject::Create("fake").AddComponent<qel::loading::FakeLoadingSceneInitializer>();
+  auto& fake =
+      GameObject::Create("fake").AddComponent<qel::loading_screen::FakeLoadingSceneInitializer>();
   fake.duration = 0.5f;
   fake.Execute();  // at frame 0
   Frames(40);

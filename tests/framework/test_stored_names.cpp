@@ -21,25 +21,39 @@
 #include "framework/components/rotator_object.h"
 #include "framework/components/target_getter.h"
 #include "framework/components/win_confetti_player.h"
+#include "framework/data/game_data_controller.h"
+#include "framework/development/send_progression_next_level_button.h"
 #include "framework/events/mediator.h"
+#include "framework/feedback/feedback_manager.h"
+#include "framework/feedback/feedback_text.h"
+#include "framework/game/game_manager.h"
 #include "framework/input/center_transform.h"
 #include "framework/input/drag_and_drop_object.h"
 #include "framework/input/drag_and_drop_object_selector.h"
 #include "framework/input/input_manager.h"
 #include "framework/input/mover_in_camera_direction_with_input.h"
+#include "framework/loading_screen/fake_loading_scene_initializer.h"
+#include "framework/progression/progression_manager.h"
 #include "framework/saving/development_settings_provider.h"
 #include "framework/saving/save_records.h"
 #include "framework/saving/save_utility.h"
 #include "framework/saving/user_data_controller.h"
+#include "framework/scenes/core_scene_loader.h"
+#include "framework/scenes/environment_settings_setter.h"
+#include "framework/scenes/loader_data_preparer.h"
+#include "framework/scenes/scene_loader.h"
+#include "framework/scenes/scene_preparer.h"
 #include "framework/state/behaviour_processor.h"
 #include "framework/state/function_delayer_instance.h"
 #include "framework/ui/add_scale_anim.h"
 #include "framework/ui/animated_ui_element.h"
 #include "framework/ui/bonus_scale_button.h"
 #include "framework/ui/fade_anim.h"
+#include "framework/ui/fake_loading_screen_initializer.h"
 #include "framework/ui/generic_text.h"
 #include "framework/ui/level_button.h"
 #include "framework/ui/load_current_progression_button.h"
+#include "framework/ui/loading_screen_initializer.h"
 #include "framework/ui/move_at_open_anim.h"
 #include "framework/ui/no_thanks_button.h"
 #include "framework/ui/progress_bar.h"
@@ -130,6 +144,7 @@ constexpr std::string_view kRegisteredNames[] = {
     "AudioSource",
     "BootLoader",
     "BoxCollider",
+    "BundleProgressLabel",
     "Button",
     "Camera",
     "CameraBrain",
@@ -155,18 +170,30 @@ constexpr std::string_view kRegisteredNames[] = {
     "PhysicsCheckDirector",
     "Qel_CameraSystem_CameraController",
     "Qel_CameraSystem_CameraManager",
+    "Qel_DataControl_GameDataController",
     "Qel_DataControl_UserDataController",
+    "Qel_Development_SendProgressionNextLevelButton",
     "Qel_DragAndDrop_DragAndDropObject",
     "Qel_DragAndDrop_DragAndDropObjectSelector",
     "Qel_Effects_WinConfettiPlayer",
     "Qel_EventSystem_Mediator",
     "Qel_Extras_CenterTransform",
+    "Qel_FeedbackSystem_FeedBackManager",
+    "Qel_FeedbackSystem_FeedBackText",
     "Qel_Follow_Follower",
     "Qel_Follow_FollowerWithTarget",
+    "Qel_GameManagement_GameManager",
     "Qel_Input_InputManager",
+    "Qel_LoadingScreen_FakeLoadingSceneInitializer",
     "Qel_Movement_BH_MoverInCameraDirectionWithInput",
     "Qel_Movement_BH_RotatorObject",
+    "Qel_ProgressionSystem_ProgressionManager",
     "Qel_Render_RenderTextureSaver",
+    "Qel_SceneManagement_CoreSceneLoader",
+    "Qel_SceneManagement_EnvironmentSettingsSetter",
+    "Qel_SceneManagement_LoaderDataPreparer",
+    "Qel_SceneManagement_SceneLoader",
+    "Qel_SceneManagement_ScenePreparer",
     "Qel_StateSystem_BehaviourProcessor",
     "Qel_TargetSystem_TargetGetterByTag",
     "Qel_TargetSystem_TargetGetterTagWithChildren",
@@ -177,9 +204,11 @@ constexpr std::string_view kRegisteredNames[] = {
     "Qel_UIComponents_Animation_TransformScale",
     "Qel_UIComponents_Animation_UIScaleAnimMaker",
     "Qel_UIComponents_BonusScaleButton",
+    "Qel_UIComponents_FakeLoadingScreenInitializer",
     "Qel_UIComponents_GenericText",
     "Qel_UIComponents_LevelButton",
     "Qel_UIComponents_LoadCurrentProgressionButton",
+    "Qel_UIComponents_LoadingScreenInitializer",
     "Qel_UIComponents_NoThanksButton",
     "Qel_UIComponents_ProgressBar",
     "Qel_UIComponents_ProgressBarText",
@@ -275,6 +304,26 @@ TEST(StoredNamesTest, FrameworkClassesKeepTheirRegisteredNames) {
   ExpectRegisteredAs<qel::ui::UIManager>("Qel_UISystem_UIManager");
   ExpectRegisteredAs<qel::ui::UIScreen>("Qel_UISystem_UIScreen");
   ExpectRegisteredAs<qel::utility::FunctionDelayerInstance>("Qel_Utility_FunctionDelayerInstance");
+  ExpectRegisteredAs<qel::data::GameDataController>("Qel_DataControl_GameDataController");
+  ExpectRegisteredAs<qel::development::SendProgressionNextLevelButton>(
+      "Qel_Development_SendProgressionNextLevelButton");
+  ExpectRegisteredAs<qel::feedback::FeedBackManager>("Qel_FeedbackSystem_FeedBackManager");
+  ExpectRegisteredAs<qel::feedback::FeedBackText>("Qel_FeedbackSystem_FeedBackText");
+  ExpectRegisteredAs<qel::game::GameManager>("Qel_GameManagement_GameManager");
+  ExpectRegisteredAs<qel::loading_screen::FakeLoadingSceneInitializer>(
+      "Qel_LoadingScreen_FakeLoadingSceneInitializer");
+  ExpectRegisteredAs<qel::progression::ProgressionManager>(
+      "Qel_ProgressionSystem_ProgressionManager");
+  ExpectRegisteredAs<qel::scenes::CoreSceneLoader>("Qel_SceneManagement_CoreSceneLoader");
+  ExpectRegisteredAs<qel::scenes::EnvironmentSettingsSetter>(
+      "Qel_SceneManagement_EnvironmentSettingsSetter");
+  ExpectRegisteredAs<qel::scenes::LoaderDataPreparer>("Qel_SceneManagement_LoaderDataPreparer");
+  ExpectRegisteredAs<qel::scenes::SceneLoader>("Qel_SceneManagement_SceneLoader");
+  ExpectRegisteredAs<qel::scenes::ScenePreparer>("Qel_SceneManagement_ScenePreparer");
+  ExpectRegisteredAs<qel::ui::FakeLoadingScreenInitializer>(
+      "Qel_UIComponents_FakeLoadingScreenInitializer");
+  ExpectRegisteredAs<qel::ui::LoadingScreenInitializer>(
+      "Qel_UIComponents_LoadingScreenInitializer");
 }
 
 class StoredNamesWorldTest : public WorldTest {};
@@ -300,6 +349,13 @@ TEST_F(StoredNamesWorldTest, SingletonObjectsKeepTheirNames) {
       {SingletonObjectName<qel::utility::FunctionDelayerInstance>(),
        "Qel_Utility_FunctionDelayerInstance"},
       {SingletonObjectName<DevelopmentSettingsProvider>(), "DevelopmentSettingsProvider"},
+      {SingletonObjectName<qel::data::GameDataController>(), "Qel_DataControl_GameDataController"},
+      {SingletonObjectName<qel::progression::ProgressionManager>(),
+       "Qel_ProgressionSystem_ProgressionManager"},
+      {SingletonObjectName<qel::feedback::FeedBackManager>(), "Qel_FeedbackSystem_FeedBackManager"},
+      {SingletonObjectName<qel::scenes::SceneLoader>(), "Qel_SceneManagement_SceneLoader"},
+      {SingletonObjectName<qel::scenes::LoaderDataPreparer>(),
+       "Qel_SceneManagement_LoaderDataPreparer"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
   for (const Case& c : cases) EXPECT_NE(FindGameObject(c.expected), nullptr) << c.expected;

@@ -11,7 +11,7 @@
 
 namespace cw::qel::data {
 
-class GameDataController : public Qel_Patterns_SingletonMono<GameDataController> {
+class GameDataController : public qel::patterns::SingletonMono<GameDataController> {
   CW_COMPONENT(GameDataController, "Qel_DataControl_GameDataController")
 
  public:
@@ -27,7 +27,7 @@ class GameDataController : public Qel_Patterns_SingletonMono<GameDataController>
 
  protected:
   void UseThisInsteadOfCreate() override;
-  friend class Qel_Patterns_SingletonMonoBase<GameDataController>;
+  friend class qel::patterns::SingletonMonoBase<GameDataController>;
 
  private:
   scenes::MainScenesData mainScenesData_;

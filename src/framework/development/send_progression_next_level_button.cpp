@@ -7,8 +7,8 @@ namespace cw::qel::development {
 CW_REGISTER_COMPONENT(SendProgressionNextLevelButton);
 
 void SendProgressionNextLevelButton::OnClick() {
-  Qel_Events_Level_LoadCurrentProgressionEvent::Send();
-  Qel_Events_Progression_ProgressionEvent::Send();
+  qel::events::level::LoadCurrentProgressionEvent::Send();
+  qel::events::progression::ProgressionEvent::Send();
 }
 
 }  // namespace cw::qel::development

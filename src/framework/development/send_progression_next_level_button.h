@@ -10,7 +10,7 @@
 
 namespace cw::qel::development {
 
-class SendProgressionNextLevelButton : public Qel_UIComponents_UIButton {
+class SendProgressionNextLevelButton : public qel::ui::UIButton {
   CW_COMPONENT(SendProgressionNextLevelButton, "Qel_Development_SendProgressionNextLevelButton")
 
  public:

@@ -31,16 +31,16 @@ void FeedBackManager::OnDestroy() {
 void FeedBackManager::SubscribeEvents() {
   if (subscribed_) return;
   subscribed_ = true;
-  Qel_Events_Feedback_FeedbackEvent::Subscribe(this, kShow);
+  qel::events::feedback::FeedbackEvent::Subscribe(this, kShow);
   // Never matches the event's two values; kept for senders of the longer form.
-  Qel_Events_Feedback_FeedbackEvent::Subscribe(this, kShowWithText);
+  qel::events::feedback::FeedbackEvent::Subscribe(this, kShowWithText);
 }
 
 void FeedBackManager::UnsubscribeEvents() {
   if (!subscribed_) return;
   subscribed_ = false;
-  Qel_Events_Feedback_FeedbackEvent::Unsubscribe(this, kShow);
-  Qel_Events_Feedback_FeedbackEvent::Unsubscribe(this, kShowWithText);
+  qel::events::feedback::FeedbackEvent::Unsubscribe(this, kShow);
+  qel::events::feedback::FeedbackEvent::Unsubscribe(this, kShowWithText);
 }
 
 void FeedBackManager::BuildFeedbacks() {

@@ -17,8 +17,8 @@ namespace cw::qel::feedback {
 
 class FeedBackText;
 
-class FeedBackManager : public Qel_Patterns_SingletonMono<FeedBackManager>,
-                        public Qel_EventSystem_IEventSubscriber {
+class FeedBackManager : public qel::patterns::SingletonMono<FeedBackManager>,
+                        public qel::events::IEventSubscriber {
   CW_COMPONENT(FeedBackManager, "Qel_FeedbackSystem_FeedBackManager")
 
  public:
@@ -49,7 +49,7 @@ class FeedBackManager : public Qel_Patterns_SingletonMono<FeedBackManager>,
  protected:
   void UseThisInsteadOfCreate() override;
   void OnDestroy() override;
-  friend class Qel_Patterns_SingletonMonoBase<FeedBackManager>;
+  friend class qel::patterns::SingletonMonoBase<FeedBackManager>;
 
  private:
   void BuildFeedbacks();

@@ -14,8 +14,8 @@ using scenes::SceneLoadingType;
 using scenes::SceneType;
 
 void GameManager::UseThisInsteadOfCreate() {
-  developmentSettings_ = Qel_GameManagement_DevelopmentSettings::Load();
-  Qel_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion();
+  developmentSettings_ = qel::game::DevelopmentSettings::Load();
+  qel::game::MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   sceneLoader_ = Ref<scenes::SceneLoader>(scenes::SceneLoader::Instance());
   loaderDataPreparer_ = Ref<scenes::LoaderDataPreparer>(scenes::LoaderDataPreparer::Instance());
   SubscribeEvents();
@@ -41,13 +41,13 @@ void GameManager::OnDestroy() {
 void GameManager::SubscribeEvents() {
   if (subscribed_) return;
   subscribed_ = true;
-  Qel_Events_Level_LoadCurrentProgressionEvent::Subscribe(this, &GameManager::OnStartGame);
+  qel::events::level::LoadCurrentProgressionEvent::Subscribe(this, &GameManager::OnStartGame);
 }
 
 void GameManager::UnsubscribeEvents() {
   if (!subscribed_) return;
   subscribed_ = false;
-  Qel_Events_Level_LoadCurrentProgressionEvent::Unsubscribe(this, &GameManager::OnStartGame);
+  qel::events::level::LoadCurrentProgressionEvent::Unsubscribe(this, &GameManager::OnStartGame);
 }
 
 scenes::SceneLoader& GameManager::sceneLoader() {

@@ -20,8 +20,8 @@ class SceneLoader;
 
 namespace cw::qel::game {
 
-class GameManager : public Qel_Patterns_SingletonMono<GameManager>,
-                    public Qel_EventSystem_IEventSubscriber {
+class GameManager : public qel::patterns::SingletonMono<GameManager>,
+                    public qel::events::IEventSubscriber {
   CW_COMPONENT(GameManager, "Qel_GameManagement_GameManager")
 
  public:
@@ -33,7 +33,7 @@ class GameManager : public Qel_Patterns_SingletonMono<GameManager>,
 
   static inline bool LoadCoreByProgression = true;
   // Loaded when a game manager is created.
-  static const Qel_GameManagement_DevelopmentSettings& DevelopmentSettings() noexcept {
+  static const qel::game::DevelopmentSettings& DevelopmentSettings() noexcept {
     return developmentSettings_;
   }
 
@@ -51,13 +51,13 @@ class GameManager : public Qel_Patterns_SingletonMono<GameManager>,
  protected:
   void UseThisInsteadOfCreate() override;
   void OnDestroy() override;
-  friend class Qel_Patterns_SingletonMonoBase<GameManager>;
+  friend class qel::patterns::SingletonMonoBase<GameManager>;
 
  private:
   scenes::SceneLoader& sceneLoader();
   scenes::LoaderDataPreparer& loaderDataPreparer();
 
-  static inline Qel_GameManagement_DevelopmentSettings developmentSettings_;
+  static inline qel::game::DevelopmentSettings developmentSettings_;
   Ref<scenes::LoaderDataPreparer> loaderDataPreparer_;
   Ref<scenes::SceneLoader> sceneLoader_;
   bool subscribed_ = false;

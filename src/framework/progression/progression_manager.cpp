@@ -9,11 +9,10 @@ namespace cw::qel::progression {
 
 CW_REGISTER_COMPONENT(ProgressionManager);
 
-using Store = Qel_DataControl_UserDataController;
+using Store = qel::data::UserDataController;
 
 void ProgressionManager::UseThisInsteadOfCreate() {
-  mainProgression_ =
-      Store::ReadData<Qel_ProgressionSystem_MainProgressionSaveData>().mainProgression;
+  mainProgression_ = Store::ReadData<qel::progression::MainProgressionSaveData>().mainProgression;
   SubscribeEvents();
 }
 
@@ -22,8 +21,8 @@ void ProgressionManager::OnDestroy() {
 }
 
 void ProgressionManager::SubscribeEvents() {
-  Qel_Events_Progression_ProgressionEvent::Subscribe(this, &ProgressionManager::MakeProgression);
-  Qel_Events_Progression_ProgressionStatusEvent::Subscribe(
+  qel::events::progression::ProgressionEvent::Subscribe(this, &ProgressionManager::MakeProgression);
+  qel::events::progression::ProgressionStatusEvent::Subscribe(
       this, &ProgressionManager::GetProgressionStatus);
   subscribed_ = true;
 }
@@ -31,8 +30,9 @@ void ProgressionManager::SubscribeEvents() {
 void ProgressionManager::UnsubscribeEvents() {
   if (!subscribed_) return;
   subscribed_ = false;
-  Qel_Events_Progression_ProgressionEvent::Unsubscribe(this, &ProgressionManager::MakeProgression);
-  Qel_Events_Progression_ProgressionStatusEvent::Unsubscribe(
+  qel::events::progression::ProgressionEvent::Unsubscribe(this,
+                                                          &ProgressionManager::MakeProgression);
+  qel::events::progression::ProgressionStatusEvent::Unsubscribe(
       this, &ProgressionManager::GetProgressionStatus);
 }
 
@@ -52,25 +52,25 @@ void ProgressionManager::GetProgressionStatus(ProgressionStatusEventArgs& eventA
 }
 
 void ProgressionManager::SaveMainProgression() const {
-  Qel_ProgressionSystem_MainProgressionSaveData record;
+  qel::progression::MainProgressionSaveData record;
   record.mainProgression = mainProgression_;
   Store::SaveData(record);
 }
 
 void ProgressionManager::ClearProgressions() {
-  Store::SaveData(Qel_ProgressionSystem_CoreProgressionsSaveData{});
+  Store::SaveData(qel::progression::CoreProgressionsSaveData{});
   mainProgression_ = 0;
   SaveMainProgression();
 }
 
 int ProgressionManager::GetProgressionForCore(std::string_view coreName, int defaultProgression) {
-  const auto record = Store::ReadData<Qel_ProgressionSystem_CoreProgressionsSaveData>();
+  const auto record = Store::ReadData<qel::progression::CoreProgressionsSaveData>();
   const auto it = record.coreProgressions.find(std::string(coreName));
   return it == record.coreProgressions.end() ? defaultProgression : it->second;
 }
 
 void ProgressionManager::SaveProgressionForCore(const std::string& coreName, int coreProgression) {
-  auto record = Store::ReadData<Qel_ProgressionSystem_CoreProgressionsSaveData>();
+  auto record = Store::ReadData<qel::progression::CoreProgressionsSaveData>();
   record.coreProgressions[coreName] = coreProgression;
   Store::SaveData(record);
 }

@@ -13,8 +13,8 @@
 
 namespace cw::qel::progression {
 
-class ProgressionManager : public Qel_Patterns_SingletonMono<ProgressionManager>,
-                           public Qel_EventSystem_IEventSubscriber {
+class ProgressionManager : public qel::patterns::SingletonMono<ProgressionManager>,
+                           public qel::events::IEventSubscriber {
   CW_COMPONENT(ProgressionManager, "Qel_ProgressionSystem_ProgressionManager")
 
  public:
@@ -43,7 +43,7 @@ class ProgressionManager : public Qel_Patterns_SingletonMono<ProgressionManager>
  protected:
   void UseThisInsteadOfCreate() override;
   void OnDestroy() override;
-  friend class Qel_Patterns_SingletonMonoBase<ProgressionManager>;
+  friend class qel::patterns::SingletonMonoBase<ProgressionManager>;
 
  private:
   int mainProgression_ = 0;

@@ -17,7 +17,7 @@ struct SkyLook {
   Color bottom{0.35f, 0.33f, 0.31f, 1.0f};
 };
 
-class EnvironmentSettingsSetter : public Qel_Execute_TimeBasedExecutor {
+class EnvironmentSettingsSetter : public qel::execute::TimeBasedExecutor {
   CW_COMPONENT(EnvironmentSettingsSetter, "Qel_SceneManagement_EnvironmentSettingsSetter")
 
  public:

@@ -12,7 +12,7 @@
 
 namespace cw::qel::scenes {
 
-class LoaderDataPreparer : public Qel_Patterns_SingletonMono<LoaderDataPreparer> {
+class LoaderDataPreparer : public qel::patterns::SingletonMono<LoaderDataPreparer> {
   CW_COMPONENT(LoaderDataPreparer, "Qel_SceneManagement_LoaderDataPreparer")
 
  public:
@@ -26,7 +26,7 @@ class LoaderDataPreparer : public Qel_Patterns_SingletonMono<LoaderDataPreparer>
 
  protected:
   void UseThisInsteadOfCreate() override;
-  friend class Qel_Patterns_SingletonMonoBase<LoaderDataPreparer>;
+  friend class qel::patterns::SingletonMonoBase<LoaderDataPreparer>;
 
  private:
   MainDataContainer mainScenesData_;

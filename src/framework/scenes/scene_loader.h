@@ -15,7 +15,7 @@
 
 namespace cw::qel::scenes {
 
-class SceneLoader : public Qel_Patterns_SingletonMono<SceneLoader> {
+class SceneLoader : public qel::patterns::SingletonMono<SceneLoader> {
   CW_COMPONENT(SceneLoader, "Qel_SceneManagement_SceneLoader")
 
  public:
@@ -43,7 +43,7 @@ class SceneLoader : public Qel_Patterns_SingletonMono<SceneLoader> {
 
  protected:
   void UseThisInsteadOfCreate() override;
-  friend class Qel_Patterns_SingletonMonoBase<SceneLoader>;
+  friend class qel::patterns::SingletonMonoBase<SceneLoader>;
 
  private:
   Routine LoadSceneRoutine(std::string name, SceneType sceneType, SceneLoadingType sceneLoadingType,

@@ -7,7 +7,7 @@
 
 namespace cw::qel::scenes {
 
-class ScenePreparer : public Qel_Execute_TimeBasedExecutor {
+class ScenePreparer : public qel::execute::TimeBasedExecutor {
   CW_COMPONENT(ScenePreparer, "Qel_SceneManagement_ScenePreparer")
 
  public:

@@ -17,14 +17,14 @@ void LoadingScreenInitializer::OnDestroy() {
 void LoadingScreenInitializer::SubscribeEvents() {
   if (subscribed_) return;
   subscribed_ = true;
-  Qel_Events_LoadingScreen_InitializeLoadingScreenEvent::Subscribe(
+  qel::events::loading_screen::InitializeLoadingScreenEvent::Subscribe(
       this, &LoadingScreenInitializer::OnInitializeLoadingScreen);
 }
 
 void LoadingScreenInitializer::UnsubscribeEvents() {
   if (!subscribed_) return;
   subscribed_ = false;
-  Qel_Events_LoadingScreen_InitializeLoadingScreenEvent::Unsubscribe(
+  qel::events::loading_screen::InitializeLoadingScreenEvent::Unsubscribe(
       this, &LoadingScreenInitializer::OnInitializeLoadingScreen);
 }
 

@@ -11,14 +11,14 @@
 
 namespace cw::qel::ui {
 
-class LoadingScreenInitializer : public Component, public Qel_EventSystem_IEventSubscriber {
+class LoadingScreenInitializer : public Component, public qel::events::IEventSubscriber {
   CW_COMPONENT(LoadingScreenInitializer, "Qel_UIComponents_LoadingScreenInitializer")
 
  public:
   LoadingScreenInitializer() = default;
   LoadingScreenInitializer(const LoadingScreenInitializer&) = default;
 
-  Ref<Qel_UISystem_UIScreen> loadingScreen;
+  Ref<qel::ui::UIScreen> loadingScreen;
   // The bar whose fill amount shows the progress.
   Ref<Image> fill;
 

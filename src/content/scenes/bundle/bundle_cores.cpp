@@ -7,7 +7,7 @@
 #include "framework/events/mediator.h"
 #include "framework/feedback/feedback_manager.h"
 #include "framework/game/game_manager.h"
-#include "framework/loading/fake_loading_scene_initializer.h"
+#include "framework/loading_screen/fake_loading_scene_initializer.h"
 #include "framework/progression/progression_manager.h"
 #include "framework/scenes/core_scene_loader.h"
 #include "framework/scenes/scene_loader.h"
@@ -26,7 +26,7 @@ namespace {
 // manager, created last, opens the loading core and then the current core.
 void BuildBoot() {
   RenderSettings::SetAmbientLight(Color(0.32f, 0.28f, 0.30f));
-  Qel_EventSystem_Mediator::Instance();
+  qel::events::Mediator::Instance();
   qel::progression::ProgressionManager::Instance();
   qel::feedback::FeedBackManager::Instance();
   qel::scenes::SceneLoader::Instance();
@@ -46,7 +46,7 @@ void BuildLoading() {
 
   RectTransform& screen = Panel("Loading Screen", &canvas.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                 {700, 220}, {0, -120});
-  auto& uiScreen = screen.gameObject().AddComponent<Qel_UISystem_UIScreen>();
+  auto& uiScreen = screen.gameObject().AddComponent<qel::ui::UIScreen>();
   RectTransform& bar = Panel("Bar", &screen.transform(), {0, 1}, {1, 1}, {0, 70}, {0, -50});
   AddImage(bar, UiSprites::RoundedRect(), Color(0.18f, 0.11f, 0.09f, 1.0f)).type =
       Image::Type::Sliced;
@@ -63,7 +63,7 @@ void BuildLoading() {
   auto& initializer = loader.AddComponent<qel::ui::FakeLoadingScreenInitializer>();
   initializer.loadingScreen = &uiScreen;
   initializer.fill = &fill;
-  auto& fake = loader.AddComponent<qel::loading::FakeLoadingSceneInitializer>();
+  auto& fake = loader.AddComponent<qel::loading_screen::FakeLoadingSceneInitializer>();
   fake.executeTime = ExecuteTimeType::Start;
   fake.duration = 0.9f;
 }

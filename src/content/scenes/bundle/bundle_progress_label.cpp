@@ -25,7 +25,7 @@ std::string BundleProgressLabel::DisplayName(const std::string& sceneName) {
 
 void BundleProgressLabel::Start() {
   ProgressionStatusEventArgs status;
-  Qel_Events_Progression_ProgressionStatusEvent::Send(status);
+  qel::events::progression::ProgressionStatusEvent::Send(status);
   step_ = status.levelIndex;
   if (stepLabel) stepLabel->text = "Step " + std::to_string(step_ + 1);
   if (step_ > 0) StartRoutine(PraiseNextFrame());
@@ -34,7 +34,7 @@ void BundleProgressLabel::Start() {
 Routine BundleProgressLabel::PraiseNextFrame() {
   // The feedback labels register on their first frame; praise after it.
   co_await Wait::NextFrame();
-  Qel_Events_Feedback_FeedbackEvent::Send(FeedbackType::Good, 1.0f);
+  qel::events::feedback::FeedbackEvent::Send(FeedbackType::Good, 1.0f);
 }
 
 void BundleProgressLabel::Update() {

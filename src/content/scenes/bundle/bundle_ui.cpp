@@ -47,7 +47,7 @@ void BuildNextButton(Transform& canvas) {
   Button& button = rect.gameObject().AddComponent<Button>();
   button.transition = Button::Transition::Scale;
   button.onClick.AddListener(
-      [] { Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::Button); });
+      [] { qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Button); });
   rect.gameObject().AddComponent<qel::development::SendProgressionNextLevelButton>();
   RectTransform& label = Panel("Label", &rect.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
   AddLabel(label, "Next", 72, kCream).gameObject().AddComponent<Outline>().effectColor =

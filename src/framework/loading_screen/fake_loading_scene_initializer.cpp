@@ -1,9 +1,9 @@
-#include "framework/loading/fake_loading_scene_initializer.h"
+#include "framework/loading_screen/fake_loading_scene_initializer.h"
 
 #include "framework/events/progression_events.h"
 #include "framework/events/ui_events.h"
 
-namespace cw::qel::loading {
+namespace cw::qel::loading_screen {
 
 CW_REGISTER_COMPONENT(FakeLoadingSceneInitializer);
 
@@ -13,9 +13,9 @@ void FakeLoadingSceneInitializer::Execute() {
 
 Routine FakeLoadingSceneInitializer::Run() {
   co_await Wait::Seconds(kShowDelay);
-  Qel_Events_LoadingScreen_InitializeLoadingScreenEvent::Send();
+  qel::events::loading_screen::InitializeLoadingScreenEvent::Send();
   co_await Wait::Seconds(duration);
-  Qel_Events_Level_LoadCurrentProgressionEvent::Send();
+  qel::events::level::LoadCurrentProgressionEvent::Send();
 }
 
-}  // namespace cw::qel::loading
+}  // namespace cw::qel::loading_screen

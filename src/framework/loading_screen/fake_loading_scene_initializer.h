@@ -6,9 +6,9 @@
 #include "framework/state/time_based_executor.h"
 #include "platform/core/routine.h"
 
-namespace cw::qel::loading {
+namespace cw::qel::loading_screen {
 
-class FakeLoadingSceneInitializer : public Qel_Execute_TimeBasedExecutor {
+class FakeLoadingSceneInitializer : public qel::execute::TimeBasedExecutor {
   CW_COMPONENT(FakeLoadingSceneInitializer, "Qel_LoadingScreen_FakeLoadingSceneInitializer")
 
  public:
@@ -24,4 +24,4 @@ class FakeLoadingSceneInitializer : public Qel_Execute_TimeBasedExecutor {
   Routine Run();
 };
 
-}  // namespace cw::qel::loading
+}  // namespace cw::qel::loading_screen
