@@ -11,6 +11,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
 #include "platform/headless/null_audio.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -29,7 +30,7 @@ class BundleSceneTest : public test::WorldTest {
   BundleSceneTest() {
     NullAudioBackend::Install();
     content::RegisterAll();
-    InputInjector::SetScreenSize(540, 960);
+    Screen::SetSize(540, 960);
     SceneManager::LoadScene(content::kBundleBootScene);
     WaitForBundle();
   }

@@ -17,7 +17,14 @@
 namespace cw {
 namespace {
 
-using namespace qel::scenes;
+using qel::scenes::ActiveSceneBundle;
+using qel::scenes::CoreSceneLoader;
+using qel::scenes::LoaderDataPreparer;
+using qel::scenes::ModularIndex;
+using qel::scenes::PickModular;
+using qel::scenes::SceneLoadingType;
+using qel::scenes::SceneType;
+using SceneLoader = qel::scenes::SceneLoader;
 using qel::game::GameManager;
 using Store = qel::data::UserDataController;
 
@@ -134,7 +141,7 @@ TEST_F(BundleLoaderTest, TheCurrentCoreIsPickedByTheMainProgressionModuloTheCore
   for (const Case& c : cases) {
     WriteMain(c.cores);
     SetMain(c.main);
-    World fresh;  // the managers read the records and assets when created
+    World fresh(EngineServices());  // the managers read the records and assets when created
     const auto core = LoaderDataPreparer::Instance().GetCurrentCore();
     ASSERT_TRUE(core.has_value()) << c.main;
     EXPECT_EQ(core->Name(), c.expected) << c.main;
@@ -178,7 +185,7 @@ TEST_F(BundleLoaderTest, TheLevelFollowsTheCoreProgressionAndMissingDataIsLogged
       {"FwCoreZ", 0, std::nullopt, "No scene data relation for core 'FwCoreZ'"},
   };
   for (const Case& c : cases) {
-    World fresh;
+    World fresh(EngineServices());
     ClearLogs();
     qel::progression::ProgressionManager::SaveProgressionForCore(c.core, c.coreProgression);
     const auto level = LoaderDataPreparer::Instance().GetCurrentLevelForCore(c.core);
@@ -209,7 +216,7 @@ TEST_F(BundleLoaderTest, TheGameManagerOpensTheLoadingCoreOrStartsTheGame) {
                             {"sceneSerializationData", {{"sceneName", "FwLoadingCore"}}}});
     }
     WriteMain({"FwCoreA", "FwCoreB"}, {}, {}, additional);
-    World fresh;
+    World fresh(EngineServices());
     ClearLogs();
     fresh.BeginConstruction();  // set as an editor would, before the manager wakes
     GameObject::Create("manager").AddComponent<GameManager>().openLoadingScreen =
@@ -266,7 +273,7 @@ TEST_F(BundleLoaderTest, ACoreSceneLoadsItsEnvironmentEveryUiSceneAndItsLevel) {
   };
   for (const Case& c : cases) {
     SetMain(c.main);
-    World fresh;
+    World fresh(EngineServices());
     qel::progression::ProgressionManager::Instance();
     SceneLoader::Instance().LoadScene(c.core, SceneType::Core, SceneLoadingType::Override, false);
     fresh.Run(60);
@@ -287,7 +294,7 @@ TEST_F(BundleLoaderTest, SwitchesSkipTheLevelOrTheWholeBundle) {
                         Case{false, true, {"FwAssemblingCoreA"}}}) {
     CoreSceneLoader::loadActiveScenes = c.activeScenes;
     CoreSceneLoader::loadLevelByProgression = c.level;
-    World fresh;
+    World fresh(EngineServices());
     SceneLoader::Instance().LoadScene("FwAssemblingCoreA", SceneType::Core,
                                       SceneLoadingType::Override, false);
     fresh.Run(60);
