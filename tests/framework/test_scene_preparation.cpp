@@ -127,13 +127,12 @@ TEST_F(ScenePreparationTest, TheEnvironmentSetterSetsFogAndSkyOnlyWhereAsked) {
 // it and never leaves 0..1.
 TEST_F(ScenePreparationTest, TheFakeLoadingBarFillsInAThirdOfASecondAndStaysFull) {
   GameObject& screenObject = GameObject::Create("screen");
-  auto& screen = screenObject.AddComponent<qel::ui::UIScreen>();
   screenObject.SetActive(false);
   Image& fill = GameObject::Create("fill").AddComponent<Image>();
   fill.fillAmount = 0.0f;
   auto& initializer =
       GameObject::Create("initializer").AddComponent<qel::ui::FakeLoadingScreenInitializer>();
-  initializer.loadingScreen = &screen;
+  initializer.loadingScreen = &screenObject;
   initializer.fill = &fill;
   Frames(1);  // subscribes on its first frame
   qel::events::loading_screen::InitializeLoadingScreenEvent::Send();

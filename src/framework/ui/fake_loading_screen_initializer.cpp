@@ -1,8 +1,7 @@
 #include "framework/ui/fake_loading_screen_initializer.h"
 
-#include <algorithm>
-
 #include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
 
 namespace cw::qel::ui {
 
@@ -10,14 +9,16 @@ CW_REGISTER_COMPONENT(FakeLoadingScreenInitializer);
 
 void FakeLoadingScreenInitializer::OnInitializeLoadingScreen() {
   LoadingScreenInitializer::OnInitializeLoadingScreen();
-  Image* bar = fill.get();
-  if (bar == nullptr) return;
+  if (!fill) return;
   // The tween runs on past the full bar; the fill itself never leaves 0..1.
-  Tweens::To([bar] { return bar->fillAmount; },
-             [bar](float v) { bar->fillAmount = std::clamp(v, 0.0f, 1.0f); }, kFillEnd,
-             kFillDuration)
+  const Ref<FakeLoadingScreenInitializer> self(this);
+  Tweens::To([self] { return self && self->fill ? self->fill->fillAmount : 0.0f; },
+             [self](float v) {
+               if (self) self->SetFill(v);
+             },
+             kFillEnd, kFillDuration)
       .SetEase(Ease::Linear)
-      .SetTarget(*bar);
+      .SetTarget(*this);
 }
 
 }  // namespace cw::qel::ui

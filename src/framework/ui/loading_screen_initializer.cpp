@@ -1,10 +1,11 @@
 #include "framework/ui/loading_screen_initializer.h"
 
+#include <algorithm>
+
 #include "framework/events/ui_events.h"
+#include "platform/ui/ui.h"
 
 namespace cw::qel::ui {
-
-CW_REGISTER_COMPONENT(LoadingScreenInitializer);
 
 void LoadingScreenInitializer::Start() {
   SubscribeEvents();
@@ -29,7 +30,13 @@ void LoadingScreenInitializer::UnsubscribeEvents() {
 }
 
 void LoadingScreenInitializer::OnInitializeLoadingScreen() {
-  if (loadingScreen) loadingScreen->gameObject().SetActive(true);
+  if (loadingScreen) loadingScreen->SetActive(true);
 }
+
+void LoadingScreenInitializer::SetFill(float amount) {
+  if (fill) fill->fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
+
+CW_REGISTER_COMPONENT(LoadingScreenInitializer);
 
 }  // namespace cw::qel::ui

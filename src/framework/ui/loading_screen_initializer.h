@@ -1,31 +1,30 @@
 #pragma once
-// The loading screen's switch: on its first frame it listens for the
-// initialize-loading-screen event and then shows its screen; it stops listening
-// when destroyed.
+// The loading screen: shown when the framework's initialise-loading-screen
+// event arrives; its bar's fill shows progress.
 
-#include "framework/events/event_subscriber.h"
-#include "framework/ui/ui_screen.h"
 #include "platform/core/object.h"
-#include "platform/core/ref.h"
-#include "platform/ui/ui_image.h"
+
+namespace cw {
+class Image;
+}
 
 namespace cw::qel::ui {
 
-class LoadingScreenInitializer : public Component, public qel::events::IEventSubscriber {
+class LoadingScreenInitializer : public Component {
   CW_COMPONENT(LoadingScreenInitializer, "Qel_UIComponents_LoadingScreenInitializer")
 
  public:
   LoadingScreenInitializer() = default;
   LoadingScreenInitializer(const LoadingScreenInitializer&) = default;
 
-  Ref<qel::ui::UIScreen> loadingScreen;
-  // The bar whose fill amount shows the progress.
+  Ref<GameObject> loadingScreen;
   Ref<Image> fill;
 
-  void SubscribeEvents() override;
-  void UnsubscribeEvents() override;
-  // Activates the loading screen's object.
+  virtual void SubscribeEvents();
+  virtual void UnsubscribeEvents();
   virtual void OnInitializeLoadingScreen();
+  // Sets the bar's fill, clamped to 0..1.
+  void SetFill(float amount);
 
  protected:
   void Start() override;

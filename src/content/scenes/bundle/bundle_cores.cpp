@@ -13,7 +13,6 @@
 #include "framework/scenes/scene_loader.h"
 #include "framework/state/execute_time_type.h"
 #include "framework/ui/fake_loading_screen_initializer.h"
-#include "framework/ui/ui_screen.h"
 #include "platform/core/scene.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
@@ -46,7 +45,6 @@ void BuildLoading() {
 
   RectTransform& screen = Panel("Loading Screen", &canvas.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                 {700, 220}, {0, -120});
-  auto& uiScreen = screen.gameObject().AddComponent<qel::ui::UIScreen>();
   RectTransform& bar = Panel("Bar", &screen.transform(), {0, 1}, {1, 1}, {0, 70}, {0, -50});
   AddImage(bar, UiSprites::RoundedRect(), Color(0.18f, 0.11f, 0.09f, 1.0f)).type =
       Image::Type::Sliced;
@@ -61,7 +59,7 @@ void BuildLoading() {
 
   GameObject& loader = GameObject::Create("Loading Screen Initializer");
   auto& initializer = loader.AddComponent<qel::ui::FakeLoadingScreenInitializer>();
-  initializer.loadingScreen = &uiScreen;
+  initializer.loadingScreen = &screen.gameObject();
   initializer.fill = &fill;
   auto& fake = loader.AddComponent<qel::loading_screen::FakeLoadingSceneInitializer>();
   fake.executeTime = ExecuteTimeType::Start;
