@@ -1,0 +1,42 @@
+#include "framework/coins/coin_collect_ui.h"
+
+#include "framework/events/coin_events.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui_tweens.h"
+
+namespace cw::qel::coins {
+
+CW_REGISTER_COMPONENT(CoinCollectUi);
+
+void CoinCollectUi::Start() {
+  Qel_Events_Coin_CoinCollectEvent::Subscribe(this, &CoinCollectUi::OnCollectCoin);
+}
+
+void CoinCollectUi::OnDestroy() {
+  Qel_Events_Coin_CoinCollectEvent::Unsubscribe(this, &CoinCollectUi::OnCollectCoin);
+}
+
+void CoinCollectUi::OnCollectCoin(Vec3 worldPos) {
+  if (coinTemplate != nullptr) {
+    GameObject& coin = coinTemplate->Instantiate(&transform());
+    Camera* camera = Camera::main();
+    if (camera != nullptr) coin.transform().SetPosition(camera->WorldToScreenPoint(worldPos));
+    if (CoinCounter) {
+      DOMove(coin.transform(), CoinCounter->transform().position(), 1.0f).SetEase(Ease::Linear);
+      if (RectTransform* rect = coin.GetComponent<RectTransform>()) {
+        GameObject* icon = &coin;
+        DOSizeDelta(*rect, CoinCounter->sizeDelta(), 1.0f).SetEase(Ease::Linear).OnComplete([icon] {
+          Destroy(icon);
+        });
+      } else {
+        Destroy(&coin, 1.0f);
+      }
+    } else {
+      Destroy(&coin, 1.0f);
+    }
+  }
+  Qel_Events_Coin_UpdateCoinEvent::Send(1);
+}
+
+}  // namespace cw::qel::coins

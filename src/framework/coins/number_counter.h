@@ -1,0 +1,33 @@
+#pragma once
+// A counting label for any number (the money label of the level screen): plain
+// or abbreviated, followed by a fixed text.
+
+#include <string>
+
+#include "framework/coins/counter_ui.h"
+#include "framework/ui/generic_text.h"
+#include "platform/core/ref.h"
+
+namespace cw::qel::coins {
+
+class NumberCounter final : public CounterUI {
+  CW_COMPONENT(NumberCounter)
+
+ public:
+  NumberCounter() = default;
+  NumberCounter(const NumberCounter&) = default;
+
+  bool abbreviate = false;
+  std::string postFix;
+  Ref<Qel_UIComponents_GenericText> counter;
+
+  // Shows `target` at once, with no counting.
+  void SetDirectly(int target);
+  std::string DisplayText() const;
+
+ protected:
+  void OnInitCounter() override;
+  void OnUpdateCurrentValue() override;
+};
+
+}  // namespace cw::qel::coins

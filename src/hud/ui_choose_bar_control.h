@@ -1,0 +1,125 @@
+#pragma once
+// A horizontal bar of option buttons that slides into the HUD and raises one
+// event with the chosen value.
+//
+// The options are the R components among the bar's children, in hierarchy
+// order, gathered when the bar is created. The bar slides from `startPos` (an
+// object under the same parent) to where it was authored when it is enabled,
+// and back out on Exit.
+
+#include <cstddef>
+#include <vector>
+
+#include "framework/events/callback_list.h"
+#include "hud/hud_feedback.h"
+#include "hud/ui_choose_bar_interface.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween.h"
+
+namespace cw {
+
+template <class T, class R>
+class UiChooseBarControl : public Component, public IUIChooseBarControl {
+ public:
+  using Value = T;
+  using Option = R;
+
+  Ref<GameObject> startPos;
+  float timeToMove = 0.5f;
+  // The chosen value; adding a callback twice or removing an absent one does nothing.
+  CallbackList<T> onSetOptioEvent;
+
+  Transform& GetTransform() override { return transform(); }
+
+  // Slides out and deactivates.
+  virtual void Exit() {
+    GameObject* self = &gameObject();
+    DOLocalMove(transform(), StartPosition(), timeToMove).OnComplete([self] {
+      self->SetActive(false);
+    });
+  }
+
+  // Every option's value, in bar order.
+  virtual std::vector<T> GetAllOption() const {
+    std::vector<T> values;
+    for (R* option : GetTheUiSelectObjectAllOption()) values.push_back(option->GetOption());
+    return values;
+  }
+  virtual std::vector<R*> GetTheUiSelectObjectAllOption() const {
+    std::vector<R*> options;
+    for (const Ref<R>& option : uiChooseOptions) {
+      if (option) options.push_back(option.get());
+    }
+    return options;
+  }
+
+  // Hides option i's lock overlay; an index out of range is ignored.
+  void SetLockOff(int i) {
+    if (R* option = OptionAt(i)) option->SetLock(false);
+  }
+  // Moves option index2 to the front of the row (index1 is only range-checked).
+  void SwitchOptionPosition(int index1, int index2) {
+    if (OptionAt(index1) == nullptr) return;
+    R* option = OptionAt(index2);
+    if (option == nullptr) return;
+    option->transform().SetAsFirstSibling();
+    uiChooseOptions = GatherOptions();
+  }
+
+  // The selection handler of every option: only the chosen one stays highlighted.
+  void SetOptionData(const T& value) {
+    for (R* option : GetTheUiSelectObjectAllOption()) option->SomeOptionSelecetd();
+    if (onSetOptioEvent.empty()) return;
+    HudSelectionHaptic();
+    HudSound(Qel_Audio_Manager::Sound::ButtonLight);
+    onSetOptioEvent.Invoke(value);
+  }
+
+  Vec3 endPos() const noexcept { return endPos_; }
+
+ protected:
+  UiChooseBarControl() = default;
+  UiChooseBarControl(const UiChooseBarControl& other)
+      : Component(other), IUIChooseBarControl(other), timeToMove(other.timeToMove) {}
+
+  void Awake() override {
+    uiChooseOptions = GatherOptions();
+    endPos_ = transform().localPosition();
+    for (std::size_t i = 0; i < uiChooseOptions.size(); ++i) {
+      R& option = *uiChooseOptions[i];
+      option.Init(static_cast<int>(i), this);
+      Ref<UiChooseBarControl> self(this);
+      option.SetListener([self](const T& value) {
+        if (self) self->SetOptionData(value);
+      });
+      option.UseInsteadCreate();
+    }
+  }
+
+  void OnEnable() override {
+    Tweens::Kill(transform());
+    transform().SetLocalPosition(StartPosition());
+    DOLocalMove(transform(), endPos_, timeToMove).SetEase(Ease::OutBack, 1.0f);
+  }
+
+  R* OptionAt(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= uiChooseOptions.size()) return nullptr;
+    return uiChooseOptions[static_cast<std::size_t>(i)].get();
+  }
+
+  std::vector<Ref<R>> uiChooseOptions;
+
+ private:
+  std::vector<Ref<R>> GatherOptions() const {
+    std::vector<Ref<R>> found;
+    for (R* option : gameObject().template GetComponentsInChildren<R>(true))
+      found.emplace_back(option);
+    return found;
+  }
+  Vec3 StartPosition() const { return startPos ? startPos->transform().localPosition() : endPos_; }
+
+  Vec3 endPos_{0.0f};
+};
+
+}  // namespace cw
