@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "framework/coins/abbreviation_utility.h"
+#include "framework/coins/coin_manager.h"
+#include "framework/coins/coin_ui.h"
+#include "framework/coins/number_counter.h"
+#include "framework/events/coin_events.h"
+#include "framework/saving/main_user_data_saver.h"
+#include "framework/saving/save_utility.h"
+#include "platform/io/storage.h"
+#include "framework/ui/generic_text.h"
+#include "support/world_fixture.h"
+
+namespace cw {
+namespace {
+
+using qel::coins::AbbreviationUtility;
+using qel::coins::CoinManager;
+using qel::coins::CoinUI;
+using qel::coins::NumberCounter;
+
+TEST(AbbreviateNumber, FollowsTheTable) {
+  struct Case {
+    float number;
+    const char* text;
+  };
+  const Case cases[] = {
+      {999.0f, "999"},      {12.5f, "12.5"},         {1500.0f, "1.50k"},
+      {1234.0f, "1.23k"},   {1010.0f, "1k"},         {1020.0f, "1.02k"},
+      {2500000.0f, "2M 500k"}, {2000000.0f, "2M"},   {3000000000.0f, "3B"},
+      {-1500.0f, "-1.50k"}, {-2000000.0f, "-2M"},    {-999.0f, "-999"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AbbreviationUtility::AbbreviateNumber(c.number), c.text) << c.number;
+  }
+}
+
+class CoinTest : public test::WorldTest {
+ protected:
+  CoinTest() { Qel_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists(); }
+};
+
+TEST_F(CoinTest, AnExactPaymentIsEnoughAndASmallerBalanceIsRefused) {
+  CoinManager& bank = CoinManager::Instance();
+  bank.AddCoins(50, true);
+  EXPECT_TRUE(bank.HasCoins(50));
+  EXPECT_FALSE(bank.HasCoins(51));
+  bank.ReduceCoins(51, true);
+  EXPECT_TRUE(Logged(LogLevel::Warning, "Doesnt have enough money! Returning."));
+  EXPECT_EQ(bank.TotalCoins, 50);
+  bank.ReduceCoins(50, true);
+  EXPECT_EQ(bank.TotalCoins, 0);
+  EXPECT_EQ(CoinManager::ReadCoins(), 0);
+}
+
+TEST_F(CoinTest, CachedCoinsAreStoredBySaveAndTheEventsDriveTheBank) {
+  CoinManager& bank = CoinManager::Instance();
+  bank.AddCoins(20, true);
+  bank.AddCoins(5, false);
+  EXPECT_EQ(CoinManager::ReadCoins(), 20);
+  bank.SaveCoins();
+  EXPECT_EQ(CoinManager::ReadCoins(), 25);
+
+  Qel_Events_Coin_AddCoinEvent::Send(10, true);
+  Qel_Events_Coin_ReduceCoinEvent::Send(5, true);
+  RequestCoinEventArgs args;
+  Qel_Events_Coin_RequestCoinEvent::Send(args);
+  EXPECT_EQ(args.numberOfCoins, 30);
+  EXPECT_EQ(CoinManager::ReadCoins(), 30);
+}
+
+TEST_F(CoinTest, AFailedWriteIsLoggedAndTheBalanceKept) {
+  Storage::DeleteDirectory(Qel_SavingSystem_SaveUtility::FolderPath());
+  CoinManager& bank = CoinManager::Instance();
+  bank.AddCoins(7, true);
+  EXPECT_TRUE(Logged(LogLevel::Error, "could not be written"));
+  EXPECT_EQ(bank.TotalCoins, 7);
+}
+
+TEST_F(CoinTest, ACounterNeverPassesItsTargetEitherWay) {
+  GameObject& o = GameObject::Create("Counter");
+  auto& text = o.AddComponent<Text>();
+  auto& generic = o.AddComponent<Qel_UIComponents_GenericText>();
+  generic.plainText = &text;
+  auto& counter = o.AddComponent<NumberCounter>();
+  counter.counter = &generic;
+  Frames(1);
+  counter.SetDirectly(10);
+  counter.targetValue = 40;
+  int highest = 0;
+  for (int i = 0; i < 45; ++i) {
+    counter.Advance(1.0f / 30.0f);
+    highest = std::max(highest, counter.currentValue);
+    if (i == 29) {
+      EXPECT_EQ(counter.currentValue, 40) << "after one second";
+    }
+  }
+  EXPECT_EQ(highest, 40);
+  EXPECT_EQ(text.text, "40");
+
+  counter.targetValue = 10;
+  int lowest = 40;
+  for (int i = 0; i < 45; ++i) {
+    counter.Advance(1.0f / 30.0f);
+    lowest = std::min(lowest, counter.currentValue);
+  }
+  EXPECT_EQ(lowest, 10);
+  EXPECT_EQ(counter.currentValue, 10);
+}
+
+TEST_F(CoinTest, ACounterWithoutSpeedJumpsToItsTarget) {
+  for (float speed : {0.0f, -5.0f, NAN}) {
+    GameObject& o = GameObject::Create("Counter");
+    auto& counter = o.AddComponent<NumberCounter>();
+    counter.numberOfValuePerSecond = speed;
+    counter.postFix = " coins";
+    counter.targetValue = 75;
+    counter.Advance(1.0f / 30.0f);
+    EXPECT_EQ(counter.currentValue, 75) << speed;
+    EXPECT_EQ(counter.DisplayText(), "75 coins");
+  }
+}
+
+TEST_F(CoinTest, ACoinLabelStartsFromTheBankAndCountsToItsUpdates) {
+  CoinManager::Instance().AddCoins(100, true);
+  GameObject& o = GameObject::Create("Coins");
+  auto& counter = o.AddComponent<CoinUI>();
+  counter.abbreviate = true;
+  Frames(1);
+  EXPECT_EQ(counter.currentValue, 100);
+  Qel_Events_Coin_UpdateCoinEvent::Send(1500);
+  EXPECT_EQ(counter.targetValue, 1600);
+  EXPECT_EQ(CoinManager::Instance().TotalCoins, 1600);
+  counter.numberOfValuePerSecond = 0.0f;
+  Frames(1);
+  EXPECT_EQ(counter.DisplayText(), "1.60k");
+
+  // Disabled, it no longer follows the events.
+  o.SetActive(false);
+  Qel_Events_Coin_UpdateCoinEvent::Send(5);
+  EXPECT_EQ(counter.targetValue, 1600);
+}
+
+}  // namespace
+}  // namespace cw
