@@ -49,7 +49,8 @@ void RoundBarControl::SetCurrentTime(float t) {
   const float max = data.MaxValueOfTime;
   const float f = std::clamp((data.flip ? t : max - t) / max, 0.0f, 1.0f);
   data.CurrentValue = data.width - data.width * f;
-  if (FullBarImage) SetFillX(*FullBarImage, -data.CurrentValue);
+  // A bar without travel (no maximum) stays as it was set up.
+  if (FullBarImage && data.width > 0.0f) SetFillX(*FullBarImage, -data.CurrentValue);
 }
 
 }  // namespace cw
