@@ -3,6 +3,7 @@
 #include "content/scenes/boot.h"
 #include "content/scenes/bundle/bundle.h"
 #include "content/scenes/gallery.h"
+#include "content/scenes/hud_scene.h"
 #include "content/scenes/physics_check.h"
 #include "content/scenes/render_check.h"
 #include "content/scenes/workbench.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
   RegisterGalleryScene();
   RegisterPhysicsScene();
   RegisterBundleScenes();
+  RegisterHudScene();
 }
 
 }  // namespace cw::content

@@ -29,6 +29,9 @@ void ButtonInstructions::Awake() {
   }
   if (startButton) startButton->gameObject().SetActive(false);
   if (rvScreen) rvScreen->SetActive(false);
+  // The full-screen start takes every tap: it is up only with the start screen.
+  Hide(AllScreenStartButton.get());
+  Hide(rvAllScreenStartButton.get());
 }
 
 void ButtonInstructions::ShowStartScreen(const HudLevel& level, std::function<void()> action) {
@@ -61,6 +64,10 @@ void ButtonInstructions::SetInstruction(const HudLevel& level, std::function<voi
     shownStartScale_ = startButtonFactorSize;
     DOScale(start->transform(), startButtonFactorSize, animationTime).SetEase(Ease::OutBack);
     OnObject = &start->gameObject();
+  }
+  if (Button* full = FullScreen_()) {
+    full->gameObject().SetActive(true);
+    full->interactable = true;
   }
   AfterAction = std::move(action);
   if (!listening_) {
@@ -146,6 +153,8 @@ void ButtonInstructions::SkipNow() {
   Hide(skipButton.get());
   Hide(rvStartButton.get());
   Hide(rvNoThanksButton.get());
+  Hide(AllScreenStartButton.get());
+  Hide(rvAllScreenStartButton.get());
   if (rvScreen) rvScreen->SetActive(false);
 }
 
@@ -165,6 +174,7 @@ void ButtonInstructions::StartLevel() {
     if (self->rvScreen) self->rvScreen->SetActive(false);
     self->Hide(self->Start_());
     self->Hide(self->Skip_());
+    self->Hide(self->FullScreen_());
     std::function<void()> action = std::move(self->AfterAction);
     self->AfterAction = nullptr;
     if (action) action();
@@ -177,12 +187,14 @@ void ButtonInstructions::Hide(Button* button) {
 
 void ButtonInstructions::SetOn() {
   if (Start_() != nullptr) Start_()->gameObject().SetActive(true);
+  if (FullScreen_() != nullptr) FullScreen_()->gameObject().SetActive(true);
   if (Skip_() != nullptr) Skip_()->gameObject().SetActive(true);
   if (rvIsOn && rvScreen) rvScreen->SetActive(true);
 }
 
 void ButtonInstructions::SetOff() {
   if (Start_() != nullptr) Start_()->gameObject().SetActive(false);
+  if (FullScreen_() != nullptr) FullScreen_()->gameObject().SetActive(false);
   if (Skip_() != nullptr) Skip_()->gameObject().SetActive(false);
   if (rvScreen) rvScreen->SetActive(false);
 }

@@ -125,9 +125,12 @@ bool GuideScript::PointerIsDown() const {
 
 void GuideScript::Update() {
   if (!guideOn) return;
-  if (!PointerIsDown() && !setOffTheGuide) return;
-  if (UiEventSystem::IsPointerOverGameObject()) return;
-  Dismiss();
+  // A requested dismissal needs no touch, so where the pointer rests does not matter.
+  if (setOffTheGuide) {
+    Dismiss();
+    return;
+  }
+  if (PointerIsDown() && !UiEventSystem::IsPointerOverGameObject()) Dismiss();
 }
 
 void GuideScript::Dismiss() {

@@ -4,8 +4,8 @@
 //
 // The options are the R components among the bar's children, in hierarchy
 // order, gathered when the bar is created. The bar slides from `startPos` (an
-// object under the same parent) to where it was authored when it is enabled,
-// and back out on Exit.
+// object under the same parent, with the same anchors) to where it was authored
+// when it is enabled, and back out on Exit.
 
 #include <cstddef>
 #include <vector>
@@ -16,6 +16,8 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_tweens.h"
 
 namespace cw {
 
@@ -35,9 +37,7 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
   // Slides out and deactivates.
   virtual void Exit() {
     GameObject* self = &gameObject();
-    DOLocalMove(transform(), StartPosition(), timeToMove).OnComplete([self] {
-      self->SetActive(false);
-    });
+    MoveTo(StartPosition(), Ease::InBack).OnComplete([self] { self->SetActive(false); });
   }
 
   // Every option's value, in bar order.
@@ -85,7 +85,7 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
 
   void Awake() override {
     uiChooseOptions = GatherOptions();
-    endPos_ = transform().localPosition();
+    endPos_ = PositionOf(gameObject());
     for (std::size_t i = 0; i < uiChooseOptions.size(); ++i) {
       R& option = *uiChooseOptions[i];
       option.Init(static_cast<int>(i), this);
@@ -99,8 +99,9 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
 
   void OnEnable() override {
     Tweens::Kill(transform());
-    transform().SetLocalPosition(StartPosition());
-    DOLocalMove(transform(), endPos_, timeToMove).SetEase(Ease::OutBack, 1.0f);
+    if (RectTransform* rect = GetComponent<RectTransform>()) Tweens::Kill(*rect);
+    Place(StartPosition());
+    MoveTo(endPos_, Ease::OutBack);
   }
 
   R* OptionAt(int i) const {
@@ -117,7 +118,29 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
       found.emplace_back(option);
     return found;
   }
-  Vec3 StartPosition() const { return startPos ? startPos->transform().localPosition() : endPos_; }
+  Vec3 StartPosition() const { return startPos ? PositionOf(*startPos) : endPos_; }
+
+  // A UI bar moves by its anchored position (which the layout keeps), anything
+  // else by its local position.
+  static Vec3 PositionOf(const GameObject& object) {
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+      return Vec3(rect->anchoredPosition(), 0.0f);
+    }
+    return object.transform().localPosition();
+  }
+  void Place(Vec3 position) {
+    if (RectTransform* rect = GetComponent<RectTransform>()) {
+      rect->SetAnchoredPosition(Vec2(position));
+    } else {
+      transform().SetLocalPosition(position);
+    }
+  }
+  Tween MoveTo(Vec3 position, Ease ease) {
+    if (RectTransform* rect = GetComponent<RectTransform>()) {
+      return DOAnchorPos(*rect, Vec2(position), timeToMove).SetEase(ease);
+    }
+    return DOLocalMove(transform(), position, timeToMove).SetEase(ease);
+  }
 
   Vec3 endPos_{0.0f};
 };

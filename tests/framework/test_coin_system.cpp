@@ -10,8 +10,8 @@
 #include "framework/events/coin_events.h"
 #include "framework/saving/main_user_data_saver.h"
 #include "framework/saving/save_utility.h"
-#include "platform/io/storage.h"
 #include "framework/ui/generic_text.h"
+#include "platform/io/storage.h"
 #include "support/world_fixture.h"
 
 namespace cw {
@@ -28,10 +28,9 @@ TEST(AbbreviateNumber, FollowsTheTable) {
     const char* text;
   };
   const Case cases[] = {
-      {999.0f, "999"},      {12.5f, "12.5"},         {1500.0f, "1.50k"},
-      {1234.0f, "1.23k"},   {1010.0f, "1k"},         {1020.0f, "1.02k"},
-      {2500000.0f, "2M 500k"}, {2000000.0f, "2M"},   {3000000000.0f, "3B"},
-      {-1500.0f, "-1.50k"}, {-2000000.0f, "-2M"},    {-999.0f, "-999"},
+      {999.0f, "999"},       {12.5f, "12.5"},      {1500.0f, "1.50k"},      {1234.0f, "1.23k"},
+      {1010.0f, "1k"},       {1020.0f, "1.02k"},   {2500000.0f, "2M 500k"}, {2000000.0f, "2M"},
+      {3000000000.0f, "3B"}, {-1500.0f, "-1.50k"}, {-2000000.0f, "-2M"},    {-999.0f, "-999"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AbbreviationUtility::AbbreviateNumber(c.number), c.text) << c.number;

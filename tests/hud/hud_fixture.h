@@ -25,14 +25,14 @@ class HudTest : public UiTest {
     level.currentLevel = 4;
     level.dayNumber = 2;
     HudSession::Set(level);
-    HudAds::SetHandler({[this](std::function<void()> onSuccess, const std::string& location,
-                               int levelNumber) {
-                          rewarded.push_back({location, levelNumber});
-                          if (watchAds && onSuccess) onSuccess();
-                        },
-                        [this](const std::string& location, int levelNumber) {
-                          impressions.push_back({location, levelNumber});
-                        }});
+    HudAds::SetHandler(
+        {[this](std::function<void()> onSuccess, const std::string& location, int levelNumber) {
+           rewarded.push_back({location, levelNumber});
+           if (watchAds && onSuccess) onSuccess();
+         },
+         [this](const std::string& location, int levelNumber) {
+           impressions.push_back({location, levelNumber});
+         }});
   }
   ~HudTest() override {
     HudSession::Clear();
@@ -51,18 +51,20 @@ class HudTest : public UiTest {
   BarT& MakeBar(const std::string& name, int n, const std::function<void(OptionT&, int)>& setup) {
     RectTransform& row = Element(name, nullptr, Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), {800, 160});
     for (int i = 0; i < n; ++i) {
-      RectTransform& rt = Element("Option" + std::to_string(i), &row.transform(), Vec2(0.5f),
-                                  Vec2(0.5f), Vec2(0.5f), {140, 140},
-                                  Vec2(-300.0f + 150.0f * static_cast<float>(i), 0.0f));
+      RectTransform& rt =
+          Element("Option" + std::to_string(i), &row.transform(), Vec2(0.5f), Vec2(0.5f),
+                  Vec2(0.5f), {140, 140}, Vec2(-300.0f + 150.0f * static_cast<float>(i), 0.0f));
       rt.gameObject().AddComponent<Image>();
       rt.gameObject().AddComponent<Button>();
       OptionT& option = rt.gameObject().AddComponent<OptionT>();
       RectTransform& lock = Element("Lock", &rt.transform(), Vec2(0), Vec2(1), Vec2(0.5f), {0, 0});
-      RectTransform& label = Element("Label", &lock.transform(), Vec2(0), Vec2(1), Vec2(0.5f), {0, 0});
+      RectTransform& label =
+          Element("Label", &lock.transform(), Vec2(0), Vec2(1), Vec2(0.5f), {0, 0});
       label.gameObject().AddComponent<Text>();
       lock.gameObject().SetActive(false);
       option.lock = &lock.gameObject();
-      RectTransform& outline = Element("Outline", &rt.transform(), Vec2(0), Vec2(1), Vec2(0.5f), {8, 8});
+      RectTransform& outline =
+          Element("Outline", &rt.transform(), Vec2(0), Vec2(1), Vec2(0.5f), {8, 8});
       option.outline = &outline.gameObject().AddComponent<Image>();
       if (setup) setup(option, i);
     }

@@ -32,10 +32,14 @@ TEST_F(ChoiceBarTest, LockRuleFollowsDayAdsOnlyAndTheStoredFlag) {
     const char* label;
   };
   const Case cases[] = {
-      {3, false, false, 1, false, "UNLOCK ON DAY 3"}, {3, false, false, 2, false, "UNLOCK ON DAY 3"},
-      {3, false, false, 3, true, ""},                 {3, false, true, 1, true, ""},
-      {12, false, false, 11, false, "UNLOCK ON DAY 12"}, {1, true, false, 1, false, ""},
-      {1, true, false, 40, false, ""},                {1, true, true, 2, true, ""},
+      {3, false, false, 1, false, "UNLOCK ON DAY 3"},
+      {3, false, false, 2, false, "UNLOCK ON DAY 3"},
+      {3, false, false, 3, true, ""},
+      {3, false, true, 1, true, ""},
+      {12, false, false, 11, false, "UNLOCK ON DAY 12"},
+      {1, true, false, 1, false, ""},
+      {1, true, false, 40, false, ""},
+      {1, true, true, 2, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.unlockAtDay << (c.adsOnly ? " ads-only" : "") << " day "
@@ -184,8 +188,8 @@ TEST_F(ChoiceBarTest, SwitchOptionPositionReLaysTheRow) {
   UiSandBar& bar = MakeBar<UiSandBar, UiSandChoose>(
       "Sand", 3, [](UiSandChoose& o, int i) { o.popitType = static_cast<MoldType>(i); });
   bar.SwitchOptionPosition(0, 2);
-  EXPECT_EQ(bar.GetAllOption(), (std::vector<MoldType>{MoldType::AmongAs, MoldType::Dumbbell,
-                                                       MoldType::Fries}));
+  EXPECT_EQ(bar.GetAllOption(),
+            (std::vector<MoldType>{MoldType::AmongAs, MoldType::Dumbbell, MoldType::Fries}));
   bar.SwitchOptionPosition(5, 1);
   bar.SwitchOptionPosition(0, -1);
   bar.SetLockOff(7);

@@ -214,8 +214,9 @@ TEST_F(GuideTest, TheColourTutorialSkipsMissingPartsAndStopEndsTheJiggle) {
   auto& tutorial = GameObject::Create("Tutorial").AddComponent<SecondColorScaleAnimationTutorial>();
   bool bluePoured = false;
   tutorial.requestedColors = [&bluePoured] {
-    return std::vector<ColorBubbleEntry>{{ColorType::Red, true, [] { return true; }},
-                                         {ColorType::Blue, true, [&bluePoured] { return bluePoured; }}};
+    return std::vector<ColorBubbleEntry>{
+        {ColorType::Red, true, [] { return true; }},
+        {ColorType::Blue, true, [&bluePoured] { return bluePoured; }}};
   };
   Frames(2);
   ASSERT_NE(tutorial.GetOneColorData(), nullptr);

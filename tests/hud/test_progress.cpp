@@ -17,8 +17,8 @@
 namespace cw {
 namespace {
 
-using test::HudTest;
 using qel::ui::DaysBar;
+using test::HudTest;
 
 TEST(StarsUiData, CreativityGetsFiftyAndEachPerfectScoreIsAStar) {
   struct Case {
@@ -33,7 +33,8 @@ TEST(StarsUiData, CreativityGetsFiftyAndEachPerfectScoreIsAStar) {
   for (const Case& c : cases) {
     const StarsUiData data(c.decorations, c.colors, c.creativity);
     EXPECT_FLOAT_EQ(data.Creativity, c.storedCreativity);
-    EXPECT_EQ(data.NumberOfStars, c.stars) << c.decorations << " " << c.colors << " " << c.creativity;
+    EXPECT_EQ(data.NumberOfStars, c.stars)
+        << c.decorations << " " << c.colors << " " << c.creativity;
   }
 }
 
@@ -43,9 +44,9 @@ class ProgressTest : public HudTest {
   template <class B>
   B& MakeRoundBar() {
     RectTransform& frame = Element("Frame", nullptr, Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), {400, 60});
-    RectTransform& fill =
-        Element("Fill", &frame.transform(), Vec2(0), Vec2(1), Vec2(0.5f), {0, 0});
-    RectTransform& label = Element("Label", &frame.transform(), Vec2(0), Vec2(1), Vec2(0.5f), {0, 0});
+    RectTransform& fill = Element("Fill", &frame.transform(), Vec2(0), Vec2(1), Vec2(0.5f), {0, 0});
+    RectTransform& label =
+        Element("Label", &frame.transform(), Vec2(0), Vec2(1), Vec2(0.5f), {0, 0});
     B& bar = frame.gameObject().AddComponent<B>();
     bar.BarImage = &frame;
     bar.FullBarImage = &fill;
@@ -70,7 +71,7 @@ TEST_F(ProgressTest, TheRoundBarRoundsHalvesAwayFromZeroAndSlidesItsFill) {
     const char* label;
     float x;
   };
-  const Case cases[] = {{57.5f, "58%", -170.0f}, {99.5f, "100%", -2.0f},  {0.4f, "0%", -398.4f},
+  const Case cases[] = {{57.5f, "58%", -170.0f}, {99.5f, "100%", -2.0f},    {0.4f, "0%", -398.4f},
                         {150.0f, "150%", 0.0f},  {-20.0f, "-20%", -400.0f}, {NAN, "0%", -400.0f}};
   for (const Case& c : cases) {
     bar.SetCurrentTime(c.value);
@@ -88,8 +89,8 @@ TEST_F(ProgressTest, TheStarBarAwardsStarsPastItsThresholdsAndNeverTakesThemBack
     std::vector<float> values;
     int stars;
   };
-  const Case cases[] = {{{0.0f}, 0},  {{0.1f}, 1},        {{50.0f}, 1},       {{50.1f}, 2},
-                        {{95.0f}, 2}, {{95.1f}, 3},       {{100.0f}, 3},      {{60.0f, 10.0f}, 2}};
+  const Case cases[] = {{{0.0f}, 0},  {{0.1f}, 1},  {{50.0f}, 1},  {{50.1f}, 2},
+                        {{95.0f}, 2}, {{95.1f}, 3}, {{100.0f}, 3}, {{60.0f, 10.0f}, 2}};
   for (const Case& c : cases) {
     auto& bar = MakeRoundBar<RoundBarControlWithStarsSystem>();
     for (float v : c.values) bar.SetCurrentTime(v);
@@ -104,8 +105,8 @@ TEST_F(ProgressTest, DayDotsFollowTheDaySizesForEveryLevel) {
     bool end;
   };
   // Sizes 3, 4: levels 0..2 are day 1, then days of 4.
-  const Case expected[] = {{1, 1, 3, false}, {1, 2, 3, false}, {1, 3, 3, true},  {2, 1, 4, false},
-                           {2, 2, 4, false}, {2, 3, 4, false}, {2, 4, 4, true},  {3, 1, 4, false},
+  const Case expected[] = {{1, 1, 3, false}, {1, 2, 3, false}, {1, 3, 3, true}, {2, 1, 4, false},
+                           {2, 2, 4, false}, {2, 3, 4, false}, {2, 4, 4, true}, {3, 1, 4, false},
                            {3, 2, 4, false}, {3, 3, 4, false}, {3, 4, 4, true}};
   DaysBar& shared = MakeDays({3, 4});
   for (int level = 0; level <= 10; ++level) {
