@@ -47,6 +47,7 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
     return values;
   }
   virtual std::vector<R*> GetTheUiSelectObjectAllOption() const {
+    EnsureCreated();
     std::vector<R*> options;
     for (const Ref<R>& option : uiChooseOptions) {
       if (option) options.push_back(option.get());
@@ -83,7 +84,15 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
   UiChooseBarControl(const UiChooseBarControl& other)
       : Component(other), IUIChooseBarControl(other), timeToMove(other.timeToMove) {}
 
-  void Awake() override {
+  void Awake() override { EnsureCreated(); }
+
+  // Sets the options up once: when the bar is created, or on first use when a
+  // level asks an inactive bar for its options before it was ever shown.
+  void EnsureCreated() const { const_cast<UiChooseBarControl*>(this)->Create(); }
+
+  void Create() {
+    if (created_) return;
+    created_ = true;
     uiChooseOptions = GatherOptions();
     endPos_ = PositionOf(gameObject());
     for (std::size_t i = 0; i < uiChooseOptions.size(); ++i) {
@@ -105,6 +114,7 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
   }
 
   R* OptionAt(int i) const {
+    EnsureCreated();
     if (i < 0 || static_cast<std::size_t>(i) >= uiChooseOptions.size()) return nullptr;
     return uiChooseOptions[static_cast<std::size_t>(i)].get();
   }
@@ -143,6 +153,7 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
   }
 
   Vec3 endPos_{0.0f};
+  bool created_ = false;
 };
 
 }  // namespace cw
