@@ -35,7 +35,9 @@ std::string AbbreviationUtility::AbbreviateNumber(float number) {
   if (std::isnan(number) || std::isinf(number)) return PlainNumber(number);
   if (number < 0.0f) {
     if (number > -1000.0f) return PlainNumber(number);
-    return "-" + AbbreviateNumber(-number);
+    std::string text(1, '-');
+    text += AbbreviateNumber(-number);
+    return text;
   }
   if (number < 1000.0f) return PlainNumber(number);
 
