@@ -339,7 +339,25 @@ D& DotsRow(Transform* hud, const std::string& name, Vec2 position, Vec2 size, bo
 }
 
 // --- guide, prompt, check-list ------------------------------------------------------------
+// The "no ads" note the NoAds guide shows for three seconds.
+const Template& NoAdsNote() {
+  static const Template note("NoAdsNote", [](GameObject& root) {
+    RectTransform& rt = RectTransform::Of(root);
+    rt.Place(Vec2(0.5f), Vec2(0.5f), Vec2(660.0f, 130.0f), Vec2(0.0f, 200.0f));
+    Rounded(rt, kLemon, 130.0f / 56.0f);
+    SoftShadow(root, 10.0f, 0.2f);
+    Label(Stretch("Text", &root.transform(), 10.0f), "NO ADS, JUST FUN!", 46, kWhite)
+        .gameObject()
+        .AddComponent<Outline>()
+        .effectColor = Color(0.6f, 0.4f, 0.1f, 0.35f);
+    root.transform().SetLocalScale(Vec3(0.6f));
+    DOScale(root.transform(), 1.0f, 0.35f).SetEase(Ease::OutBack);
+  });
+  return note;
+}
+
 void Guide(Transform* hud, GuideScript& guide) {
+  guide.noAdsTemplate = &NoAdsNote();
   RectTransform& hand = At("GuideHand", hud, kBottom, Vec2(10.0f), Vec2(-40.0f, 190.0f));
   RectTransform& pointer = At("Pointer", &hand.transform(), Vec2(0.5f), Vec2(170.0f), Vec2(0.0f));
   pointer.SetPivot(Vec2(0.35f, 0.95f));

@@ -94,6 +94,7 @@ class HudDemoDirector : public Component {
       } else {
         guide->SetGuide(GuideScript::TypeOfGuide::HandTap, 0.0f, 0.0f, 1.0f, true);
       }
+      if (index == 5) guide->SetGuide(GuideScript::TypeOfGuide::NoAds, 0.0f, 0.0f, 1.0f, true);
       if (index == 0) guide->SetInstructions(Instructions::InstructionType::ChooseTheWaxColor, {});
       if (index == 3)
         guide->SetInstructions(Instructions::InstructionType::TapFinishDecorations, {});
