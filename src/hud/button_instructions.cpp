@@ -167,7 +167,7 @@ void ButtonInstructions::StartLevel() {
     DOScale(b->transform(), 0.0f, animationTime);
   }
   HudSelectionHaptic();
-  HudSound(Qel_Audio_Manager::Sound::Button);
+  HudSound(qel::audio::Manager::Sound::Button);
   Ref<ButtonInstructions> self(this);
   Tweens::DelayedCall(animationTime, [self] {
     if (!self) return;

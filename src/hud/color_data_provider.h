@@ -9,7 +9,7 @@
 
 namespace cw {
 
-class ColorDataProvider final : public Qel_Patterns_SingletonMono<ColorDataProvider> {
+class ColorDataProvider final : public qel::patterns::SingletonMono<ColorDataProvider> {
   CW_COMPONENT(ColorDataProvider)
 
  public:

@@ -11,7 +11,7 @@
 namespace cw::qel::ui {
 
 class DaysBar final : public UiDotsBarControl {
-  CW_COMPONENT(DaysBar)
+  CW_COMPONENT(DaysBar, "Qel_UI_DaysBar")
 
  public:
   DaysBar() = default;

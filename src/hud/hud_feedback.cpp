@@ -4,8 +4,8 @@
 
 namespace cw {
 
-void HudSound(Qel_Audio_Manager::Sound sound) {
-  Qel_Audio_Manager::Instance().PlaySound(sound);
+void HudSound(qel::audio::Manager::Sound sound) {
+  qel::audio::Manager::Instance().PlaySound(sound);
 }
 
 void HudSelectionHaptic() {

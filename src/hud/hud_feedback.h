@@ -5,7 +5,7 @@
 
 namespace cw {
 
-void HudSound(Qel_Audio_Manager::Sound sound);
+void HudSound(qel::audio::Manager::Sound sound);
 // A selection tick of the haptics.
 void HudSelectionHaptic();
 

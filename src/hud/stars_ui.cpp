@@ -32,7 +32,7 @@ Tween StarsUI::Fill(Ref<BarWithStarInTheEnd> bar, float value) {
                     value, value * 0.5f / 100.0f)
       .SetTarget(*this)
       .OnComplete([value] {
-        if (value >= 100.0f) HudSound(Qel_Audio_Manager::Sound::Star);
+        if (value >= 100.0f) HudSound(qel::audio::Manager::Sound::Star);
       });
 }
 
@@ -51,7 +51,7 @@ void StarsUI::SetTheStars(const StarsUiData& data) {
     sequence_.OnComplete([self] {
       if (!self) return;
       Tweens::DelayedCall(0.5f, [] {
-        HudSound(Qel_Audio_Manager::Sound::BigStar);
+        HudSound(qel::audio::Manager::Sound::BigStar);
       }).SetTarget(*self);
     });
   }

@@ -73,7 +73,7 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
     for (R* option : GetTheUiSelectObjectAllOption()) option->SomeOptionSelecetd();
     if (onSetOptioEvent.empty()) return;
     HudSelectionHaptic();
-    HudSound(Qel_Audio_Manager::Sound::ButtonLight);
+    HudSound(qel::audio::Manager::Sound::ButtonLight);
     onSetOptioEvent.Invoke(value);
   }
 

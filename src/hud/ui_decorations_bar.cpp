@@ -34,7 +34,7 @@ void UiDecorationsBar::OnFinishPressed() {
   pulse_.Kill();
   if (finishButton) finishButton->transform().SetLocalScale(Vec3(1.0f));
   if (onFinish.empty()) return;
-  HudSound(Qel_Audio_Manager::Sound::Button);
+  HudSound(qel::audio::Manager::Sound::Button);
   HudSelectionHaptic();
   onFinish.Invoke();
 }

@@ -6,13 +6,13 @@
 
 namespace cw {
 
-class UIJiggleAnimation final : public Qel_UIComponents_UIButton {
+class UIJiggleAnimation final : public qel::ui::UIButton {
   CW_COMPONENT(UIJiggleAnimation)
 
  public:
   UIJiggleAnimation() = default;
   UIJiggleAnimation(const UIJiggleAnimation& other)
-      : Qel_UIComponents_UIButton(other),
+      : qel::ui::UIButton(other),
         animDuration(other.animDuration),
         waitTime(other.waitTime),
         vibrato(other.vibrato),

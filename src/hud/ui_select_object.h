@@ -26,7 +26,7 @@
 namespace cw {
 
 // The parts of an option that do not depend on its value.
-class UiSelectObjectBase : public Qel_UIComponents_UIButton {
+class UiSelectObjectBase : public qel::ui::UIButton {
  public:
   int unlockAtDay = 1;
   bool onlyAdsCanUnlock = false;
@@ -123,7 +123,7 @@ class UiSelectObjectBase : public Qel_UIComponents_UIButton {
  protected:
   UiSelectObjectBase() = default;
   UiSelectObjectBase(const UiSelectObjectBase& other)
-      : Qel_UIComponents_UIButton(other),
+      : qel::ui::UIButton(other),
         unlockAtDay(other.unlockAtDay),
         onlyAdsCanUnlock(other.onlyAdsCanUnlock) {}
 

@@ -40,7 +40,7 @@ void UiWaxColorBar::NeedToSetTheFinishButton(float progress) {
 
 void UiWaxColorBar::OnFinishPressed() {
   if (onFinish.empty()) return;
-  HudSound(Qel_Audio_Manager::Sound::Button);
+  HudSound(qel::audio::Manager::Sound::Button);
   HudSelectionHaptic();
   onFinish.Invoke();
 }

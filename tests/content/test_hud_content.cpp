@@ -11,6 +11,7 @@
 #include "hud/hud_ads.h"
 #include "hud/hud_level.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "support/world_fixture.h"
 
 namespace cw {
@@ -76,7 +77,7 @@ TEST(HudContent, EveryBarHasItsOptions) {
 class HudTemplateTest : public test::WorldTest {
  protected:
   HudTemplateTest() {
-    InputInjector::SetScreenSize(1080, 1920);
+    Screen::SetSize(1080, 1920);
     HudLevel level;
     level.dayNumber = 1;
     HudSession::Set(level);

@@ -17,10 +17,10 @@
 namespace cw {
 namespace {
 
-using qel::coins::AbbreviationUtility;
-using qel::coins::CoinManager;
-using qel::coins::CoinUI;
-using qel::coins::NumberCounter;
+using qel::coin::AbbreviationUtility;
+using qel::coin::CoinManager;
+using qel::coin::CoinUI;
+using qel::coin::NumberCounter;
 
 TEST(AbbreviateNumber, FollowsTheTable) {
   struct Case {
@@ -39,7 +39,7 @@ TEST(AbbreviateNumber, FollowsTheTable) {
 
 class CoinTest : public test::WorldTest {
  protected:
-  CoinTest() { Qel_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists(); }
+  CoinTest() { qel::game::MainUserDataSaver::CreateDirectoryIfNotExists(); }
 };
 
 TEST_F(CoinTest, AnExactPaymentIsEnoughAndASmallerBalanceIsRefused) {
@@ -63,16 +63,16 @@ TEST_F(CoinTest, CachedCoinsAreStoredBySaveAndTheEventsDriveTheBank) {
   bank.SaveCoins();
   EXPECT_EQ(CoinManager::ReadCoins(), 25);
 
-  Qel_Events_Coin_AddCoinEvent::Send(10, true);
-  Qel_Events_Coin_ReduceCoinEvent::Send(5, true);
+  qel::events::coin::AddCoinEvent::Send(10, true);
+  qel::events::coin::ReduceCoinEvent::Send(5, true);
   RequestCoinEventArgs args;
-  Qel_Events_Coin_RequestCoinEvent::Send(args);
+  qel::events::coin::RequestCoinEvent::Send(args);
   EXPECT_EQ(args.numberOfCoins, 30);
   EXPECT_EQ(CoinManager::ReadCoins(), 30);
 }
 
 TEST_F(CoinTest, AFailedWriteIsLoggedAndTheBalanceKept) {
-  Storage::DeleteDirectory(Qel_SavingSystem_SaveUtility::FolderPath());
+  Storage::DeleteDirectory(qel::saving::SaveUtility::FolderPath());
   CoinManager& bank = CoinManager::Instance();
   bank.AddCoins(7, true);
   EXPECT_TRUE(Logged(LogLevel::Error, "could not be written"));
@@ -82,7 +82,7 @@ TEST_F(CoinTest, AFailedWriteIsLoggedAndTheBalanceKept) {
 TEST_F(CoinTest, ACounterNeverPassesItsTargetEitherWay) {
   GameObject& o = GameObject::Create("Counter");
   auto& text = o.AddComponent<Text>();
-  auto& generic = o.AddComponent<Qel_UIComponents_GenericText>();
+  auto& generic = o.AddComponent<qel::ui::GenericText>();
   generic.plainText = &text;
   auto& counter = o.AddComponent<NumberCounter>();
   counter.counter = &generic;
@@ -130,7 +130,7 @@ TEST_F(CoinTest, ACoinLabelStartsFromTheBankAndCountsToItsUpdates) {
   counter.abbreviate = true;
   Frames(1);
   EXPECT_EQ(counter.currentValue, 100);
-  Qel_Events_Coin_UpdateCoinEvent::Send(1500);
+  qel::events::coin::UpdateCoinEvent::Send(1500);
   EXPECT_EQ(counter.targetValue, 1600);
   EXPECT_EQ(CoinManager::Instance().TotalCoins, 1600);
   counter.numberOfValuePerSecond = 0.0f;
@@ -139,7 +139,7 @@ TEST_F(CoinTest, ACoinLabelStartsFromTheBankAndCountsToItsUpdates) {
 
   // Disabled, it no longer follows the events.
   o.SetActive(false);
-  Qel_Events_Coin_UpdateCoinEvent::Send(5);
+  qel::events::coin::UpdateCoinEvent::Send(5);
   EXPECT_EQ(counter.targetValue, 1600);
 }
 

@@ -181,15 +181,15 @@ TEST_F(ProgressTest, BarsControlShowsResetsAndCountsStars) {
 class StarsUiTest : public ProgressTest {
  protected:
   StarsUiTest() : null_(NullAudioBackend::Install()) {
-    Qel_Audio_Manager::DestroyInstance();
-    Qel_Audio_Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
+    qel::audio::Manager::DestroyInstance();
+    qel::audio::Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
   }
   ~StarsUiTest() override {
-    Qel_Audio_Manager::DestroyInstance();
+    qel::audio::Manager::DestroyInstance();
     Audio::SetBackend(nullptr);
   }
-  int Played(Qel_Audio_Manager::Sound sound) {
-    const auto* entry = Qel_Audio_Manager::Instance().GetAudioClip(sound);
+  int Played(qel::audio::Manager::Sound sound) {
+    const auto* entry = qel::audio::Manager::Instance().GetAudioClip(sound);
     int n = 0;
     for (const auto& e : null_.EventsOf(NullAudioOp::Play)) n += e.clip == entry->clip->name();
     return n;
@@ -213,16 +213,16 @@ TEST_F(StarsUiTest, OnlyFullBarsChimeAndThreeStarsEndWithTheBigStar) {
   StarsUI& ui = MakeStars();
   ui.SetTheStars(StarsUiData(100.0f, 30.0f, 10.0f));  // creativity 60
   Frames(60);
-  EXPECT_EQ(Played(Qel_Audio_Manager::Sound::Star), 1);
+  EXPECT_EQ(Played(qel::audio::Manager::Sound::Star), 1);
   EXPECT_TRUE(ui.Decorations->starShown());
   EXPECT_FALSE(ui.Creativity->starShown());
   EXPECT_FLOAT_EQ(ui.Colors->data.CurrentValue, 0.3f);
-  EXPECT_EQ(Played(Qel_Audio_Manager::Sound::BigStar), 0);
+  EXPECT_EQ(Played(qel::audio::Manager::Sound::BigStar), 0);
 
   ui.SetTheStars(StarsUiData(100.0f, 100.0f, 50.0f));
   Frames(75);
-  EXPECT_EQ(Played(Qel_Audio_Manager::Sound::Star), 4);
-  EXPECT_EQ(Played(Qel_Audio_Manager::Sound::BigStar), 1);
+  EXPECT_EQ(Played(qel::audio::Manager::Sound::Star), 4);
+  EXPECT_EQ(Played(qel::audio::Manager::Sound::BigStar), 1);
 }
 
 TEST_F(StarsUiTest, ScoresOutsideTheRangeAreClampedWithAWarning) {

@@ -10,8 +10,8 @@
 #include "hud/guide_script.h"
 #include "hud/hud_level.h"
 #include "hud/second_color_scale_animation_tutorial.h"
-#include "platform/core/input.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
@@ -89,8 +89,8 @@ class HudDemoDirector : public Component {
       guide->SetOffTheGuide();
       co_await Wait::NextFrame();
       if (index == 1) {
-        guide->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeLeft, 0.5f * Input::screenWidth(),
-                        0.13f * Input::screenHeight(), 1.0f, true);
+        guide->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeLeft, 0.5f * Screen::width(),
+                        0.13f * Screen::height(), 1.0f, true);
       } else {
         guide->SetGuide(GuideScript::TypeOfGuide::HandTap, 0.0f, 0.0f, 1.0f, true);
       }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 namespace {
 
 // Shortest text that reads back as the same float: 250 -> "250", 12.5 -> "12.5".
@@ -69,4 +69,4 @@ std::string AbbreviationUtility::AbbreviateNumber(float number) {
   return Join(parts);
 }
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

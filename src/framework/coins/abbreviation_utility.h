@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 class AbbreviationUtility {
  public:
@@ -22,4 +22,4 @@ class AbbreviationUtility {
   static std::string AbbreviateNumber(float number);
 };
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -5,16 +5,16 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_tweens.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 CW_REGISTER_COMPONENT(CoinCollectUi);
 
 void CoinCollectUi::Start() {
-  Qel_Events_Coin_CoinCollectEvent::Subscribe(this, &CoinCollectUi::OnCollectCoin);
+  qel::events::coin::CoinCollectEvent::Subscribe(this, &CoinCollectUi::OnCollectCoin);
 }
 
 void CoinCollectUi::OnDestroy() {
-  Qel_Events_Coin_CoinCollectEvent::Unsubscribe(this, &CoinCollectUi::OnCollectCoin);
+  qel::events::coin::CoinCollectEvent::Unsubscribe(this, &CoinCollectUi::OnCollectCoin);
 }
 
 void CoinCollectUi::OnCollectCoin(Vec3 worldPos) {
@@ -36,7 +36,7 @@ void CoinCollectUi::OnCollectCoin(Vec3 worldPos) {
       Destroy(&coin, 1.0f);
     }
   }
-  Qel_Events_Coin_UpdateCoinEvent::Send(1);
+  qel::events::coin::UpdateCoinEvent::Send(1);
 }
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -7,10 +7,10 @@
 #include "platform/core/scene.h"
 #include "platform/ui/ui_rect.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 class CoinCollectUi final : public Component {
-  CW_COMPONENT(CoinCollectUi)
+  CW_COMPONENT(CoinCollectUi, "Qel_Coinsystem_CoinCollectUi")
 
  public:
   CoinCollectUi() = default;
@@ -27,4 +27,4 @@ class CoinCollectUi final : public Component {
   void OnDestroy() override;
 };
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -8,7 +8,7 @@
 #include "framework/saving/user_data_controller.h"
 #include "platform/base/log.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 CW_REGISTER_COMPONENT(CoinManager);
 
@@ -23,17 +23,17 @@ void CoinManager::OnDestroy() {
 }
 
 void CoinManager::SubscribeEvents() {
-  Qel_Events_Coin_SaveCoinEvent::Subscribe(this, &CoinManager::SaveCoins);
-  Qel_Events_Coin_AddCoinEvent::Subscribe(this, &CoinManager::AddCoins);
-  Qel_Events_Coin_ReduceCoinEvent::Subscribe(this, &CoinManager::ReduceCoins);
-  Qel_Events_Coin_RequestCoinEvent::Subscribe(this, &CoinManager::RequestCoins);
+  qel::events::coin::SaveCoinEvent::Subscribe(this, &CoinManager::SaveCoins);
+  qel::events::coin::AddCoinEvent::Subscribe(this, &CoinManager::AddCoins);
+  qel::events::coin::ReduceCoinEvent::Subscribe(this, &CoinManager::ReduceCoins);
+  qel::events::coin::RequestCoinEvent::Subscribe(this, &CoinManager::RequestCoins);
 }
 
 void CoinManager::UnsubscribeEvents() {
-  Qel_Events_Coin_SaveCoinEvent::Unsubscribe(this, &CoinManager::SaveCoins);
-  Qel_Events_Coin_AddCoinEvent::Unsubscribe(this, &CoinManager::AddCoins);
-  Qel_Events_Coin_ReduceCoinEvent::Unsubscribe(this, &CoinManager::ReduceCoins);
-  Qel_Events_Coin_RequestCoinEvent::Unsubscribe(this, &CoinManager::RequestCoins);
+  qel::events::coin::SaveCoinEvent::Unsubscribe(this, &CoinManager::SaveCoins);
+  qel::events::coin::AddCoinEvent::Unsubscribe(this, &CoinManager::AddCoins);
+  qel::events::coin::ReduceCoinEvent::Unsubscribe(this, &CoinManager::ReduceCoins);
+  qel::events::coin::RequestCoinEvent::Unsubscribe(this, &CoinManager::RequestCoins);
 }
 
 void CoinManager::AddCoins(int amount, bool save) {
@@ -65,10 +65,10 @@ void CoinManager::RequestCoins(RequestCoinEventArgs& args) const {
 }
 
 void CoinManager::WriteCoins(int coinAmount) {
-  Qel_Coinsystem_CoinSaveData data;
+  qel::coin::CoinSaveData data;
   data.coinAmount = coinAmount;
   try {
-    Qel_DataControl_UserDataController::SaveData(data);
+    qel::data::UserDataController::SaveData(data);
   } catch (const std::exception& e) {
     // The balance stays in memory; the next save tries again.
     Debug::LogError(std::string("CoinManager: the coin record could not be written: ") + e.what());
@@ -76,7 +76,7 @@ void CoinManager::WriteCoins(int coinAmount) {
 }
 
 int CoinManager::ReadCoins() {
-  return Qel_DataControl_UserDataController::ReadData<Qel_Coinsystem_CoinSaveData>().coinAmount;
+  return qel::data::UserDataController::ReadData<qel::coin::CoinSaveData>().coinAmount;
 }
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -6,10 +6,10 @@
 #include "framework/events/event_args.h"
 #include "framework/patterns/singleton_mono.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
-class CoinManager final : public Qel_Patterns_SingletonMono<CoinManager> {
-  CW_COMPONENT(CoinManager)
+class CoinManager final : public qel::patterns::SingletonMono<CoinManager> {
+  CW_COMPONENT(CoinManager, "Qel_Coinsystem_CoinManager")
 
  public:
   CoinManager() = default;
@@ -39,4 +39,4 @@ class CoinManager final : public Qel_Patterns_SingletonMono<CoinManager> {
   void OnDestroy() override;
 };
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -5,13 +5,13 @@
 #include "framework/coins/abbreviation_utility.h"
 #include "framework/events/coin_events.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 CW_REGISTER_COMPONENT(CoinUI);
 
 int CoinUI::RequestBalance() {
   RequestCoinEventArgs args;
-  Qel_Events_Coin_RequestCoinEvent::Send(args);
+  qel::events::coin::RequestCoinEvent::Send(args);
   return args.numberOfCoins;
 }
 
@@ -34,20 +34,20 @@ void CoinUI::OnDisable() {
 void CoinUI::SubscribeEvents() {
   if (subscribed_) return;
   subscribed_ = true;
-  Qel_Events_Coin_UpdateCoinEvent::Subscribe(this, &CoinUI::OnUpdateCoinEvent);
-  Qel_Events_Coin_UpdateCoinCountersEvent::Subscribe(this, &CoinUI::OnUpdateCountersEvent);
+  qel::events::coin::UpdateCoinEvent::Subscribe(this, &CoinUI::OnUpdateCoinEvent);
+  qel::events::coin::UpdateCoinCountersEvent::Subscribe(this, &CoinUI::OnUpdateCountersEvent);
 }
 
 void CoinUI::UnsubscribeEvents() {
   if (!subscribed_) return;
   subscribed_ = false;
-  Qel_Events_Coin_UpdateCoinEvent::Unsubscribe(this, &CoinUI::OnUpdateCoinEvent);
-  Qel_Events_Coin_UpdateCoinCountersEvent::Unsubscribe(this, &CoinUI::OnUpdateCountersEvent);
+  qel::events::coin::UpdateCoinEvent::Unsubscribe(this, &CoinUI::OnUpdateCoinEvent);
+  qel::events::coin::UpdateCoinCountersEvent::Unsubscribe(this, &CoinUI::OnUpdateCountersEvent);
 }
 
 void CoinUI::UpdateCoins(int value) {
   targetValue += value;
-  Qel_Events_Coin_AddCoinEvent::Send(value, true);
+  qel::events::coin::AddCoinEvent::Send(value, true);
 }
 
 void CoinUI::UpdateCoins() {
@@ -63,4 +63,4 @@ void CoinUI::OnUpdateCurrentValue() {
   if (counter) counter->SetText(DisplayText());
 }
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -7,17 +7,17 @@
 #include "framework/ui/generic_text.h"
 #include "platform/core/ref.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 class CoinUI : public CounterUI {
-  CW_COMPONENT(CoinUI)
+  CW_COMPONENT(CoinUI, "Qel_Coinsystem_CoinUI")
 
  public:
   CoinUI() = default;
   CoinUI(const CoinUI& other) : CounterUI(other), abbreviate(other.abbreviate) {}
 
   bool abbreviate = false;
-  Ref<Qel_UIComponents_GenericText> counter;
+  Ref<qel::ui::GenericText> counter;
 
   // Adds `value` to the target and has the bank add and save it.
   virtual void UpdateCoins(int value);
@@ -46,4 +46,4 @@ class CoinUI : public CounterUI {
   bool initialised_ = false;
 };
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -5,7 +5,7 @@
 
 #include "platform/core/time.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 void CounterUI::Start() {
   OnInitCounter();
@@ -35,4 +35,4 @@ void CounterUI::UpdateCurrentValue(float deltaTime) {
   currentValue = up ? std::min(whole, targetValue) : std::max(whole, targetValue);
 }
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -4,7 +4,7 @@
 
 #include "platform/core/object.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 class CounterUI : public Component {
  public:
@@ -31,4 +31,4 @@ class CounterUI : public Component {
   virtual void OnInitCounter() {}
 };
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -2,7 +2,7 @@
 
 #include "framework/coins/abbreviation_utility.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 CW_REGISTER_COMPONENT(NumberCounter);
 
@@ -28,4 +28,4 @@ void NumberCounter::OnUpdateCurrentValue() {
   if (counter) counter->SetText(DisplayText());
 }
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

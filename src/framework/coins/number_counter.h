@@ -8,10 +8,10 @@
 #include "framework/ui/generic_text.h"
 #include "platform/core/ref.h"
 
-namespace cw::qel::coins {
+namespace cw::qel::coin {
 
 class NumberCounter final : public CounterUI {
-  CW_COMPONENT(NumberCounter)
+  CW_COMPONENT(NumberCounter, "Qel_CoinSystem_NumberCounter")
 
  public:
   NumberCounter() = default;
@@ -19,7 +19,7 @@ class NumberCounter final : public CounterUI {
 
   bool abbreviate = false;
   std::string postFix;
-  Ref<Qel_UIComponents_GenericText> counter;
+  Ref<qel::ui::GenericText> counter;
 
   // Shows `target` at once, with no counting.
   void SetDirectly(int target);
@@ -30,4 +30,4 @@ class NumberCounter final : public CounterUI {
   void OnUpdateCurrentValue() override;
 };
 
-}  // namespace cw::qel::coins
+}  // namespace cw::qel::coin

@@ -15,19 +15,19 @@ void UICoinEndLevelCounter::UpdateCoins(int value) {
 
 void UICoinEndLevelCounter::UpdateTheCounter(int multply) {
   targetValue += multply * numberOfCoins;
-  Qel_Events_Coin_AddCoinEvent::Send(multply * numberOfCoins, true);
+  qel::events::coin::AddCoinEvent::Send(multply * numberOfCoins, true);
 }
 
 void UICoinEndLevelCounter::SubscribeEvents() {
-  coins::CoinUI::SubscribeEvents();
-  Qel_Events_Coin_AddCoinToTheCounterEvent::Subscribe(this,
-                                                      &UICoinEndLevelCounter::UpdateTheCounter);
+  coin::CoinUI::SubscribeEvents();
+  qel::events::coin::AddCoinToTheCounterEvent::Subscribe(this,
+                                                         &UICoinEndLevelCounter::UpdateTheCounter);
 }
 
 void UICoinEndLevelCounter::UnsubscribeEvents() {
-  coins::CoinUI::UnsubscribeEvents();
-  Qel_Events_Coin_AddCoinToTheCounterEvent::Unsubscribe(this,
-                                                        &UICoinEndLevelCounter::UpdateTheCounter);
+  coin::CoinUI::UnsubscribeEvents();
+  qel::events::coin::AddCoinToTheCounterEvent::Unsubscribe(
+      this, &UICoinEndLevelCounter::UpdateTheCounter);
 }
 
 }  // namespace cw::qel::ui

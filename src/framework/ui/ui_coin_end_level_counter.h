@@ -9,20 +9,20 @@
 
 namespace cw::qel::ui {
 
-class UICoinEndLevelCounter final : public coins::CoinUI {
-  CW_COMPONENT(UICoinEndLevelCounter)
+class UICoinEndLevelCounter final : public coin::CoinUI {
+  CW_COMPONENT(UICoinEndLevelCounter, "Qel_UIComponents_UICoinEndLevelCounter")
 
  public:
   UICoinEndLevelCounter() = default;
   UICoinEndLevelCounter(const UICoinEndLevelCounter& other)
-      : coins::CoinUI(other), numberOfCoins(other.numberOfCoins) {}
+      : coin::CoinUI(other), numberOfCoins(other.numberOfCoins) {}
 
   Ref<Text> numberOfCollectedCoins;
   int numberOfCoins = 0;
 
   // The level's coins: shown and kept for the multiplier.
   void UpdateCoins(int value) override;
-  using coins::CoinUI::UpdateCoins;
+  using coin::CoinUI::UpdateCoins;
   void UpdateTheCounter(int multply);
 
   void SubscribeEvents() override;

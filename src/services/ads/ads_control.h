@@ -10,7 +10,7 @@
 
 namespace cw {
 
-class AdsControl final : public Qel_Patterns_SingletonMono<AdsControl> {
+class AdsControl final : public qel::patterns::SingletonMono<AdsControl> {
   CW_COMPONENT(AdsControl)
 
  public:
