@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/effects/candle_flame.h"
+#include "content/effects/confetti_burst.h"
 #include "content/hud/hud_template.h"
 #include "content/scenes/scene_kit.h"
 #include "hud/bars_control.h"
@@ -16,6 +17,7 @@
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/ui_tweens.h"
 
 namespace cw::content {
@@ -71,6 +73,8 @@ class HudDemoDirector : public Component {
     lastProgress_ = progress;
     bars->SetValue(BarType::ProgressBar, progress);
     bars->SetValue(BarType::ProgressBarWithStars, progress);
+    if (bars->uiWaxColorBar->gameObject().activeSelf())
+      bars->uiWaxColorBar->NeedToSetTheFinishButton(progress);
     if (tutorial_) tutorial_->OnWaxPouring(progress);
   }
 
@@ -198,7 +202,6 @@ class HudDemoDirector : public Component {
       o->SetActive(shown);
     bars.roundBar->gameObject().SetActive(shown);
     bars.roundBarControlWithStarsSystem->gameObject().SetActive(shown);
-    if (result) result->gameObject().SetActive(shown);
     if (!shown) {
       for (GameObject* bar : Bars(bars)) bar->SetActive(false);
       if (GuideScript* guide = GuideScript::Instance()) {
@@ -207,6 +210,25 @@ class HudDemoDirector : public Component {
           guide->instructions->TextBox->SetActive(false);
       }
     }
+  }
+
+  // The level is won: the score card pops in and fills, with confetti.
+  Routine ShowResult(StarsUiData score) {
+    if (!result) co_return;
+    GameObject& card = result->gameObject();
+    card.SetActive(true);
+    card.transform().SetLocalScale(Vec3(0.6f));
+    DOScale(card.transform(), 1.0f, 0.35f).SetEase(Ease::OutBack);
+    result->SetTheStars(score);
+    if (score.NumberOfStars == 3) {
+      GameObject& burst =
+          ConfettiBurst().Instantiate(Vec3(0.0f, 1.4f, 0.0f), glm::identity<Quat>());
+      Destroy(&burst, kConfettiSeconds);
+    }
+    co_await Wait::Seconds(3.6f);
+    DOScale(card.transform(), 0.0f, 0.25f).SetEase(Ease::InBack);
+    co_await Wait::Seconds(0.3f);
+    card.SetActive(false);
   }
 
   Routine Play() {
@@ -218,6 +240,7 @@ class HudDemoDirector : public Component {
     bars->daysBar->InitTheDotsBar(level.currentLevel);
     bars->daysBar->SetTheCurrentStep(level.currentLevel);
     bars->SetProgressBar(BarType::DotsProgressBar, 5);
+    if (result) result->gameObject().SetActive(false);
     for (;;) {
       ShowPlayHud(*bars, true);
       tutorial_ = &gameObject().AddComponent<SecondColorScaleAnimationTutorial>();
@@ -232,10 +255,6 @@ class HudDemoDirector : public Component {
           dots->SetStep(i % 2 == 0 ? UiDotsBarControl::UiDotBarStep::InProgress
                                    : UiDotsBarControl::UiDotBarStep::Finish);
         }
-        if (i % 3 == 0 && result) {
-          result->SetTheStars(i % 2 == 0 ? StarsUiData(100.0f, 100.0f, 50.0f)
-                                         : StarsUiData(100.0f, 64.0f, 0.0f));
-        }
         co_await StartRoutine(ShowBar(*bars, all[i], static_cast<int>(i)));
         if (i == 0 && tutorial_) {
           tutorial_->Stop();
@@ -243,6 +262,8 @@ class HudDemoDirector : public Component {
         }
       }
       ShowPlayHud(*bars, false);
+      co_await StartRoutine(ShowResult(StarsUiData(100.0f, 100.0f, 50.0f)));
+      co_await StartRoutine(ShowResult(StarsUiData(100.0f, 64.0f, 10.0f)));
       guide->buttonInstructions->ShowStartScreen(level, [] {});
       co_await Wait::Seconds(5.0f);
       guide->buttonInstructions->StartLevel();
@@ -302,8 +323,25 @@ void Build() {
   HudSession::Set(DemoLevel());
   BuildBackdrop();
   GameObject& hud = HudTemplate().Instantiate();
-  StarsUI& result = BuildStarsResult(hud.transform(), Vec2(0.0f, 60.0f));
+  StarsUI& result = BuildStarsResult(hud.transform(), Vec2(0.0f, 160.0f));
   result.transform().SetSiblingIndex(3);
+  // The end screen's headline over the card.
+  RectTransform& ribbon = RectTransform::Create("Ribbon", &result.transform());
+  ribbon.Place(Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(600.0f, 130.0f), Vec2(0.0f, 52.0f));
+  Image& ribbonImage = ribbon.gameObject().AddComponent<Image>();
+  ribbonImage.sprite = UiSprites::RoundedRect();
+  ribbonImage.type = Image::Type::Sliced;
+  ribbonImage.pixelsPerUnitMultiplier = 56.0f / 130.0f;
+  ribbonImage.color = Color(1.0f, 0.56f, 0.67f, 1.0f);
+  RectTransform& headline = RectTransform::Create("Text", &ribbon.transform());
+  headline.StretchToParent();
+  Text& text = headline.gameObject().AddComponent<Text>();
+  text.text = "AMAZING!";
+  text.fontSize = 68;
+  text.fontStyle = FontStyle::Bold;
+  text.alignment = TextAnchor::MiddleCenter;
+  text.color = Color::white();
+  headline.gameObject().AddComponent<Outline>().effectColor = Color(0.5f, 0.2f, 0.3f, 0.3f);
   HudDemoDirector& director = GameObject::Create("HudDemo").AddComponent<HudDemoDirector>();
   director.hud = &hud;
   director.result = &result;
