@@ -21,7 +21,6 @@ void OptionRowScroller::OnDrag(const PointerEventData& data) {
     if (std::fabs(data.position.x - data.pressPosition.x) < tapSlop) return;
     dragging_ = true;
     lastX_ = data.pressPosition.x;
-    startX_ = content->anchoredPosition().x;
     if (contentGroup) contentGroup->interactable = false;
   }
   const Canvas* canvas = content->canvas();

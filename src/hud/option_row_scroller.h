@@ -33,7 +33,6 @@ class OptionRowScroller final : public Component, public IDragHandler {
  private:
   float MinX() const;
   float lastX_ = 0.0f;
-  float startX_ = 0.0f;
   bool dragging_ = false;
 };
 
