@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/coins/abbreviation_utility.h"
+#include "framework/coins/coin_collect_ui.h"
 #include "framework/coins/coin_manager.h"
 #include "framework/coins/coin_ui.h"
 #include "framework/coins/number_counter.h"
@@ -11,13 +12,16 @@
 #include "framework/saving/main_user_data_saver.h"
 #include "framework/saving/save_utility.h"
 #include "framework/ui/generic_text.h"
+#include "framework/ui/ui_coin_end_level_counter.h"
 #include "platform/io/storage.h"
+#include "platform/ui/ui.h"
 #include "support/world_fixture.h"
 
 namespace cw {
 namespace {
 
 using qel::coin::AbbreviationUtility;
+using qel::coin::CoinCollectUi;
 using qel::coin::CoinManager;
 using qel::coin::CoinUI;
 using qel::coin::NumberCounter;
@@ -141,6 +145,41 @@ TEST_F(CoinTest, ACoinLabelStartsFromTheBankAndCountsToItsUpdates) {
   o.SetActive(false);
   qel::events::coin::UpdateCoinEvent::Send(5);
   EXPECT_EQ(counter.targetValue, 1600);
+}
+
+TEST_F(CoinTest, TheEndLevelCounterMultipliesTheLevelsCoinsIntoTheBank) {
+  CoinManager::Instance().AddCoins(10, true);
+  GameObject& o = GameObject::Create("EndCounter");
+  auto& label = o.AddComponent<Text>();
+  auto& counter = o.AddComponent<qel::ui::UICoinEndLevelCounter>();
+  counter.numberOfCollectedCoins = &label;
+  Frames(1);
+  qel::events::coin::UpdateCoinEvent::Send(40);  // the level's coins: shown, not banked
+  EXPECT_EQ(label.text, "40");
+  EXPECT_EQ(CoinManager::Instance().TotalCoins, 10);
+  qel::events::coin::AddCoinToTheCounterEvent::Send(3);
+  EXPECT_EQ(counter.targetValue, 130);
+  EXPECT_EQ(CoinManager::ReadCoins(), 130);
+}
+
+TEST_F(CoinTest, ACollectedCoinCountsAtOnceAndItsIconFliesToTheCounter) {
+  const Template coin("FlyingCoin", [](GameObject& root) { RectTransform::Of(root); });
+  GameObject& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  RectTransform& target = RectTransform::Create("Counter", &canvas.transform());
+  target.Place(Vec2(1.0f), Vec2(1.0f), Vec2(80.0f), Vec2(-60.0f));
+  auto& flyer = canvas.AddComponent<CoinCollectUi>();
+  flyer.coinTemplate = &coin;
+  flyer.CoinCounter = &target;
+  auto& label = target.gameObject().AddComponent<CoinUI>();  // the counter banks what it is sent
+  CoinManager::Instance();
+  Frames(1);
+  qel::events::coin::CoinCollectEvent::Send(Vec3(0.0f));
+  EXPECT_EQ(label.targetValue, 1);
+  EXPECT_EQ(CoinManager::Instance().TotalCoins, 1);
+  EXPECT_EQ(canvas.childCount(), 2u);
+  Frames(35);
+  EXPECT_EQ(canvas.childCount(), 1u);
 }
 
 }  // namespace
