@@ -53,6 +53,8 @@ class HudDemoDirector : public Component {
 
  protected:
   void Start() override { StartRoutine(Play()); }
+  // The demo's level is not the session's once the scene is gone.
+  void OnDestroy() override { HudSession::Clear(); }
   void Update() override { FillBars(); }
 
  private:
