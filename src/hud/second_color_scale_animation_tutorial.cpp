@@ -1,6 +1,5 @@
 #include "hud/second_color_scale_animation_tutorial.h"
 
-#include <exception>
 #include <string>
 
 #include "hud/bars_control.h"
@@ -87,10 +86,8 @@ void SecondColorScaleAnimationTutorial::Stop() {
 }
 
 void SecondColorScaleAnimationTutorial::SetTutorialComplete() {
-  try {
-    PlayerPrefs::SetInt(Key, 1);
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("SecondColorScaleAnimationTutorial: ") + e.what());
+  if (!PlayerPrefs::SetInt(Key, 1)) {
+    Debug::LogError("SecondColorScaleAnimationTutorial: the tutorial flag could not be stored");
   }
 }
 

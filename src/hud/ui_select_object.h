@@ -8,7 +8,6 @@
 // whose alpha shows the selection, `animator` an attention animation enabled
 // on locked options.
 
-#include <exception>
 #include <functional>
 #include <string>
 
@@ -58,10 +57,8 @@ class UiSelectObjectBase : public qel::ui::UIButton {
       Debug::LogWarning("UiSelectObject: an option without an event name cannot store an unlock");
       return;
     }
-    try {
-      PlayerPrefs::SetInt(key, value ? 1 : 0);
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("UiSelectObject: the unlock could not be stored: ") + e.what());
+    if (!PlayerPrefs::SetInt(key, value ? 1 : 0)) {
+      Debug::LogError("UiSelectObject: the unlock of " + key + " could not be stored");
     }
   }
   // The lock overlay is shown.

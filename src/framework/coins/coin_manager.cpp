@@ -1,6 +1,5 @@
 #include "framework/coins/coin_manager.h"
 
-#include <exception>
 #include <string>
 
 #include "framework/events/coin_events.h"
@@ -67,11 +66,9 @@ void CoinManager::RequestCoins(RequestCoinEventArgs& args) const {
 void CoinManager::WriteCoins(int coinAmount) {
   qel::coin::CoinSaveData data;
   data.coinAmount = coinAmount;
-  try {
-    qel::data::UserDataController::SaveData(data);
-  } catch (const std::exception& e) {
-    // The balance stays in memory; the next save tries again.
-    Debug::LogError(std::string("CoinManager: the coin record could not be written: ") + e.what());
+  // On failure the balance stays in memory; the next save tries again.
+  if (!qel::data::UserDataController::SaveData(data)) {
+    Debug::LogError("CoinManager: the coin record could not be written");
   }
 }
 
