@@ -13,16 +13,10 @@
 #include "platform/base/geometry.h"
 #include "platform/base/mathf.h"
 #include "platform/core/object.h"
+#include "platform/render/clear_flags.h"
 #include "platform/render/render_texture.h"
 
 namespace cw {
-
-enum class CameraClearFlags {
-  Skybox,      // the sky (RenderSettings), then depth
-  SolidColor,  // backgroundColor and depth
-  DepthOnly,   // depth only: draws over what earlier cameras left
-  Nothing,     // clears nothing
-};
 
 class Camera : public Component {
   CW_COMPONENT(Camera)

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/base/bounds.h"
-#include "platform/render/camera.h"
+#include "platform/render/clear_flags.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/mesh/mesh.h"

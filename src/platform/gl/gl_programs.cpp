@@ -1,0 +1,86 @@
+#include "platform/base/log.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/render/shader.h"
+
+namespace cw {
+namespace {
+
+const char* ModeDefine(RenderMode mode) {
+  switch (mode) {
+    case RenderMode::Opaque:
+      return "CW_MODE_OPAQUE";
+    case RenderMode::Cutout:
+      return "CW_MODE_CUTOUT";
+    case RenderMode::Transparent:
+      return "CW_MODE_TRANSPARENT";
+    case RenderMode::Premultiply:
+      return "CW_MODE_PREMULTIPLY";
+    case RenderMode::Additive:
+      return "CW_MODE_ADDITIVE";
+  }
+  return "CW_MODE_OPAQUE";
+}
+
+}  // namespace
+
+// --- programs ----------------------------------------------------------------------------------
+
+GlProgram* GlRenderer::ProgramFor(const Material& material) {
+  const std::uint64_t registry = ShaderRegistry::version();
+  if (registry != registryVersion_) {
+    // A shader was added or replaced: compile everything again on use.
+    registryVersion_ = registry;
+    materialPrograms_.clear();
+    programs_.clear();
+    failedPrograms_.clear();
+  }
+  MaterialProgram& entry = materialPrograms_[material.id()];
+  if (entry.program != nullptr && entry.variantVersion == material.variantVersion() &&
+      entry.registryVersion == registry) {
+    return entry.program;
+  }
+  entry.program = BuildVariant(material);
+  entry.variantVersion = material.variantVersion();
+  entry.registryVersion = registry;
+  if (materialPrograms_.size() > 8192) {
+    // Entries of long-gone materials; the live ones find their programs again.
+    GlProgram* program = entry.program;
+    materialPrograms_.clear();
+    return program;
+  }
+  return entry.program;
+}
+
+GlProgram* GlRenderer::BuildVariant(const Material& material) {
+  std::string defines = std::string("#define ") + ModeDefine(material.renderMode()) + " 1\n";
+  std::string key = material.shaderName() + "|" + ModeDefine(material.renderMode());
+  for (const std::string& k : material.keywords()) {
+    defines += "#define " + k + " 1\n";
+    key += "|" + k;
+  }
+  auto found = programs_.find(key);
+  if (found != programs_.end()) return found->second.get();
+  if (failedPrograms_.count(key) != 0) return errorProgram_.get();
+
+  const ShaderDesc* desc = ShaderRegistry::Find(material.shaderName());
+  if (desc == nullptr) {
+    failedPrograms_[key] = "no such shader";
+    Debug::LogError("GlBackend: material '" + material.name + "' uses the unknown shader '" +
+                    material.shaderName() + "'");
+    return errorProgram_.get();
+  }
+  std::string log;
+  std::unique_ptr<GlProgram> program =
+      GlProgram::Build(MaterialPrelude(true, defines), desc->vertexSource,
+                       MaterialPrelude(false, defines), desc->fragmentSource, &log);
+  if (!program) {
+    failedPrograms_[key] = log;
+    Debug::LogError("GlBackend: shader '" + desc->name + "' does not compile: " + log);
+    return errorProgram_.get();
+  }
+  GlProgram* raw = program.get();
+  programs_.emplace(std::move(key), std::move(program));
+  return raw;
+}
+
+}  // namespace cw
