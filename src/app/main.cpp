@@ -26,6 +26,7 @@
 #include "platform/core/input.h"
 #include "platform/base/random.h"
 #include "platform/render/render_capture.h"
+#include "platform/render/render_quality.h"
 #include "platform/render/render_system.h"
 #include "platform/core/scene.h"
 #include "platform/sdl/sdl_audio.h"
@@ -179,6 +180,10 @@ int main(int argc, char** argv) {
 
   if (!o.dataDir.empty()) Storage::SetDataDir(o.dataDir);
   Random::InitState(o.seed);
+  RenderQuality::LoadStored();
+  if (const auto quality = RenderQuality::Parse(o.quality)) {
+    RenderQuality::SetLevel(*quality, true);
+  }
   content::RegisterAll();
 
   const std::string first = o.scene.empty() ? std::string(content::kBootScene) : o.scene;

@@ -68,6 +68,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       value(o.scene);
     } else if (arg == "--screenshot") {
       value(o.screenshot);
+    } else if (arg == "--quality") {
+      if (value(v)) {
+        if (v == "low" || v == "medium" || v == "high") {
+          o.quality = v;
+        } else {
+          result.errors.push_back("--quality takes low, medium or high, not '" + v + "'");
+        }
+      }
     } else {
       result.errors.push_back("unknown option '" + arg + "'");
     }
@@ -88,6 +96,7 @@ std::string UsageText() {
          "  --screenshot FILE   write the last frame as a PNG and exit (with --frames)\n"
          "  --autoplay          let the automatic player play the levels\n"
          "  --size WxH          window size in pixels (default 540x960)\n"
+         "  --quality Q         drawing quality: low, medium or high (kept as a setting)\n"
          "  --help              show this text\n";
   return out.str();
 }

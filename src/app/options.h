@@ -17,6 +17,7 @@ struct Options {
   std::string dataDir;     // empty: the platform default
   std::string scene;       // empty: the boot scene
   std::string screenshot;  // write the last frame as PNG, then exit
+  std::string quality;     // "low", "medium", "high"; empty: the stored setting
   int width = 540;
   int height = 960;
 };

@@ -1,6 +1,10 @@
 // The OpenGL backend, drawing for real (SDL_VIDEODRIVER=offscreen gives an EGL context on
 // Mesa's software rasteriser): known scenes are drawn, read back, and chosen pixels checked.
 // Without a GL context every test here is skipped with the reason.
+//
+// Every test draws at the medium quality level. Light adds up in linear space, so expected
+// colours that mix are worked out in linear light and shown in sRGB; most tests turn the tone
+// map and the glow off to check exact colours, the tests of those turn them on.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +15,11 @@
 #include "platform/core/screen.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/core/input.h"
+#include "platform/gl/gl_backend.h"
 #include "platform/mesh/mesh_builders.h"
+#include "platform/render/color_space.h"
 #include "platform/render/render.h"
+#include "platform/render/render_quality.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/world_fixture.h"
 
@@ -56,14 +63,21 @@ class GlRenderTest : public test::WorldTest {
     gl_ = backend.get();
     world().GetService<RenderSystem>().SetBackend(std::move(backend));
     ASSERT_EQ(Screen::width(), window_->drawableWidth());
+    RenderQuality::SetLevel(QualityLevel::Medium);
     RenderSettings::SetAmbientLight(Color::black());
+    RenderSettings::SetToneMapping(ToneMapping::None);
+    RenderSettings::SetBloom(1.0f, 0.0f);
   }
 
   void TearDown() override {
     // GPU objects go while the context still exists.
     if (gl_ != nullptr) world().GetService<RenderSystem>().SetBackend(nullptr);
     window_.reset();
+    RenderQuality::SetLevel(QualityLevel::Medium);
   }
+
+  // A linear-light colour as the screen shows it.
+  static Color Shown(Color linear) { return LinearToSrgb(linear); }
 
   Camera& MakeCamera(Vec3 position = Vec3(0, 0, -3), Color background = Color::black()) {
     GameObject& go = GameObject::Create("Camera");
@@ -160,18 +174,18 @@ TEST_F(GlRenderTest, TransparentSurfacesBlendBackToFront) {
   Draw("Green", Quad(2.0f), Flat(Color(0, 1, 0, 0.5f), RenderMode::Transparent), Vec3(0, 0, 0));
   Draw("Blue", Quad(2.0f), Flat(Color(0, 0, 1, 0.5f), RenderMode::Transparent), Vec3(0, 0, 1));
   Draw("Red", Quad(2.0f), Flat(Color::red()), Vec3(0, 0, 2));
-  // green * 0.5 + (blue * 0.5 + red * 0.5) * 0.5
-  ExpectColor(Frame(), 32, 32, Color(0.25f, 0.5f, 0.25f));
+  // green * 0.5 + (blue * 0.5 + red * 0.5) * 0.5, in linear light
+  ExpectColor(Frame(), 32, 32, Shown(Color(0.25f, 0.5f, 0.25f)));
 
   // Premultiplied: colour times alpha, added over what is behind it times (1 - alpha).
   FindGameObject("Green")->SetActive(false);
   FindGameObject("Blue")->GetComponent<MeshRenderer>()->sharedMaterial()->SetRenderMode(
       RenderMode::Premultiply);
-  ExpectColor(Frame(), 32, 32, Color(0.5f, 0.0f, 0.5f));
+  ExpectColor(Frame(), 32, 32, Shown(Color(0.5f, 0.0f, 0.5f)));
   // Additive: colour times alpha added.
   FindGameObject("Blue")->GetComponent<MeshRenderer>()->sharedMaterial()->SetRenderMode(
       RenderMode::Additive);
-  ExpectColor(Frame(), 32, 32, Color(1.0f, 0.0f, 0.5f));
+  ExpectColor(Frame(), 32, 32, Shown(Color(1.0f, 0.0f, 0.5f)));
 }
 
 TEST_F(GlRenderTest, FogFadesDistantSurfacesTowardsTheFogColour) {
@@ -184,7 +198,8 @@ TEST_F(GlRenderTest, FogFadesDistantSurfacesTowardsTheFogColour) {
   RenderSettings::SetFogDensity(0.1f);
   // exp2 fog: visibility exp(-(0.1 * 10)^2) at the centre.
   const float visible = std::exp(-1.0f);
-  ExpectColor(Frame(), 32, 32, Lerp(fog, Color::white(), visible), 4.0f / 255.0f);
+  ExpectColor(Frame(), 32, 32, Shown(Lerp(SrgbToLinear(fog), Color::white(), visible)),
+              4.0f / 255.0f);
 }
 
 TEST_F(GlRenderTest, SkyGradientRunsFromTopToBottom) {
@@ -196,7 +211,8 @@ TEST_F(GlRenderTest, SkyGradientRunsFromTopToBottom) {
   const CapturedImage image = Frame();
   ExpectColor(image, 32, 32, horizon, 0.06f);
   ExpectColor(image, 32, kSize - 1, bottom, 0.02f);
-  EXPECT_LT(image.GetPixel(32, 0).r, 0.3f) << "the top is mostly the top colour";
+  EXPECT_GT(image.GetPixel(32, 0).b, image.GetPixel(32, 0).r + 0.4f)
+      << "the top is mostly the top colour";
   RenderSettings::SetSkyMode(SkyMode::SolidColor);
   RenderSettings::SetSkyColor(Color(0.3f, 0.6f, 0.9f));
   ExpectColor(Frame(), 5, 5, Color(0.3f, 0.6f, 0.9f));
@@ -309,10 +325,11 @@ void main() {
   m->SetFloatArray("_Levels", levels);
   m->SetVector("_Base", Vec4(0.2f, 0.0f, 0.4f, 1.0f));
   Draw("Quad", Quad(3.0f), m, Vec3(0));
-  ExpectColor(Frame(), 32, 32, Color(0.6f, 0, 0.4f));
+  // What a shader writes is linear light.
+  ExpectColor(Frame(), 32, 32, Shown(Color(0.6f, 0, 0.4f)));
   m->SetFloat("_Gain", 0.5f);
   m->EnableKeyword("BANDS_GREEN");
-  ExpectColor(Frame(), 32, 32, Color(0.2f, 0.3f, 0));
+  ExpectColor(Frame(), 32, 32, Shown(Color(0.2f, 0.3f, 0)));
 
   // A shader that does not compile draws in magenta, and says why once.
   ShaderDesc broken = bands;
@@ -370,11 +387,11 @@ TEST_F(GlRenderTest, SpritesAndTrailsDrawInTheWorld) {
   sprite.sprite = Sprite::Create(texture);  // 1 x 1 unit at 100 pixels per unit
   sprite.color = Color(1, 1, 1, 0.5f);
   const CapturedImage image = Frame();
-  ExpectColor(image, 32, 32, Color(0.5f, 0, 0));
+  ExpectColor(image, 32, 32, Shown(Color(0.5f, 0, 0)));
   ExpectColor(image, 2, 2, Color::black());
   // Seen from behind it still shows (sprites are two-sided), flipped.
   go.transform().SetEulerAngles(Vec3(0, 180, 0));
-  ExpectColor(Frame(), 32, 32, Color(0.5f, 0, 0));
+  ExpectColor(Frame(), 32, 32, Shown(Color(0.5f, 0, 0)));
   go.SetActive(false);
 
   // A trail left by an object moving from left to right along the middle of the picture.
@@ -409,6 +426,83 @@ TEST_F(GlRenderTest, CamerasDrawInDepthOrderIntoTheirRectangles) {
   // Disabling a camera leaves its part of the screen black.
   right.SetEnabled(false);
   ExpectColor(Frame(), 56, 8, Color::black());
+}
+
+TEST_F(GlRenderTest, FilmicToneMapKeepsAuthoredColoursAndRollsOffHighlights) {
+  MakeCamera();
+  auto m = Flat(Color(0.5f, 0.5f, 0.5f));
+  Draw("Quad", Quad(3.0f), m, Vec3(0));
+  RenderSettings::SetToneMapping(ToneMapping::Filmic);
+  // A middle colour shows as authored (within the curve's small toe offset).
+  ExpectColor(Frame(), 32, 32, Color(0.5f, 0.5f, 0.5f), 0.03f);
+
+  // Light above white: clipped without the tone map, rolled off (as the CPU curve says) with it.
+  m->SetColor(Color::white());
+  m->SetColor("_EmissionColor", Color(1.0f, 0.5f, 0.2f));
+  const Color sum = Color::white() + SrgbToLinear(Color(1.0f, 0.5f, 0.2f));
+  ExpectColor(Frame(), 32, 32, Shown(FilmicToneMap(sum)), 4.0f / 255.0f);
+  RenderSettings::SetToneMapping(ToneMapping::None);
+  ExpectColor(Frame(), 32, 32, Color::white());
+  // Exposure scales the light before the curve.
+  RenderSettings::SetToneMapping(ToneMapping::Filmic);
+  RenderSettings::SetExposure(0.25f);
+  ExpectColor(Frame(), 32, 32, Shown(FilmicToneMap(sum * 0.25f)), 4.0f / 255.0f);
+
+  // A render texture (a photo) is tone mapped in the same way and stores sRGB.
+  auto target = RenderTexture::Create(16, 16);
+  Camera& photo = MakeCamera();
+  photo.targetTexture = target;
+  Frames(1);
+  const CapturedImage shot = RenderCapture::Capture(*target);
+  ExpectColor(shot, 8, 8, Shown(FilmicToneMap(sum * 0.25f)), 4.0f / 255.0f);
+}
+
+TEST_F(GlRenderTest, BrightSurfacesGlowBeyondTheirEdges) {
+  MakeCamera();
+  auto hot = Flat(Color::white());
+  hot->SetColor("_EmissionColor", Color(1, 1, 1));
+  Draw("Flame", Quad(0.3f), hot, Vec3(0));
+  // The quad covers about the middle 8 pixels; 12 pixels out is background.
+  ExpectColor(Frame(), 32, 32 - 12, Color::black());
+  RenderSettings::SetBloom(0.9f, 1.0f);
+  const CapturedImage glowing = Frame();
+  EXPECT_GT(glowing.GetPixel(32, 32 - 12).r, 0.05f) << "the glow spreads past the edge";
+  EXPECT_LT(glowing.GetPixel(2, 2).r, glowing.GetPixel(32, 32 - 12).r) << "and fades further out";
+  // The quality switch turns it off.
+  RenderFeatures features = RenderQuality::features();
+  features.bloom = false;
+  RenderQuality::SetFeatures(features);
+  ExpectColor(Frame(), 32, 32 - 12, Color::black());
+}
+
+TEST_F(GlRenderTest, MainDirectionalLightCastsShadowsOnReceivers) {
+  // Looking down at a floor; the sun straight above; a board floating over the middle.
+  Camera& camera = MakeCamera(Vec3(0, 5, 0));
+  camera.transform().LookAt(Vec3(0, 0, 0), Vec3(0, 0, 1));
+  RenderSettings::SetShadowStrength(1.0f);
+  GameObject& sun = GameObject::Create("Sun");
+  sun.transform().SetForward(Vec3(0, -1, 0));
+  sun.AddComponent<Light>().type = LightType::Directional;
+  MeshRenderer& floor =
+      Draw("Floor", meshes::Box(Vec3(6.0f, 0.1f, 6.0f)), Material::Create("Standard"), Vec3(0));
+  MeshRenderer& board = Draw("Board", meshes::Box(Vec3(1.0f, 0.1f, 1.0f)),
+                             Material::Create("Standard"), Vec3(0, 1.0f, 0));
+  board.receiveShadows = false;
+  // The board is drawn in the middle; its shadow cannot be seen there. Move it out of the
+  // picture (above the camera): it still casts.
+  board.transform().SetPosition(Vec3(0, 5.5f, 0));
+  const float lit = Frame().GetPixel(5, 5).r;
+  const float shaded = Frame().GetPixel(32, 32).r;
+  EXPECT_GT(lit, 0.5f);
+  EXPECT_LT(shaded, 0.1f) << "a caster outside the camera's view still shadows the floor";
+  board.castShadows = false;
+  EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f);
+  board.castShadows = true;
+  floor.receiveShadows = false;
+  EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f);
+  floor.receiveShadows = true;
+  RenderQuality::SetLevel(QualityLevel::Low);
+  EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f) << "low quality draws no shadows";
 }
 
 }  // namespace

@@ -25,7 +25,10 @@ ParticleSystem& AddCandleFlame(GameObject& root) {
   ps.sizeOverLifetime.start = 1.0f;
   ps.sizeOverLifetime.end = 0.3f;
 
-  root.AddComponent<ParticleSystemRenderer>().SetRenderMode(ParticleRenderMode::Additive);
+  auto& renderer = root.AddComponent<ParticleSystemRenderer>();
+  renderer.SetRenderMode(ParticleRenderMode::Additive);
+  // Brighter than white in linear light, so the flame glows.
+  renderer.material()->SetFloat("_Glow", 1.5f);
   return ps;
 }
 

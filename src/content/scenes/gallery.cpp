@@ -82,8 +82,8 @@ void BuildWorld() {
   flame.transform().SetPosition(Vec3(-1.2f, 1.6f, -1.2f));
   Light& glow = flame.AddComponent<Light>();
   glow.type = LightType::Point;
-  glow.color = Color(1.0f, 0.55f, 0.2f);
-  glow.intensity = 1.8f;
+  glow.color = Color(1.0f, 0.72f, 0.45f);
+  glow.intensity = 0.6f;
   glow.range = 4.0f;
 
   // Top row: opaque lit shapes. Bottom row: alpha test, transparent, premultiplied.
@@ -94,7 +94,7 @@ void BuildWorld() {
   AddMesh("Fluted Candle",
           meshes::Lathe(profile, 48, true,
                         [](float theta, float) { return 1.0f + 0.06f * std::cos(8.0f * theta); }),
-          Lit(Color(0.97f, 0.86f, 0.62f), 0.35f), Vec3(0.0f, 0.25f, 0.0f));
+          WaxMaterial(Color(0.97f, 0.86f, 0.62f), 0.35f), Vec3(0.0f, 0.25f, 0.0f));
   AddMesh("Star Mold", meshes::Extrude(Silhouette::Star(5, 0.6f, 0.28f), 0.25f, 0.06f, 3, 64),
           Lit(Color(0.35f, 0.45f, 0.9f), 0.6f), Vec3(1.4f, 0.9f, 0.0f));
 

@@ -72,7 +72,7 @@ void Build() {
   Light& glow = candle.AddComponent<Light>();
   glow.type = LightType::Point;
   glow.color = Color(1.0f, 0.55f, 0.2f);
-  glow.intensity = 2.0f;
+  glow.intensity = 0.9f;
   glow.range = 4.0f;
 
   auto floor = Lit(Color::white(), 0.1f);
@@ -84,7 +84,7 @@ void Build() {
 
   AddMesh("Red Sphere", meshes::Sphere(0.6f, 32, 24), Lit(Color(0.85f, 0.15f, 0.12f), 0.8f),
           Vec3(-1.5f, 0.6f, 0.0f));
-  AddMesh("Wax Box", meshes::Box(Vec3(0.9f)), Lit(Color(0.95f, 0.85f, 0.55f), 0.3f),
+  AddMesh("Wax Box", meshes::Box(Vec3(0.9f)), WaxMaterial(Color(0.95f, 0.85f, 0.55f), 0.3f),
           Vec3(0.0f, 0.45f, 0.5f))
       .AddComponent<RenderCheckSpinner>();
   AddMesh("Green Cylinder", meshes::Cylinder(0.35f, 1.4f, 32), Lit(Color(0.2f, 0.6f, 0.3f)),
@@ -98,6 +98,7 @@ void Build() {
 
   auto halo = Material::Create("Particle");
   halo->SetColor(Color(1.0f, 0.6f, 0.2f, 0.6f));
+  halo->SetFloat("_Glow", 1.5f);
   AddMesh("Flame Halo", meshes::Sphere(0.18f, 16, 12), halo, Vec3(1.5f, 1.55f, 0.2f));
 
   auto flat = Material::Create("Unlit");

@@ -1,7 +1,7 @@
 #include "content/scenes/scene_kit.h"
 
-#include "platform/render/material.h"
 #include "platform/mesh/mesh.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 
 namespace cw::content {
@@ -11,6 +11,16 @@ std::shared_ptr<Material> LitMaterial(Color color, float gloss, RenderMode mode)
   m->SetColor(color);
   m->SetFloat("_Glossiness", gloss);
   m->SetRenderMode(mode);
+  return m;
+}
+
+std::shared_ptr<Material> WaxMaterial(Color color, float gloss) {
+  auto m = LitMaterial(color, gloss, RenderMode::Opaque);
+  m->EnableKeyword("CW_WAX");
+  m->SetFloat("_Wrap", 0.5f);
+  m->SetColor("_SubsurfaceColor", Color(1.0f, 0.75f, 0.55f));
+  m->SetColor("_RimColor", Color(0.55f, 0.45f, 0.38f));
+  m->SetFloat("_RimPower", 3.0f);
   return m;
 }
 

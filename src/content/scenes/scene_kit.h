@@ -16,6 +16,9 @@ class Mesh;
 namespace cw::content {
 
 // A material of the lit standard shader.
+// The standard shader with its wax options on: soft wrapped light, a warm glow through thin
+// wax near a flame and a gentle rim.
+std::shared_ptr<Material> WaxMaterial(Color color, float gloss = 0.35f);
 std::shared_ptr<Material> LitMaterial(Color color, float gloss = 0.5f,
                                       RenderMode mode = RenderMode::Opaque);
 // Gives `object` a mesh filter and a mesh renderer.

@@ -35,7 +35,7 @@ const Template& CandleTemplate() {
     GameObject& wax = GameObject::Create("Wax", &root.transform());
     wax.transform().SetLocalScale({0.4f, 0.05f, 0.4f});
     AddLook(wax, meshes::Cylinder(0.5f, 1.0f, 32, true),
-            Lit(kWaxColours[Random::Range(0, 4)], 0.35f));
+            WaxMaterial(kWaxColours[Random::Range(0, 4)], 0.35f));
     GameObject& wick = GameObject::Create("Wick", &root.transform());
     wick.transform().SetLocalPosition({0.0f, 1.05f, 0.0f});
     AddLook(wick, meshes::Cylinder(0.02f, 0.12f, 8, true), Lit(Color(0.15f, 0.12f, 0.1f, 1), 0.1f));
@@ -43,6 +43,7 @@ const Template& CandleTemplate() {
     flame.transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
     auto glow = Material::Create("Particle");
     glow->SetColor(Color(1.0f, 0.62f, 0.2f, 0.9f));
+    glow->SetFloat("_Glow", 1.5f);
     AddLook(flame, meshes::Sphere(0.5f, 16, 12), glow);
     flame.SetActive(false);
   });

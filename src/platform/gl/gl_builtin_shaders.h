@@ -4,6 +4,13 @@
 
 namespace cw::gl {
 
+// A body without its "#version" line (for programs whose header brings the helpers).
+inline const char* WithoutVersion(const char* source) {
+  const char* p = source;
+  while (*p != '\0' && *p != '\n') ++p;
+  return *p == '\n' ? p + 1 : p;
+}
+
 inline constexpr const char* kErrorVertex = R"(
 void main() { gl_Position = cw_MatrixVP * (cw_ObjectToWorld * vec4(cw_Position, 1.0)); }
 )";
@@ -11,16 +18,21 @@ inline constexpr const char* kErrorFragment = R"(
 void main() { cw_FragColor = vec4(1.0, 0.0, 1.0, 1.0); }
 )";
 
+// The sky: one triangle over the viewport at the far plane, drawn after the opaque draws with
+// the depth test so only the pixels they left show it. Each corner carries its far point (in
+// homogeneous form, which interpolates exactly); the fragment only divides and normalises.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 v_Ndc;
+uniform mat4 u_InverseViewProjection;
+out vec4 v_Far;
+out float v_NdcY;
 void main() {
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  v_Ndc = p;
+  v_Far = u_InverseViewProjection * vec4(p, 1.0, 1.0);
+  v_NdcY = p.y;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-uniform mat4 u_InverseViewProjection;
 uniform vec3 u_Camera;
 uniform int u_Gradient;
 uniform int u_Orthographic;
@@ -28,23 +40,24 @@ uniform vec4 u_Solid;
 uniform vec4 u_Top;
 uniform vec4 u_Horizon;
 uniform vec4 u_Bottom;
-in vec2 v_Ndc;
+uniform vec4 u_OutputParams;
+in vec4 v_Far;
+in float v_NdcY;
 out vec4 o_Color;
+vec3 ToneMap(vec3 c);
 void main() {
   vec3 c = u_Solid.rgb;
   if (u_Gradient != 0) {
-    float h;
-    if (u_Orthographic != 0) {
-      h = v_Ndc.y * 0.5;
-    } else {
-      vec4 far = u_InverseViewProjection * vec4(v_Ndc, 1.0, 1.0);
-      h = normalize(far.xyz / far.w - u_Camera).y;
-    }
+    float h = u_Orthographic != 0 ? v_NdcY * 0.5 : normalize(v_Far.xyz / v_Far.w - u_Camera).y;
     if (h >= 0.0) {
       c = mix(u_Horizon.rgb, u_Top.rgb, pow(clamp(h, 0.0, 1.0), 0.6));
     } else {
       c = mix(u_Horizon.rgb, u_Bottom.rgb, clamp(-h * 3.0, 0.0, 1.0));
     }
+  }
+  if (u_OutputParams.x > 0.5) {
+    c *= u_OutputParams.y;
+    c = u_OutputParams.z > 0.5 ? ToneMap(c) : min(c, vec3(1.0));
   }
   o_Color = vec4(c, 1.0);
 }
@@ -69,10 +82,159 @@ uniform int u_AlphaOnly;
 in vec2 v_UV;
 in vec4 v_Color;
 out vec4 o_Color;
+vec3 EncodeSrgb(vec3 c);
 void main() {
+  // Textures are sRGB and sample as linear; the UI blends in sRGB, as authored.
   vec4 t = texture(u_Texture, v_UV);
-  o_Color = u_AlphaOnly != 0 ? vec4(v_Color.rgb, v_Color.a * t.a) : v_Color * t;
+  o_Color = u_AlphaOnly != 0 ? vec4(v_Color.rgb, v_Color.a * t.a) : v_Color * vec4(EncodeSrgb(t.rgb), t.a);
 }
+)";
+
+// Helpers linked into the built-in programs that need them (same formulas as color_space.h).
+inline constexpr const char* kColorFunctions = R"(#version 330 core
+vec3 EncodeSrgb(vec3 c) {
+  c = max(c, vec3(0.0));
+  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+vec3 ToneMap(vec3 c) {
+  const float start = 0.8 - 0.04;
+  const float desaturation = 0.15;
+  float x = min(c.r, min(c.g, c.b));
+  float offset = x < 0.08 ? x - 6.25 * x * x : 0.04;
+  c -= offset;
+  float peak = max(c.r, max(c.g, c.b));
+  if (peak < start) return c;
+  float d = 1.0 - start;
+  float newPeak = 1.0 - d * d / (peak + d - start);
+  c *= newPeak / peak;
+  float g = 1.0 - 1.0 / (desaturation * (peak - newPeak) + 1.0);
+  return mix(c, vec3(newPeak), g);
+}
+)";
+
+// Post passes: one triangle over the target.
+inline constexpr const char* kFullscreenVertex = R"(#version 330 core
+out vec2 v_UV;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  v_UV = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+// Glow, first step: the bright part of the scene (after exposure, with a soft knee), four
+// filtered taps that cover a 4x4 block of the source.
+inline constexpr const char* kBrightFragment = R"(#version 330 core
+uniform sampler2D u_Source;
+uniform vec2 u_SourceTexel;
+uniform float u_Threshold;
+uniform float u_Exposure;
+uniform int u_Bright;  // 0: a plain downsample (the lower levels)
+in vec2 v_UV;
+out vec4 o_Color;
+void main() {
+  vec2 t = u_SourceTexel;
+  vec3 c = texture(u_Source, v_UV + vec2(-t.x, -t.y)).rgb + texture(u_Source, v_UV + vec2(t.x, -t.y)).rgb +
+           texture(u_Source, v_UV + vec2(-t.x, t.y)).rgb + texture(u_Source, v_UV + vec2(t.x, t.y)).rgb;
+  c *= 0.25;
+  if (u_Bright != 0) {
+    c *= u_Exposure;
+    float brightness = max(c.r, max(c.g, c.b));
+    float knee = u_Threshold * 0.5;
+    float soft = clamp(brightness - u_Threshold + knee, 0.0, 2.0 * knee);
+    soft = soft * soft / (4.0 * knee + 1e-4);
+    float contribution = max(soft, brightness - u_Threshold) / max(brightness, 1e-4);
+    c *= contribution;
+  }
+  o_Color = vec4(c, 1.0);
+}
+)";
+
+// Glow, second step: a 9-texel gaussian along one axis in five filtered taps.
+inline constexpr const char* kBlurFragment = R"(#version 330 core
+uniform sampler2D u_Source;
+uniform vec2 u_Step;  // one texel along the blur axis
+in vec2 v_UV;
+out vec4 o_Color;
+void main() {
+  vec3 c = texture(u_Source, v_UV).rgb * 0.227027;
+  c += texture(u_Source, v_UV + u_Step * 1.384615).rgb * 0.316216;
+  c += texture(u_Source, v_UV - u_Step * 1.384615).rgb * 0.316216;
+  c += texture(u_Source, v_UV + u_Step * 3.230769).rgb * 0.070270;
+  c += texture(u_Source, v_UV - u_Step * 3.230769).rgb * 0.070270;
+  o_Color = vec4(c, 1.0);
+}
+)";
+
+// The scene buffer to the screen: glow added, exposure, tone map, optional edge smoothing
+// (a small FXAA on the tone-mapped luma), sRGB out.
+inline constexpr const char* kResolveFragment = R"(#version 330 core
+uniform sampler2D u_Scene;
+uniform sampler2D u_Bloom0;
+uniform sampler2D u_Bloom1;
+uniform sampler2D u_Bloom2;
+uniform vec2 u_Texel;
+uniform float u_Exposure;
+uniform int u_ToneMap;
+uniform float u_BloomIntensity;
+uniform int u_Fxaa;
+in vec2 v_UV;
+out vec4 o_Color;
+vec3 EncodeSrgb(vec3 c);
+vec3 ToneMap(vec3 c);
+vec3 Display(vec3 c) {
+  c *= u_Exposure;
+  return u_ToneMap != 0 ? ToneMap(c) : min(c, vec3(1.0));
+}
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 Fxaa(vec2 uv) {
+  vec3 m = Display(texture(u_Scene, uv).rgb);
+  float lNW = Luma(Display(texture(u_Scene, uv + vec2(-1.0, -1.0) * u_Texel).rgb));
+  float lNE = Luma(Display(texture(u_Scene, uv + vec2(1.0, -1.0) * u_Texel).rgb));
+  float lSW = Luma(Display(texture(u_Scene, uv + vec2(-1.0, 1.0) * u_Texel).rgb));
+  float lSE = Luma(Display(texture(u_Scene, uv + vec2(1.0, 1.0) * u_Texel).rgb));
+  float lM = Luma(m);
+  float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+  float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+  if (lMax - lMin < max(0.03, lMax * 0.125)) return m;
+  vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+  float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+  float rcpMin = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * rcpMin, vec2(-8.0), vec2(8.0)) * u_Texel;
+  vec3 a = 0.5 * (Display(texture(u_Scene, uv + dir * (1.0 / 3.0 - 0.5)).rgb) +
+                  Display(texture(u_Scene, uv + dir * (2.0 / 3.0 - 0.5)).rgb));
+  vec3 b = a * 0.5 + 0.25 * (Display(texture(u_Scene, uv - dir * 0.5).rgb) +
+                             Display(texture(u_Scene, uv + dir * 0.5).rgb));
+  float lB = Luma(b);
+  return (lB < lMin || lB > lMax) ? a : b;
+}
+void main() {
+  vec3 c;
+  vec3 glow = vec3(0.0);
+  if (u_BloomIntensity > 0.0) {
+    glow = (texture(u_Bloom0, v_UV).rgb * 0.5 + texture(u_Bloom1, v_UV).rgb * 0.3 +
+            texture(u_Bloom2, v_UV).rgb * 0.2) * u_BloomIntensity;
+  }
+  if (u_Fxaa != 0) {
+    // The glow is smooth; it is added after the edge smoothing, in display terms.
+    c = Fxaa(v_UV);
+    if (u_BloomIntensity > 0.0) c = Display(texture(u_Scene, v_UV).rgb + glow / max(u_Exposure, 1e-4)) - Display(texture(u_Scene, v_UV).rgb) + c;
+  } else {
+    c = Display(texture(u_Scene, v_UV).rgb + glow / max(u_Exposure, 1e-4));
+  }
+  o_Color = vec4(EncodeSrgb(c), 1.0);
+}
+)";
+
+// The shadow map: depth only, from the light.
+inline constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+uniform mat4 u_LightViewProjection;
+uniform mat4 u_ObjectToWorld;
+void main() { gl_Position = u_LightViewProjection * (u_ObjectToWorld * vec4(a_Position, 1.0)); }
+)";
+inline constexpr const char* kShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 }  // namespace cw::gl

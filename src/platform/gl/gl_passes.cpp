@@ -3,8 +3,25 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/gl/gl_renderer.h"
+#include "platform/render/color_space.h"
 
 namespace cw {
+namespace {
+
+void SetColor(GLint location, Color c) {
+  const Color l = SrgbToLinear(c);
+  glUniform4f(location, l.r, l.g, l.b, l.a);
+}
+
+// What cw_OutputParams and the sky's u_OutputParams hold: render textures tone map in the
+// shader, the screen's scene buffer keeps linear light for the resolve pass.
+Vec4 OutputParams(const CameraPass& pass) {
+  const bool inShader = pass.target != nullptr;
+  return Vec4(inShader ? 1.0f : 0.0f, pass.settings.exposure,
+              pass.settings.toneMapping == ToneMapping::Filmic ? 1.0f : 0.0f, 0.0f);
+}
+
+}  // namespace
 
 void GlRenderer::BindTarget(const CameraPass& pass) {
   currentTarget_ = pass.target.get();
@@ -12,6 +29,13 @@ void GlRenderer::BindTarget(const CameraPass& pass) {
   if (pass.target) {
     GpuTarget* t = Target(pass.target);
     fbo = t->fbo;
+    // Render textures store sRGB; the hardware encodes (and blends in linear light).
+    glEnable(GL_FRAMEBUFFER_SRGB);
+  } else {
+    fbo = SceneFramebuffer(pass.features);
+    sceneFeatures_ = pass.features;
+    sceneSettings_ = pass.settings;
+    glDisable(GL_FRAMEBUFFER_SRGB);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   const auto& v = pass.viewport;
@@ -25,14 +49,23 @@ void GlRenderer::Clear(const CameraPass& pass) {
   glDepthMask(GL_TRUE);
   switch (pass.clearFlags) {
     case CameraClearFlags::SolidColor: {
-      const Color c = pass.backgroundColor;
+      Color c = SrgbToLinear(pass.backgroundColor);
+      if (pass.target != nullptr) {
+        // Tone mapped like the draws, so the background shows as authored.
+        const Color mapped = pass.settings.toneMapping == ToneMapping::Filmic
+                                 ? FilmicToneMap(c * pass.settings.exposure)
+                                 : c * pass.settings.exposure;
+        c = Color(std::min(mapped.r, 1.0f), std::min(mapped.g, 1.0f), std::min(mapped.b, 1.0f),
+                  c.a);
+      }
       glClearColor(c.r, c.g, c.b, c.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
     }
     case CameraClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      DrawSky(pass);
+      // The sky itself comes after the opaque draws (DrawPass).
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
     case CameraClearFlags::DepthOnly:
       glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -49,22 +82,26 @@ void GlRenderer::DrawSky(const CameraPass& pass) {
   const Mat4 inverse = glm::inverse(pass.viewProjection);
   glUniformMatrix4fv(p.Location("u_InverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
   glUniform3fv(p.Location("u_Camera"), 1, glm::value_ptr(pass.cameraPosition));
+  const Vec4 output = OutputParams(pass);
+  glUniform4f(p.Location("u_OutputParams"), output.x, output.y, output.z, output.w);
   glUniform1i(p.Location("u_Gradient"), s.skyMode == SkyMode::Gradient ? 1 : 0);
   glUniform1i(p.Location("u_Orthographic"), pass.orthographic ? 1 : 0);
-  auto color = [&p](const char* name, Color c) {
-    glUniform4f(p.Location(name), c.r, c.g, c.b, c.a);
-  };
+  auto color = [&p](const char* name, Color c) { SetColor(p.Location(name), c); };
   color("u_Solid", s.skyColor);
   color("u_Top", s.skyTopColor);
   color("u_Horizon", s.skyHorizonColor);
   color("u_Bottom", s.skyBottomColor);
-  glDisable(GL_DEPTH_TEST);
+  // At the far plane, behind every opaque draw: only the pixels they left are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
+  stateValid_ = false;
+  currentProgram_ = nullptr;
 }
 
 void GlRenderer::ApplyState(RenderMode mode, CullMode cull) {
@@ -128,12 +165,17 @@ void GlRenderer::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
   glUniformMatrix4fv(b.matrixVP, 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
   glUniform3fv(b.cameraPosition, 1, glm::value_ptr(pass.cameraPosition));
   glUniform1f(b.time, pass.time);
-  const Color a = pass.settings.ambientLight;
-  glUniform4f(b.ambient, a.r, a.g, a.b, a.a);
+  SetColor(b.ambient, pass.settings.ambientLight);
   glUniform1i(b.fogOn, pass.settings.fog ? 1 : 0);
-  const Color f = pass.settings.fogColor;
-  glUniform4f(b.fogColor, f.r, f.g, f.b, f.a);
+  SetColor(b.fogColor, pass.settings.fogColor);
   glUniform1f(b.fogDensity, pass.settings.fogDensity);
+  const Vec4 output = OutputParams(pass);
+  glUniform4f(b.outputParams, output.x, output.y, output.z, output.w);
+  if (b.shadowMatrix >= 0) {
+    glUniformMatrix4fv(b.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+    const Vec4 s = shadowActive_ ? shadowParams_ : Vec4(0.0f);
+    glUniform4f(b.shadowParams, s.x, s.y, s.z, s.w);
+  }
   program.passSerial = passSerial_;
   program.materialId = 0;
 }
@@ -217,7 +259,8 @@ void GlRenderer::SetMaterialUniforms(GlProgram& program, const cw::DrawItem& ite
         break;
       case GL_FLOAT_VEC4: {
         auto c = m.colors().find(u.name);
-        const Vec4 v = c != m.colors().end() ? c->second.ToVec4() : m.GetVector(u.name);
+        const Vec4 v =
+            c != m.colors().end() ? SrgbToLinear(c->second).ToVec4() : m.GetVector(u.name);
         glUniform4f(u.location, v.x, v.y, v.z, v.w);
         break;
       }
@@ -260,8 +303,10 @@ void GlRenderer::DrawItem(const CameraPass& pass, const cw::DrawItem& item) {
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.objectToWorld)));
     glUniformMatrix3fv(b.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
   }
-  glUniform4f(b.tint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
+  SetColor(b.tint, item.tint);
   SetLights(*program, pass, item);
+  SetShadowUniforms(*program, item);
+  if (b.shadowLight >= 0) BindTexture(kShadowMapUnit, shadowActive_ ? shadowMap_ : noShadowMap_);
   if (!error) SetMaterialUniforms(*program, item, pass);
   // Last: making a render texture for a material may have changed state.
   ApplyState(error ? RenderMode::Opaque : item.material->renderMode(),
@@ -279,11 +324,21 @@ void GlRenderer::DrawPass(const CameraPass& pass) {
   // The sky, the UI and render-texture set-up change state behind the cache's back.
   stateValid_ = false;
   currentProgram_ = nullptr;
+  DrawShadowMap(pass);
   BindTarget(pass);
   Clear(pass);
   stateValid_ = false;
   currentProgram_ = nullptr;
-  for (const cw::DrawItem& item : pass.items) DrawItem(pass, item);
+  bool skyPending = pass.clearFlags == CameraClearFlags::Skybox;
+  for (const cw::DrawItem& item : pass.items) {
+    if (skyPending && item.queue > RenderQueue::GeometryLast) {
+      DrawSky(pass);
+      skyPending = false;
+    }
+    DrawItem(pass, item);
+  }
+  if (skyPending) DrawSky(pass);
+  glDisable(GL_FRAMEBUFFER_SRGB);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

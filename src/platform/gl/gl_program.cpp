@@ -90,6 +90,10 @@ void GlProgram::Introspect() {
   b.fogOn = Location("cw_FogOn");
   b.fogColor = Location("cw_FogColor");
   b.fogDensity = Location("cw_FogDensity");
+  b.outputParams = Location("cw_OutputParams");
+  b.shadowLight = Location("cw_ShadowLight");
+  b.shadowMatrix = Location("cw_ShadowMatrix");
+  b.shadowParams = Location("cw_ShadowParams");
 
   GLint count = 0;
   glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
@@ -97,6 +101,8 @@ void GlProgram::Introspect() {
   glGetProgramiv(id_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &maxLength);
   std::string buffer(static_cast<std::size_t>(std::max(maxLength, 1)), '\0');
   glUseProgram(id_);
+  const GLint shadowMap = Location("cw_ShadowMap");
+  if (shadowMap >= 0) glUniform1i(shadowMap, kShadowMapUnit);
   int unit = 0;
   for (GLint i = 0; i < count; ++i) {
     GLsizei length = 0;
@@ -147,6 +153,10 @@ uniform vec4 cw_LightParams[CW_MAX_LIGHTS];    // x 1/range^2, y cos(inner half 
 uniform int cw_FogOn;
 uniform vec4 cw_FogColor;
 uniform float cw_FogDensity;
+uniform vec4 cw_OutputParams;  // x 1: tone map here (render textures), y exposure, z 1: filmic
+uniform int cw_ShadowLight;    // the light with the shadow map, -1 none
+uniform mat4 cw_ShadowMatrix;  // world to map uv (xy) and depth (z), 0..1
+uniform vec4 cw_ShadowParams;  // x texel (uv), y strength, z taps, w normal offset (world)
 )";
   if (vertexStage) {
     s += R"(
@@ -158,14 +168,48 @@ layout(location = 3) in vec4 cw_Color;
   } else {
     s += R"(
 out vec4 cw_FragColor;
+uniform sampler2DShadow cw_ShadowMap;
 
-vec3 cw_Lighting(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float metallic) {
+// 1 lit, 0 in the main light's shadow (softened by percentage-closer filtering).
+float cw_Shadow(vec3 worldPos, vec3 normal) {
+  vec3 p = (cw_ShadowMatrix * vec4(worldPos + normal * cw_ShadowParams.w, 1.0)).xyz;
+  if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+  float t = cw_ShadowParams.x;
+  float lit;
+  if (cw_ShadowParams.z < 2.0) {
+    lit = texture(cw_ShadowMap, p);
+  } else if (cw_ShadowParams.z < 5.0) {
+    lit = (texture(cw_ShadowMap, p + vec3(-0.5 * t, -0.5 * t, 0.0)) +
+           texture(cw_ShadowMap, p + vec3(0.5 * t, -0.5 * t, 0.0)) +
+           texture(cw_ShadowMap, p + vec3(-0.5 * t, 0.5 * t, 0.0)) +
+           texture(cw_ShadowMap, p + vec3(0.5 * t, 0.5 * t, 0.0))) * 0.25;
+  } else {
+    lit = 0.0;
+    for (int y = -1; y <= 1; ++y) {
+      for (int x = -1; x <= 1; ++x) lit += texture(cw_ShadowMap, p + vec3(float(x) * t, float(y) * t, 0.0));
+    }
+    lit /= 9.0;
+  }
+  return mix(1.0, lit, cw_ShadowParams.y);
+}
+
+// The standard light model with the options a soft material needs:
+//   wrap        diffuse light reaching past the terminator (0 none, 1 half way round)
+//   subsurface  colour of light that passes through thin parts towards the eye (local lights
+//               near the surface show it most: a flame in wax)
+//   rim         rgb colour, a power: a soft edge light facing away from the eye
+vec3 cw_LightingEx(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float metallic,
+                   float wrap, vec3 subsurface, vec4 rim) {
   vec3 toEye = normalize(cw_CameraPosition - worldPos);
   vec3 diffuseColor = albedo * (1.0 - metallic);
   vec3 specColor = mix(vec3(0.04), albedo, metallic);
   float shininess = exp2(10.0 * clamp(gloss, 0.0, 1.0) + 1.0);
   float specScale = (shininess + 8.0) / 25.1327 * clamp(gloss, 0.0, 1.0);
   vec3 result = cw_Ambient.rgb * albedo;
+  float ndv = max(dot(normal, toEye), 0.0);
+  if (rim.w > 0.0) result += rim.rgb * pow(1.0 - ndv, rim.w) * (cw_Ambient.rgb + vec3(0.25));
+  float shadow = cw_ShadowLight >= 0 ? cw_Shadow(worldPos, normal) : 1.0;
+  bool sss = dot(subsurface, subsurface) > 0.0;
   for (int i = 0; i < cw_LightCount; ++i) {
     vec3 l;
     float attenuation = 1.0;
@@ -183,13 +227,38 @@ vec3 cw_Lighting(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float met
         attenuation *= smoothstep(cw_LightSpot[i].w, cw_LightParams[i].y, c);
       }
     }
-    float ndl = max(dot(normal, l), 0.0);
+    if (i == cw_ShadowLight) attenuation *= shadow;
+    float nl = dot(normal, l);
+    if (sss && cw_LightPosition[i].w != 0.0) {
+      // Light through the wax: strongest looking into the light, plus a soft glow all round.
+      float through = pow(clamp(dot(toEye, -normalize(l + normal * 0.4)), 0.0, 1.0), 3.0);
+      result += cw_LightColor[i].rgb * attenuation * subsurface * (0.6 * through + 0.12 * (1.0 - abs(nl)));
+    }
+    float ndl = max((nl + wrap) / (1.0 + wrap), 0.0);
     if (ndl <= 0.0) continue;
     vec3 h = normalize(l + toEye);
-    float spec = pow(max(dot(normal, h), 0.0), shininess) * specScale;
+    float spec = nl > 0.0 ? pow(max(dot(normal, h), 0.0), shininess) * specScale : 0.0;
     result += cw_LightColor[i].rgb * attenuation * ndl * (diffuseColor + specColor * spec);
   }
   return result;
+}
+
+vec3 cw_Lighting(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float metallic) {
+  return cw_LightingEx(worldPos, normal, albedo, gloss, metallic, 0.0, vec3(0.0), vec4(0.0));
+}
+
+vec3 cw_ToneMap(vec3 c) {
+  const float start = 0.8 - 0.04;
+  float x = min(c.r, min(c.g, c.b));
+  float offset = x < 0.08 ? x - 6.25 * x * x : 0.04;
+  c -= offset;
+  float peak = max(c.r, max(c.g, c.b));
+  if (peak < start) return c;
+  float d = 1.0 - start;
+  float newPeak = 1.0 - d * d / (peak + d - start);
+  c *= newPeak / peak;
+  float g = 1.0 - 1.0 / (0.15 * (peak - newPeak) + 1.0);
+  return mix(c, vec3(newPeak), g);
 }
 
 vec3 cw_ApplyFog(vec3 color, vec3 worldPos) {
@@ -204,6 +273,10 @@ vec3 cw_ApplyFog(vec3 color, vec3 worldPos) {
 }
 
 vec4 cw_Output(vec3 color, float alpha) {
+  if (cw_OutputParams.x > 0.5) {
+    color *= cw_OutputParams.y;
+    color = cw_OutputParams.z > 0.5 ? cw_ToneMap(color) : min(color, vec3(1.0));
+  }
 #if defined(CW_MODE_OPAQUE) || defined(CW_MODE_CUTOUT)
   return vec4(color, 1.0);
 #elif defined(CW_MODE_TRANSPARENT)

@@ -13,6 +13,10 @@
 
 namespace cw {
 
+// The texture unit of the shadow map in every material program (material textures take the
+// units from 0).
+inline constexpr int kShadowMapUnit = 15;
+
 class GlProgram {
  public:
   struct MaterialUniform {
@@ -27,6 +31,7 @@ class GlProgram {
     GLint cameraPosition = -1, time = -1, tint = -1, ambient = -1;
     GLint lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1, lightParams = -1;
     GLint fogOn = -1, fogColor = -1, fogDensity = -1;
+    GLint outputParams = -1, shadowLight = -1, shadowMatrix = -1, shadowParams = -1;
   };
 
   // Compiles and links the two stages, each as `header` + `body`. nullptr, with the compiler's

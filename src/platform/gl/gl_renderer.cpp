@@ -22,6 +22,9 @@ constexpr std::uint64_t kGarbageInterval = 120;
 
 static_assert(kMaxLightsPerDraw == 6, "CW_MAX_LIGHTS in the shader prelude and GlProgram::lights");
 
+// A frame that is not done after this long is not waited for any more (nanoseconds).
+constexpr GLuint64 kFenceTimeout = 1'000'000'000;
+
 }  // namespace
 
 // --- set-up ----------------------------------------------------------------------------------
@@ -50,9 +53,16 @@ bool GlRenderer::Init(std::string* error) {
   errorProgram_ = GlProgram::Build(
       MaterialPrelude(true, "#define CW_MODE_OPAQUE 1\n"), gl::kErrorVertex,
       MaterialPrelude(false, "#define CW_MODE_OPAQUE 1\n"), gl::kErrorFragment, &log);
-  if (errorProgram_) skyProgram_ = GlProgram::Build("", gl::kSkyVertex, "", gl::kSkyFragment, &log);
-  if (skyProgram_) uiProgram_ = GlProgram::Build("", gl::kUiVertex, "", gl::kUiFragment, &log);
-  if (!uiProgram_) {
+  if (errorProgram_) {
+    skyProgram_ = GlProgram::Build("", gl::kSkyVertex, gl::kColorFunctions,
+                                   gl::WithoutVersion(gl::kSkyFragment), &log);
+  }
+  if (skyProgram_) {
+    uiProgram_ = GlProgram::Build("", gl::kUiVertex, gl::kColorFunctions,
+                                  gl::WithoutVersion(gl::kUiFragment), &log);
+  }
+  if (uiProgram_ && InitPost(&log)) InitShadows(&log);
+  if (!shadowProgram_) {
     if (error != nullptr) *error = "the built-in shaders do not compile: " + log;
     return false;
   }
@@ -97,6 +107,9 @@ GlRenderer::~GlRenderer() {
   for (auto& [id, m] : meshes_) Release(m);
   for (auto& [id, t] : textures_) Release(t);
   for (auto& [id, t] : targets_) Release(t);
+  ReleasePost();
+  ReleaseShadows();
+  if (frameFence_ != nullptr) glDeleteSync(frameFence_);
   programs_.clear();
   errorProgram_.reset();
   skyProgram_.reset();
@@ -119,17 +132,27 @@ void GlRenderer::BeginFrame(int screenWidth, int screenHeight) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  sceneDirty_ = false;
 }
 
 void GlRenderer::EndFrame() {
+  ResolveScene();
   glBindVertexArray(0);
   glUseProgram(0);
   if (frame_ % kGarbageInterval == 0) CollectGarbage();
+  // Wait for the frame before this one (the swap throttles a window with vsync; a screenshot
+  // run or vsync off would otherwise queue frames without bound), then mark this one.
+  if (frameFence_ != nullptr) {
+    glClientWaitSync(frameFence_, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceTimeout);
+    glDeleteSync(frameFence_);
+  }
+  frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 bool GlRenderer::ReadPixels(const RenderTexture* target, CapturedImage& out) {
   int w = screenWidth_;
   int h = screenHeight_;
+  if (target == nullptr) ResolveScene();
   if (target != nullptr) {
     GpuTarget* t = FindTarget(*target);
     if (t == nullptr || t->version != target->version()) {

@@ -2,7 +2,14 @@
 // The OpenGL backend's implementation class (through libepoxy); only the gl/ sources include
 // this. Its parts live in one file each: set-up and frames (gl_renderer.cpp), GPU copies of
 // meshes, textures and render textures (gl_resources.cpp), material programs
-// (gl_programs.cpp), camera passes (gl_passes.cpp) and the UI (gl_ui.cpp).
+// (gl_programs.cpp), camera passes (gl_passes.cpp), the shadow map (gl_shadows.cpp), the
+// screen's linear-light buffer with its glow and tone map (gl_post.cpp) and the UI (gl_ui.cpp).
+//
+// Light adds up in linear space. Passes for the screen draw into a floating-point scene buffer;
+// before the UI (or at the end of the frame) the resolve pass adds the glow, applies exposure
+// and the filmic tone map, smooths edges and writes sRGB to the screen. The UI is drawn over
+// that in sRGB, as authored. Render textures are sRGB textures: their passes tone map in the
+// material shaders and the hardware encodes.
 
 #include <epoxy/gl.h>
 
@@ -72,6 +79,33 @@ class GlRenderer final : public GlBackend {
   GlProgram* ProgramFor(const Material& material);
   GlProgram* BuildVariant(const Material& material);
 
+  struct ColorBuffer {
+    GLuint fbo = 0, texture = 0;
+    int width = 0, height = 0;
+  };
+  struct SceneBuffer {
+    GLuint fbo = 0, color = 0, depth = 0;
+    // With multisampling the passes draw here and the resolve pass first blits to `fbo`.
+    GLuint msFbo = 0, msColor = 0, msDepth = 0;
+    int width = 0, height = 0, samples = 0;
+  };
+
+  // gl_post.cpp
+  bool InitPost(std::string* log);
+  void ReleasePost();
+  GLuint SceneFramebuffer(const RenderFeatures& features);
+  void ResolveScene();
+  void Bloom();
+  static void EnsureColorBuffer(ColorBuffer& buffer, int width, int height);
+  static void Release(ColorBuffer& buffer);
+  void Release(SceneBuffer& buffer);
+  void DrawFullscreen();
+  // gl_shadows.cpp
+  bool InitShadows(std::string* log);
+  void ReleaseShadows();
+  void DrawShadowMap(const CameraPass& pass);
+  void SetShadowUniforms(GlProgram& program, const cw::DrawItem& item);
+
   void BindTarget(const CameraPass& pass);
   void Clear(const CameraPass& pass);
   void DrawSky(const CameraPass& pass);
@@ -104,7 +138,38 @@ class GlRenderer final : public GlBackend {
   std::unique_ptr<GlProgram> errorProgram_;
   std::unique_ptr<GlProgram> skyProgram_;
   std::unique_ptr<GlProgram> uiProgram_;
+  std::unique_ptr<GlProgram> brightProgram_;
+  std::unique_ptr<GlProgram> blurProgram_;
+  std::unique_ptr<GlProgram> resolveProgram_;
+  std::unique_ptr<GlProgram> shadowProgram_;
   GLuint emptyVao_ = 0;
+
+  SceneBuffer scene_;
+  // Glow levels at 1/4, 1/8 and 1/16 of the screen, two buffers each (blur in two steps).
+  std::array<ColorBuffer, 6> bloom_{};
+  bool sceneDirty_ = false;  // the scene buffer holds passes not yet resolved to the screen
+  RenderFeatures sceneFeatures_;
+  RenderSettingsState sceneSettings_;  // of the last pass into the scene buffer
+
+  GLuint shadowFbo_ = 0, shadowMap_ = 0, noShadowMap_ = 0;
+  int shadowSize_ = 0;
+  bool shadowActive_ = false;  // the current pass has a shadow map
+  int shadowLight_ = -1;
+  Mat4 shadowMatrix_{1.0f};  // world to map uv and depth
+  Vec4 shadowParams_{0.0f};  // texel size, strength, taps, normal offset
+
+  // A fence after each frame's commands; the next frame waits for it, so a run that is not
+  // paced by the swap never queues more than a frame of work.
+  GLsync frameFence_ = nullptr;
+
+  // Reused between uploads and frames.
+  std::vector<float> vertexScratch_;
+  std::vector<UiVertex> uiVertices_;
+  std::vector<std::uint32_t> uiIndices_;
+  struct UiRange {
+    std::size_t firstIndex = 0, indexCount = 0, baseVertex = 0;
+  };
+  std::vector<UiRange> uiRanges_;
   struct UiBuffers {
     GLuint vao = 0, vbo = 0, ibo = 0;
   };

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/render/color_space.h"
 
 namespace cw {
 namespace {
@@ -73,13 +74,15 @@ GlRenderer::GpuMesh* GlRenderer::Mesh(const std::shared_ptr<const cw::Mesh>& mes
   const auto& normals = mesh->normals();
   const auto& uv = mesh->uv();
   const auto& colors = mesh->colors();
-  std::vector<float> data(n * kVertexFloats);
+  std::vector<float>& data = vertexScratch_;
+  data.resize(n * kVertexFloats);
   for (std::size_t i = 0; i < n; ++i) {
     float* v = &data[i * kVertexFloats];
     const Vec3 p = positions[i];
     const Vec3 nrm = normals.empty() ? Vec3(0.0f, 1.0f, 0.0f) : normals[i];
     const Vec2 t = uv.empty() ? Vec2(0.0f) : uv[i];
-    const Color c = colors.empty() ? Color::white() : colors[i];
+    // Vertex colours are authored in sRGB like every other colour.
+    const Color c = colors.empty() ? Color::white() : SrgbToLinear(colors[i]);
     v[0] = p.x, v[1] = p.y, v[2] = p.z;
     v[3] = nrm.x, v[4] = nrm.y, v[5] = nrm.z;
     v[6] = t.x, v[7] = t.y;
@@ -114,8 +117,9 @@ GLuint GlRenderer::Texture(const std::shared_ptr<Texture2D>& texture) {
   if (g.version == texture->version()) return g.id;
   glBindTexture(GL_TEXTURE_2D, g.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  // Texture2D rows are bottom-up, which is what OpenGL expects.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+  // Texture2D rows are bottom-up, which is what OpenGL expects. Their colours are sRGB; the
+  // GPU decodes to linear light on sampling (alpha stays linear).
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture->width(), texture->height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, texture->GetRawTextureData().data());
   const GLint wrap = texture->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -146,7 +150,7 @@ GlRenderer::GpuTarget* GlRenderer::Target(const std::shared_ptr<RenderTexture>& 
   g.version = target->version();
   glGenTextures(1, &g.color);
   glBindTexture(GL_TEXTURE_2D, g.color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, g.width, g.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, g.width, g.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                nullptr);
   const GLint filter = target->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

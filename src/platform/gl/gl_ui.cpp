@@ -12,12 +12,13 @@ void GlRenderer::DrawUi(const UiDrawList& list, int screenWidth, int screenHeigh
   screenWidth = std::max(1, screenWidth);
   screenHeight = std::max(1, screenHeight);
   // One upload for every batch; each batch draws its range with its own base vertex.
-  std::vector<UiVertex> vertices;
-  std::vector<std::uint32_t> indices;
-  struct Range {
-    std::size_t firstIndex, indexCount, baseVertex;
-  };
-  std::vector<Range> ranges(list.batches.size(), Range{0, 0, 0});
+  ResolveScene();
+  std::vector<UiVertex>& vertices = uiVertices_;
+  std::vector<std::uint32_t>& indices = uiIndices_;
+  vertices.clear();
+  indices.clear();
+  std::vector<UiRange>& ranges = uiRanges_;
+  ranges.assign(list.batches.size(), UiRange{});
   for (std::size_t i = 0; i < list.batches.size(); ++i) {
     const UiBatch& batch = list.batches[i];
     if (batch.indices.empty() || batch.vertices.empty()) continue;
@@ -62,7 +63,7 @@ void GlRenderer::DrawUi(const UiDrawList& list, int screenWidth, int screenHeigh
 
   for (std::size_t i = 0; i < list.batches.size(); ++i) {
     const UiBatch& batch = list.batches[i];
-    const Range& r = ranges[i];
+    const UiRange& r = ranges[i];
     if (r.indexCount == 0) continue;
     BindTexture(0, batch.texture ? Texture(batch.texture) : whiteTexture_);
     glUniform1i(alphaOnly, batch.alphaOnlyTexture && batch.texture ? 1 : 0);

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "platform/base/bounds.h"
+#include "platform/mesh/mesh.h"
 #include "platform/render/clear_flags.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
-#include "platform/mesh/mesh.h"
 #include "platform/render/render_capture.h"
+#include "platform/render/render_quality.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/ui_draw.h"
@@ -31,7 +32,7 @@ struct PassLight {
   LightType type = LightType::Directional;
   Vec3 position{0.0f};
   Vec3 direction{0.0f, 0.0f, 1.0f};  // where the light shines (directional, spot)
-  Color color = Color::white();      // colour times intensity
+  Color color = Color::white();      // linear colour times intensity
   float range = 10.0f;
   float spotAngle = 30.0f;  // full cone, degrees
 };
@@ -51,6 +52,19 @@ struct DrawItem {
   Bounds worldBounds;
   std::array<std::uint8_t, kMaxLightsPerDraw> lights{};  // indices into CameraPass::lights
   std::uint8_t lightCount = 0;
+  bool receiveShadows = true;
+};
+
+// The main directional light's shadow for one pass: a depth map seen from the light, fitted
+// around what the camera sees of the shadow receivers and the casters in front of them.
+struct PassShadow {
+  bool enabled = false;
+  int light = -1;  // index into CameraPass::lights
+  // World to the light's clip space (x, y, z in -1..1 inside the map).
+  Mat4 lightViewProjection{1.0f};
+  // World units one map texel covers (for the normal offset against acne).
+  float texelWorldSize = 0.01f;
+  std::vector<DrawItem> casters;  // opaque draws inside the light's box
 };
 
 // Everything one camera draws.
@@ -72,6 +86,8 @@ struct CameraPass {
   std::vector<PassLight> lights;
   std::vector<DrawItem> items;  // in drawing order
   std::size_t culled = 0;       // renderers left out by the frustum
+  RenderFeatures features;      // the quality level's switches
+  PassShadow shadow;
 };
 
 class RenderBackend {
@@ -89,6 +105,8 @@ class RenderBackend {
   virtual void DrawPass(const CameraPass& pass) = 0;
   // Draws UI batches over the screen, in order, alpha blended, clipped to their rectangles.
   virtual void DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) = 0;
+  // After the last pass and the UI: the picture is finished (a backend may wait here so that
+  // it never runs more than a frame ahead of the GPU).
   virtual void EndFrame() = 0;
   // Reads back a render texture (nullptr: the screen) into `out`, top row first. False when
   // there is nothing to read.

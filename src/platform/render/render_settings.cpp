@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/render/render_system.h"
 #include "platform/core/world.h"
+#include "platform/render/render_system.h"
 
 namespace cw {
 namespace {
@@ -72,6 +72,37 @@ Color RenderSettings::skyBottomColor() {
   return Read().skyBottomColor;
 }
 
+ToneMapping RenderSettings::toneMapping() {
+  return Read().toneMapping;
+}
+void RenderSettings::SetToneMapping(ToneMapping mapping) {
+  Write([mapping](RenderSettingsState& s) { s.toneMapping = mapping; });
+}
+float RenderSettings::exposure() {
+  return Read().exposure;
+}
+void RenderSettings::SetExposure(float exposure) {
+  Write([exposure](RenderSettingsState& s) { s.exposure = std::max(0.0f, exposure); });
+}
+float RenderSettings::bloomThreshold() {
+  return Read().bloomThreshold;
+}
+float RenderSettings::bloomIntensity() {
+  return Read().bloomIntensity;
+}
+void RenderSettings::SetBloom(float threshold, float intensity) {
+  Write([=](RenderSettingsState& s) {
+    s.bloomThreshold = std::max(0.0f, threshold);
+    s.bloomIntensity = std::max(0.0f, intensity);
+  });
+}
+float RenderSettings::shadowStrength() {
+  return Read().shadowStrength;
+}
+void RenderSettings::SetShadowStrength(float strength) {
+  Write([strength](RenderSettingsState& s) { s.shadowStrength = Clamp(strength, 0.0f, 1.0f); });
+}
+
 RenderSettingsState RenderSettings::state() {
   return Read();
 }
@@ -79,6 +110,10 @@ void RenderSettings::SetState(const RenderSettingsState& state) {
   Write([&state](RenderSettingsState& s) {
     s = state;
     s.fogDensity = std::max(0.0f, s.fogDensity);
+    s.exposure = std::max(0.0f, s.exposure);
+    s.bloomThreshold = std::max(0.0f, s.bloomThreshold);
+    s.bloomIntensity = std::max(0.0f, s.bloomIntensity);
+    s.shadowStrength = Clamp(s.shadowStrength, 0.0f, 1.0f);
   });
 }
 

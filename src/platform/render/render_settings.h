@@ -1,11 +1,17 @@
 #pragma once
-// Scene-wide lighting and atmosphere: ambient light, fog and the sky that cameras with
-// CameraClearFlags::Skybox draw behind everything. The values belong to the current world (a
+// Scene-wide lighting and atmosphere: ambient light, fog, the sky that cameras with
+// CameraClearFlags::Skybox draw behind everything, exposure and tone mapping, glow and shadow
+// strength. The values belong to the current world (a
 // new world starts with the defaults); without a world the setters do nothing.
 
 #include "platform/base/mathf.h"
 
 namespace cw {
+
+enum class ToneMapping {
+  None,    // linear light clipped at 1 (tests that check exact colours)
+  Filmic,  // see FilmicToneMap in color_space.h
+};
 
 enum class SkyMode {
   SolidColor,  // the whole sky is skyColor
@@ -23,6 +29,16 @@ struct RenderSettingsState {
   Color skyTopColor{0.32f, 0.52f, 0.84f, 1.0f};
   Color skyHorizonColor{0.78f, 0.84f, 0.90f, 1.0f};
   Color skyBottomColor{0.35f, 0.33f, 0.31f, 1.0f};
+  // Linear light is multiplied by the exposure, then tone mapped.
+  ToneMapping toneMapping = ToneMapping::Filmic;
+  float exposure = 1.0f;
+  // Glow: linear light above the threshold (after exposure) spreads around, times the
+  // intensity (0 turns it off for the scene).
+  float bloomThreshold = 0.9f;
+  float bloomIntensity = 0.6f;
+  // How soft the main directional light's shadow is (0 leaves it out for the scene), and how
+  // dark it gets (1: only ambient light in the shadow).
+  float shadowStrength = 0.85f;
 };
 
 class RenderSettings {
@@ -44,6 +60,16 @@ class RenderSettings {
   static Color skyTopColor();
   static Color skyHorizonColor();
   static Color skyBottomColor();
+
+  static ToneMapping toneMapping();
+  static void SetToneMapping(ToneMapping mapping);
+  static float exposure();
+  static void SetExposure(float exposure);  // negative values read as 0
+  static float bloomThreshold();
+  static float bloomIntensity();
+  static void SetBloom(float threshold, float intensity);  // negative values read as 0
+  static float shadowStrength();
+  static void SetShadowStrength(float strength);  // clamped to 0..1
 
   // All of it at once (the render system reads this).
   static RenderSettingsState state();

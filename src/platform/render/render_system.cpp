@@ -5,11 +5,13 @@
 
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/color_space.h"
 #include "platform/render/light.h"
+#include "platform/render/render_quality.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shadow_fit.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/core/time.h"
 #include "platform/render/trail_renderer.h"
 
 namespace cw {
@@ -141,6 +143,8 @@ void RenderSystem::RenderFrame() {
   }
   // Meshes are not kept alive by the last frame's list.
   pass_.items.clear();
+  pass_.shadow.casters.clear();
+  shadowCandidates_.clear();
 
   ui_.Clear();
   // Sources may add or remove sources while they run.
@@ -158,6 +162,8 @@ void RenderSystem::RenderCamera(Camera& camera) {
   BuildPass(camera, pass_);
   if (backend_) backend_->DrawPass(pass_);
   pass_.items.clear();
+  pass_.shadow.casters.clear();
+  shadowCandidates_.clear();
 }
 
 CameraPass RenderSystem::BuildPass(Camera& camera) {
@@ -193,13 +199,30 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& out) {
     p.type = l->type;
     p.position = l->transform().position();
     p.direction = l->direction();
-    p.color = l->color * l->intensity;
+    p.color = SrgbToLinear(l->color) * l->intensity;
     p.color.a = 1.0f;
     p.range = l->range;
     p.spotAngle = l->spotAngle;
     lights.push_back({p, l->cullingMask, Luminance(p.color)});
     out.lights.push_back(p);
   }
+
+  out.features = RenderQuality::features();
+  out.shadow.enabled = false;
+  out.shadow.casters.clear();
+  out.shadow.light = -1;
+  float strongest = 0.0f;
+  for (std::size_t i = 0; i < lights.size(); ++i) {
+    if (lights[i].light.type == LightType::Directional && lights[i].strength > strongest) {
+      strongest = lights[i].strength;
+      out.shadow.light = static_cast<int>(i);
+    }
+  }
+  const bool shadows =
+      out.features.shadows && settings_.shadowStrength > 0.0f && out.shadow.light >= 0;
+  shadowCandidates_.clear();
+  Bounds receivers;
+  bool anyReceiver = false;
 
   const FrustumPlanes planes = ExtractPlanes(out.viewProjection);
   const Vec3 forward = camera.transform().forward();
@@ -213,6 +236,7 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& out) {
     piece = RenderPiece{};
     if (!renderer->GetRenderPiece(view, piece) || !piece.mesh) continue;
     const Bounds bounds = piece.mesh->bounds().Transformed(piece.objectToWorld);
+    if (shadows && renderer->castShadows) AddCasters(*renderer, piece, bounds);
     if (!Intersects(planes, bounds)) {
       ++out.culled;
       continue;
@@ -238,9 +262,44 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& out) {
       item.material = m;
       item.queue = m->renderQueue();
       item.order = order++;
+      item.receiveShadows = renderer->receiveShadows;
+      if (shadows && item.receiveShadows && item.queue <= RenderQueue::GeometryLast) {
+        if (!anyReceiver) receivers = bounds;
+        receivers.Encapsulate(bounds);
+        anyReceiver = true;
+      }
     }
   }
   std::sort(out.items.begin(), out.items.end(), DrawsBefore);
+  if (shadows) {
+    ShadowFitInput fit;
+    fit.lightDirection = out.lights[static_cast<std::size_t>(out.shadow.light)].direction;
+    fit.cameraViewProjection = out.viewProjection;
+    fit.maxDistance = std::min(kShadowDistance, camera.farClipPlane);
+    fit.mapSize = out.features.shadowMapSize;
+    fit.receivers = receivers;
+    fit.anyReceiver = anyReceiver;
+    out.shadow.enabled = FitShadow(fit, shadowCandidates_, out.shadow);
+  }
+}
+
+void RenderSystem::AddCasters(const Renderer& renderer, const RenderPiece& piece,
+                              const Bounds& bounds) {
+  const auto& materials = renderer.sharedMaterials();
+  const int submeshes =
+      std::min<int>(piece.mesh->subMeshCount(), static_cast<int>(materials.size()));
+  for (int i = 0; i < submeshes; ++i) {
+    const Material* m = materials[static_cast<std::size_t>(i)].get();
+    if (m == nullptr || m->renderQueue() > RenderQueue::GeometryLast) continue;
+    if (m->renderMode() != RenderMode::Opaque && m->renderMode() != RenderMode::Cutout) continue;
+    if (piece.mesh->GetSubMesh(i).indexCount == 0) continue;
+    DrawItem& c = shadowCandidates_.emplace_back();
+    c.mesh = piece.mesh;
+    c.submesh = i;
+    c.material = m;
+    c.objectToWorld = piece.objectToWorld;
+    c.worldBounds = bounds;
+  }
 }
 
 int RenderSystem::AddOverlaySource(OverlaySource source, int order) {

@@ -15,14 +15,16 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/world.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/ui_draw.h"
-#include "platform/core/world.h"
 
 namespace cw {
 
 class Camera;
+class Renderer;
+struct RenderPiece;
 
 // Counts of the last frame, for tests and the benchmark.
 struct RenderStats {
@@ -72,12 +74,19 @@ class RenderSystem final : public WorldService {
     OverlaySource source;
   };
 
+  // Opaque draws of the pass's renderers that cast the main light's shadow, before culling.
+  void AddCasters(const Renderer& renderer, const RenderPiece& piece, const Bounds& bounds);
+
+  // How far from the camera shadows reach.
+  static constexpr float kShadowDistance = 30.0f;
+
   std::unique_ptr<RenderBackend> backend_;
   RenderSettingsState settings_;
   std::vector<Overlay> overlays_;
   int nextOverlay_ = 1;
   RenderStats stats_;
   CameraPass pass_;  // reused between cameras and frames
+  std::vector<DrawItem> shadowCandidates_;
   UiDrawList ui_;
 };
 

@@ -7,6 +7,8 @@ namespace cw {
 Renderer::Renderer(const Renderer& other)
     : Component(other),
       sortingOrder(other.sortingOrder),
+      castShadows(other.castShadows),
+      receiveShadows(other.receiveShadows),
       materials_(other.materials_),
       owned_(other.materials_.size(), false) {}
 

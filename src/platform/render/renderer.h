@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/base/bounds.h"
-#include "platform/render/material.h"
-#include "platform/mesh/mesh.h"
 #include "platform/core/object.h"
+#include "platform/mesh/mesh.h"
+#include "platform/render/material.h"
 
 namespace cw {
 
@@ -51,6 +51,10 @@ class Renderer : public Component {
 
   // Among transparent draws of the same queue, lower orders draw first.
   int sortingOrder = 0;
+  // The main directional light's shadow: opaque draws of this renderer cast it, and this
+  // renderer's surfaces are darkened by it.
+  bool castShadows = true;
+  bool receiveShadows = true;
 
   // World-space box around what this renderer draws (an empty box at its position when it
   // draws nothing).

@@ -32,6 +32,10 @@ uniform vec4 _EmissionColor;
 uniform float _Cutoff;
 uniform float _Glossiness;
 uniform float _Metallic;
+uniform float _Wrap;
+uniform vec4 _SubsurfaceColor;
+uniform vec4 _RimColor;
+uniform float _RimPower;
 in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_UV;
@@ -43,7 +47,12 @@ void main() {
 #endif
   vec3 n = normalize(v_Normal);
   if (!gl_FrontFacing) n = -n;
+#ifdef CW_WAX
+  vec3 color = cw_LightingEx(v_WorldPos, n, albedo.rgb, _Glossiness, _Metallic, _Wrap,
+                             _SubsurfaceColor.rgb * albedo.rgb, vec4(_RimColor.rgb, _RimPower));
+#else
   vec3 color = cw_Lighting(v_WorldPos, n, albedo.rgb, _Glossiness, _Metallic);
+#endif
   color += _EmissionColor.rgb;
   cw_FragColor = cw_Output(cw_ApplyFog(color, v_WorldPos), albedo.a);
 }
@@ -52,6 +61,7 @@ void main() {
 constexpr const char* kUnlitFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
+uniform vec4 _EmissionColor;
 uniform float _Cutoff;
 in vec3 v_WorldPos;
 in vec3 v_Normal;
@@ -62,6 +72,7 @@ void main() {
 #ifdef CW_MODE_CUTOUT
   if (c.a < _Cutoff) discard;
 #endif
+  c.rgb += _EmissionColor.rgb;
   cw_FragColor = cw_Output(cw_ApplyFog(c.rgb, v_WorldPos), c.a);
 }
 )";
@@ -82,6 +93,7 @@ constexpr const char* kFlatFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _Cutoff;
+uniform float _Glow;  // extra brightness (flames): the colour times 1 + glow
 in vec2 v_UV;
 in vec4 v_Color;
 void main() {
@@ -89,6 +101,7 @@ void main() {
 #ifdef CW_MODE_CUTOUT
   if (c.a < _Cutoff) discard;
 #endif
+  c.rgb *= 1.0 + _Glow;
   cw_FragColor = cw_Output(c.rgb, c.a);
 }
 )";
@@ -116,13 +129,24 @@ std::vector<ShaderDesc> BuiltInShaders() {
   standard.floats["_Glossiness"] = 0.5f;
   standard.floats["_Metallic"] = 0.0f;
   standard.colors["_EmissionColor"] = Color::black();
+  // Wax (keyword CW_WAX): soft wrapped diffuse, light through thin parts, a gentle rim.
+  standard.floats["_Wrap"] = 0.5f;
+  standard.colors["_SubsurfaceColor"] = Color(1.0f, 0.55f, 0.3f);
+  standard.colors["_RimColor"] = Color(1.0f, 0.85f, 0.7f);
+  standard.floats["_RimPower"] = 3.0f;
   out.push_back(std::move(standard));
-  out.push_back(
-      Describe("Unlit", kSurfaceVertex, kUnlitFragment, RenderMode::Opaque, CullMode::Back));
-  out.push_back(
-      Describe("Sprite", kFlatVertex, kFlatFragment, RenderMode::Transparent, CullMode::Off));
-  out.push_back(
-      Describe("Particle", kFlatVertex, kFlatFragment, RenderMode::Additive, CullMode::Off));
+  ShaderDesc unlit =
+      Describe("Unlit", kSurfaceVertex, kUnlitFragment, RenderMode::Opaque, CullMode::Back);
+  unlit.colors["_EmissionColor"] = Color::black();
+  out.push_back(std::move(unlit));
+  ShaderDesc sprite =
+      Describe("Sprite", kFlatVertex, kFlatFragment, RenderMode::Transparent, CullMode::Off);
+  sprite.floats["_Glow"] = 0.0f;
+  out.push_back(std::move(sprite));
+  ShaderDesc particle =
+      Describe("Particle", kFlatVertex, kFlatFragment, RenderMode::Additive, CullMode::Off);
+  particle.floats["_Glow"] = 0.0f;
+  out.push_back(std::move(particle));
   return out;
 }
 

@@ -1,0 +1,230 @@
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/gl/gl_builtin_shaders.h"
+#include "platform/gl/gl_renderer.h"
+
+namespace cw {
+namespace {
+
+void SetLinearClamp() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+bool GlRenderer::InitPost(std::string* log) {
+  brightProgram_ = GlProgram::Build("", gl::kFullscreenVertex, "", gl::kBrightFragment, log);
+  if (brightProgram_) {
+    blurProgram_ = GlProgram::Build("", gl::kFullscreenVertex, "", gl::kBlurFragment, log);
+  }
+  if (blurProgram_) {
+    resolveProgram_ = GlProgram::Build("", gl::kFullscreenVertex, gl::kColorFunctions,
+                                       gl::WithoutVersion(gl::kResolveFragment), log);
+  }
+  if (!resolveProgram_) return false;
+  glUseProgram(resolveProgram_->id());
+  glUniform1i(resolveProgram_->Location("u_Scene"), 0);
+  glUniform1i(resolveProgram_->Location("u_Bloom0"), 1);
+  glUniform1i(resolveProgram_->Location("u_Bloom1"), 2);
+  glUniform1i(resolveProgram_->Location("u_Bloom2"), 3);
+  glUseProgram(0);
+  return true;
+}
+
+void GlRenderer::ReleasePost() {
+  Release(scene_);
+  for (ColorBuffer& b : bloom_) Release(b);
+  brightProgram_.reset();
+  blurProgram_.reset();
+  resolveProgram_.reset();
+}
+
+void GlRenderer::Release(ColorBuffer& buffer) {
+  glDeleteFramebuffers(1, &buffer.fbo);
+  glDeleteTextures(1, &buffer.texture);
+  buffer = ColorBuffer{};
+}
+
+void GlRenderer::Release(SceneBuffer& buffer) {
+  glDeleteFramebuffers(1, &buffer.fbo);
+  glDeleteTextures(1, &buffer.color);
+  glDeleteRenderbuffers(1, &buffer.depth);
+  glDeleteFramebuffers(1, &buffer.msFbo);
+  glDeleteRenderbuffers(1, &buffer.msColor);
+  glDeleteRenderbuffers(1, &buffer.msDepth);
+  buffer = SceneBuffer{};
+  std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
+}
+
+void GlRenderer::EnsureColorBuffer(ColorBuffer& buffer, int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (buffer.fbo != 0 && buffer.width == width && buffer.height == height) return;
+  Release(buffer);
+  buffer.width = width;
+  buffer.height = height;
+  glGenTextures(1, &buffer.texture);
+  glBindTexture(GL_TEXTURE_2D, buffer.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R11F_G11F_B10F, width, height, 0, GL_RGB, GL_FLOAT, nullptr);
+  SetLinearClamp();
+  glGenFramebuffers(1, &buffer.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, buffer.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffer.texture, 0);
+}
+
+GLuint GlRenderer::SceneFramebuffer(const RenderFeatures& features) {
+  const int samples = std::clamp(features.msaaSamples, 0, 8);
+  SceneBuffer& s = scene_;
+  if (s.fbo == 0 || s.width != screenWidth_ || s.height != screenHeight_ || s.samples != samples) {
+    Release(s);
+    s.width = screenWidth_;
+    s.height = screenHeight_;
+    s.samples = samples;
+    glGenTextures(1, &s.color);
+    glBindTexture(GL_TEXTURE_2D, s.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, s.width, s.height, 0, GL_RGBA, GL_HALF_FLOAT,
+                 nullptr);
+    SetLinearClamp();
+    glGenFramebuffers(1, &s.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.color, 0);
+    if (samples == 0) {
+      glGenRenderbuffers(1, &s.depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, s.depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, s.width, s.height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                s.depth);
+    } else {
+      glGenRenderbuffers(1, &s.msColor);
+      glBindRenderbuffer(GL_RENDERBUFFER, s.msColor);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA16F, s.width, s.height);
+      glGenRenderbuffers(1, &s.msDepth);
+      glBindRenderbuffer(GL_RENDERBUFFER, s.msDepth);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, s.width,
+                                       s.height);
+      glGenFramebuffers(1, &s.msFbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, s.msFbo);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.msColor);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                s.msDepth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      Debug::LogError("GlBackend: the scene buffer cannot be drawn into");
+    }
+    std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
+  }
+  const GLuint fbo = s.samples > 0 ? s.msFbo : s.fbo;
+  if (!sceneDirty_) {
+    // The first pass of the frame: the screen starts black.
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    sceneDirty_ = true;
+  }
+  return fbo;
+}
+
+void GlRenderer::DrawFullscreen() {
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::Bloom() {
+  const int w = scene_.width, h = scene_.height;
+  for (int level = 0; level < 3; ++level) {
+    const int divisor = 4 << level;
+    EnsureColorBuffer(bloom_[level * 2], w / divisor, h / divisor);
+    EnsureColorBuffer(bloom_[level * 2 + 1], w / divisor, h / divisor);
+  }
+  std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
+  GlProgram& bright = *brightProgram_;
+  glUseProgram(bright.id());
+  glUniform1i(bright.Location("u_Source"), 0);
+  glUniform1f(bright.Location("u_Threshold"), sceneSettings_.bloomThreshold);
+  glUniform1f(bright.Location("u_Exposure"), sceneSettings_.exposure);
+  glActiveTexture(GL_TEXTURE0);
+  for (int level = 0; level < 3; ++level) {
+    ColorBuffer& out = bloom_[level * 2];
+    // Level 0 reads the scene (4x larger), the others the level above (2x larger, whose texel
+    // offsets of half a source texel still average 2x2 blocks).
+    const bool first = level == 0;
+    const int sourceW = first ? w : bloom_[(level - 1) * 2].width;
+    const int sourceH = first ? h : bloom_[(level - 1) * 2].height;
+    const float reach = first ? 1.0f : 0.5f;
+    glUniform1i(bright.Location("u_Bright"), first ? 1 : 0);
+    glUniform2f(bright.Location("u_SourceTexel"), reach / static_cast<float>(sourceW),
+                reach / static_cast<float>(sourceH));
+    glBindTexture(GL_TEXTURE_2D, first ? scene_.color : bloom_[(level - 1) * 2].texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
+    glViewport(0, 0, out.width, out.height);
+    DrawFullscreen();
+  }
+  GlProgram& blur = *blurProgram_;
+  glUseProgram(blur.id());
+  glUniform1i(blur.Location("u_Source"), 0);
+  const GLint step = blur.Location("u_Step");
+  for (int level = 0; level < 3; ++level) {
+    ColorBuffer& a = bloom_[level * 2];
+    ColorBuffer& b = bloom_[level * 2 + 1];
+    glViewport(0, 0, a.width, a.height);
+    glUniform2f(step, 1.0f / static_cast<float>(a.width), 0.0f);
+    glBindTexture(GL_TEXTURE_2D, a.texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+    DrawFullscreen();
+    glUniform2f(step, 0.0f, 1.0f / static_cast<float>(a.height));
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, a.fbo);
+    DrawFullscreen();
+  }
+}
+
+void GlRenderer::ResolveScene() {
+  if (!sceneDirty_) return;
+  sceneDirty_ = false;
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  if (scene_.samples > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_.fbo);
+    glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, scene_.width, scene_.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  const bool bloom = sceneFeatures_.bloom && sceneSettings_.bloomIntensity > 0.0f;
+  if (bloom) Bloom();
+
+  GlProgram& p = *resolveProgram_;
+  glUseProgram(p.id());
+  glUniform2f(p.Location("u_Texel"), 1.0f / static_cast<float>(scene_.width),
+              1.0f / static_cast<float>(scene_.height));
+  glUniform1f(p.Location("u_Exposure"), sceneSettings_.exposure);
+  glUniform1i(p.Location("u_ToneMap"), sceneSettings_.toneMapping == ToneMapping::Filmic ? 1 : 0);
+  glUniform1f(p.Location("u_BloomIntensity"), bloom ? sceneSettings_.bloomIntensity : 0.0f);
+  glUniform1i(p.Location("u_Fxaa"), sceneFeatures_.fxaa ? 1 : 0);
+  std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
+  for (int i = 0; i < 4; ++i) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+    GLuint texture = scene_.color;
+    if (i > 0) texture = bloom ? bloom_[static_cast<std::size_t>(i - 1) * 2].texture : scene_.color;
+    glBindTexture(GL_TEXTURE_2D, texture);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenWidth_, screenHeight_);
+  DrawFullscreen();
+  std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
+  glDepthMask(GL_TRUE);
+  stateValid_ = false;
+  currentProgram_ = nullptr;
+}
+
+}  // namespace cw

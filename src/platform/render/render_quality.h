@@ -1,0 +1,41 @@
+#pragma once
+// Quality levels: which of the costly drawing features are on. The level is the player's (or
+// the command line's) choice for the whole process and is stored as a setting; each feature
+// can also be switched on its own (tests and the benchmark do).
+
+#include <optional>
+#include <string_view>
+
+namespace cw {
+
+enum class QualityLevel { Low, Medium, High };
+
+struct RenderFeatures {
+  bool shadows = true;
+  int shadowMapSize = 1024;  // texels per side
+  int shadowTaps = 4;        // 1: one filtered tap (hard edge), 4 or 9: softer
+  bool bloom = true;
+  int msaaSamples = 0;  // 0: no multisampling on the screen and on photos
+  bool fxaa = false;    // edge smoothing in the resolve pass
+};
+
+class RenderQuality {
+ public:
+  // The setting's key and its stored values ("low", "medium", "high").
+  static constexpr const char* kSettingKey = "render.quality";
+
+  static RenderFeatures FeaturesFor(QualityLevel level);
+  static std::optional<QualityLevel> Parse(std::string_view name);
+  static const char* Name(QualityLevel level);
+
+  static QualityLevel level();
+  // Sets the level and its features; `store` writes it to the settings as well.
+  static void SetLevel(QualityLevel level, bool store = false);
+  // The stored level (Medium when none is stored or it cannot be read), applied.
+  static void LoadStored();
+
+  static const RenderFeatures& features();
+  static void SetFeatures(const RenderFeatures& features);
+};
+
+}  // namespace cw
