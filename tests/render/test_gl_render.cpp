@@ -433,8 +433,8 @@ TEST_F(GlRenderTest, FilmicToneMapKeepsAuthoredColoursAndRollsOffHighlights) {
   auto m = Flat(Color(0.5f, 0.5f, 0.5f));
   Draw("Quad", Quad(3.0f), m, Vec3(0));
   RenderSettings::SetToneMapping(ToneMapping::Filmic);
-  // A middle colour shows as authored (within the curve's small toe offset).
-  ExpectColor(Frame(), 32, 32, Color(0.5f, 0.5f, 0.5f), 0.03f);
+  // A middle colour shows as authored.
+  ExpectColor(Frame(), 32, 32, Color(0.5f, 0.5f, 0.5f));
 
   // Light above white: clipped without the tone map, rolled off (as the CPU curve says) with it.
   m->SetColor(Color::white());

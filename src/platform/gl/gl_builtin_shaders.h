@@ -97,11 +97,8 @@ vec3 EncodeSrgb(vec3 c) {
   return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
 }
 vec3 ToneMap(vec3 c) {
-  const float start = 0.8 - 0.04;
+  const float start = 0.8;
   const float desaturation = 0.15;
-  float x = min(c.r, min(c.g, c.b));
-  float offset = x < 0.08 ? x - 6.25 * x * x : 0.04;
-  c -= offset;
   float peak = max(c.r, max(c.g, c.b));
   if (peak < start) return c;
   float d = 1.0 - start;

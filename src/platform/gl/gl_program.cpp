@@ -248,10 +248,7 @@ vec3 cw_Lighting(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float met
 }
 
 vec3 cw_ToneMap(vec3 c) {
-  const float start = 0.8 - 0.04;
-  float x = min(c.r, min(c.g, c.b));
-  float offset = x < 0.08 ? x - 6.25 * x * x : 0.04;
-  c -= offset;
+  const float start = 0.8;
   float peak = max(c.r, max(c.g, c.b));
   if (peak < start) return c;
   float d = 1.0 - start;

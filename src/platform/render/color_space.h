@@ -27,16 +27,14 @@ inline Color LinearToSrgb(Color c) {
   return {LinearToSrgb(c.r), LinearToSrgb(c.g), LinearToSrgb(c.b), c.a};
 }
 
-// The filmic curve of the resolve pass (linear in, linear out, 0..1). Its toe and middle are
-// nearly the identity, so an unlit colour shows as authored; from 0.76 up the shoulder rolls
+// The filmic curve of the resolve pass (linear in, linear out, 0..1). Up to 0.8 it is the
+// identity, so an unlit colour shows as authored; from there the shoulder rolls
 // highlights off towards white and takes some saturation with them, the way film does,
 // instead of clipping each channel.
 inline Color FilmicToneMap(Color c) {
-  constexpr float kStart = 0.8f - 0.04f;
+  constexpr float kStart = 0.8f;
   constexpr float kDesaturation = 0.15f;
-  const float x = std::min({c.r, c.g, c.b});
-  const float offset = x < 0.08f ? x - 6.25f * x * x : 0.04f;
-  Color out{c.r - offset, c.g - offset, c.b - offset, c.a};
+  const Color out = c;
   const float peak = std::max({out.r, out.g, out.b});
   if (peak < kStart) return out;
   const float d = 1.0f - kStart;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace cw {
 namespace {
@@ -21,31 +22,101 @@ LightBasis BasisFor(Vec3 direction) {
   return b;
 }
 
-// The camera frustum's box, its far end pulled in to maxDistance.
-Bounds FrustumBox(const Mat4& viewProjection, float maxDistance) {
+using Planes = std::vector<Vec4>;  // dot(xyz, p) + w >= 0 inside
+
+// The camera frustum's corners, its far end pulled in to maxDistance (near 4, then far 4).
+std::array<Vec3, 8> FrustumCorners(const Mat4& viewProjection, float maxDistance) {
   const Mat4 inverse = glm::inverse(viewProjection);
   auto corner = [&inverse](float x, float y, float z) {
     const Vec4 p = inverse * Vec4(x, y, z, 1.0f);
     return Vec3(p) / p.w;
   };
-  Bounds box;
-  bool first = true;
-  for (float x : {-1.0f, 1.0f}) {
-    for (float y : {-1.0f, 1.0f}) {
+  std::array<Vec3, 8> out{};
+  int i = 0;
+  for (float y : {-1.0f, 1.0f}) {
+    for (float x : {-1.0f, 1.0f}) {
       const Vec3 nearPoint = corner(x, y, -1.0f);
       Vec3 farPoint = corner(x, y, 1.0f);
       const Vec3 along = farPoint - nearPoint;
       const float length = glm::length(along);
       if (length > maxDistance) farPoint = nearPoint + along * (maxDistance / length);
-      if (first) {
-        box = Bounds::FromMinMax(nearPoint, nearPoint);
-        first = false;
-      }
-      box.Encapsulate(nearPoint);
-      box.Encapsulate(farPoint);
+      out[static_cast<std::size_t>(i)] = nearPoint;
+      out[static_cast<std::size_t>(i + 4)] = farPoint;
+      ++i;
     }
   }
-  return box;
+  return out;
+}
+
+// Planes of a convex hexahedron given as near 4 + far 4 corners (x then y order), inside
+// found from its centre.
+Planes HexPlanes(const std::array<Vec3, 8>& c) {
+  Vec3 centre(0.0f);
+  for (const Vec3& p : c) centre += p / 8.0f;
+  const int faces[6][3] = {{0, 1, 2}, {4, 6, 5}, {0, 4, 1}, {2, 3, 6}, {0, 2, 4}, {1, 5, 3}};
+  Planes planes;
+  for (const auto& f : faces) {
+    Vec3 n = glm::cross(c[f[1]] - c[f[0]], c[f[2]] - c[f[0]]);
+    const float len = glm::length(n);
+    if (len < 1e-12f) continue;
+    n /= len;
+    float d = -glm::dot(n, c[f[0]]);
+    if (glm::dot(n, centre) + d < 0.0f) {
+      n = -n;
+      d = -d;
+    }
+    planes.emplace_back(n, d);
+  }
+  return planes;
+}
+
+std::array<Vec3, 8> BoxCorners(const Bounds& b) {
+  const Vec3 mn = b.min(), mx = b.max();
+  std::array<Vec3, 8> out{};
+  for (int i = 0; i < 8; ++i) {
+    out[static_cast<std::size_t>(i)] =
+        Vec3((i & 1) != 0 ? mx.x : mn.x, (i & 2) != 0 ? mx.y : mn.y, (i & 4) != 0 ? mx.z : mn.z);
+  }
+  // Near 4 (z min) then far 4 (z max), each in x then y order: the HexPlanes layout.
+  return out;
+}
+
+// Clips segment a-b to the planes; adds what is left to `points`.
+void ClipSegment(Vec3 a, Vec3 b, const Planes& planes, std::vector<Vec3>& points) {
+  float t0 = 0.0f, t1 = 1.0f;
+  const Vec3 d = b - a;
+  for (const Vec4& p : planes) {
+    const Vec3 n(p);
+    const float da = glm::dot(n, a) + p.w;
+    const float dd = glm::dot(n, d);
+    if (std::abs(dd) < 1e-12f) {
+      if (da < 0.0f) return;
+      continue;
+    }
+    const float t = -da / dd;
+    if (dd > 0.0f) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return;
+  }
+  points.push_back(a + d * t0);
+  points.push_back(a + d * t1);
+}
+
+// The corners of the part of the frustum inside the box: its edges clipped by the other.
+std::vector<Vec3> Overlap(const std::array<Vec3, 8>& frustum, const std::array<Vec3, 8>& box) {
+  static constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                        {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  const Planes frustumPlanes = HexPlanes(frustum);
+  const Planes boxPlanes = HexPlanes(box);
+  std::vector<Vec3> points;
+  for (const auto& e : kEdges) {
+    ClipSegment(frustum[e[0]], frustum[e[1]], boxPlanes, points);
+    ClipSegment(box[e[0]], box[e[1]], frustumPlanes, points);
+  }
+  return points;
 }
 
 void LightSpaceRange(const LightBasis& basis, const Bounds& b, Vec3& lo, Vec3& hi) {
@@ -66,15 +137,21 @@ void LightSpaceRange(const LightBasis& basis, const Bounds& b, Vec3& lo, Vec3& h
 bool FitShadow(const ShadowFitInput& in, std::vector<DrawItem>& candidates, PassShadow& out) {
   out.casters.clear();
   if (!in.anyReceiver || glm::length(in.lightDirection) < 1e-6f) return false;
-  const Bounds frustum = FrustumBox(in.cameraViewProjection, in.maxDistance);
-  const Vec3 lo = glm::max(frustum.min(), in.receivers.min());
-  const Vec3 hi = glm::min(frustum.max(), in.receivers.max());
-  if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return false;
-  const Bounds fit = Bounds::FromMinMax(lo, hi);
+  // A flat receiver (a floor) still needs a box with some height for the clipping.
+  Bounds receivers = in.receivers;
+  receivers.extents = glm::max(receivers.extents, Vec3(1e-3f));
+  const std::vector<Vec3> seen =
+      Overlap(FrustumCorners(in.cameraViewProjection, in.maxDistance), BoxCorners(receivers));
+  if (seen.empty()) return false;
 
   const LightBasis basis = BasisFor(in.lightDirection);
-  Vec3 mapLo, mapHi;
-  LightSpaceRange(basis, fit, mapLo, mapHi);
+  Vec3 mapLo(std::numeric_limits<float>::max());
+  Vec3 mapHi(-std::numeric_limits<float>::max());
+  for (const Vec3& p : seen) {
+    const Vec3 l = basis.ToLight(p);
+    mapLo = glm::min(mapLo, l);
+    mapHi = glm::max(mapHi, l);
+  }
   // A little room at the sides so filtering at the border reads inside the map.
   const float margin = 0.02f * std::max(mapHi.x - mapLo.x, mapHi.y - mapLo.y) + 1e-3f;
   mapLo.x -= margin, mapLo.y -= margin;
