@@ -114,6 +114,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
       clock = std::make_unique<RealClock>();
     }
     World world(EngineServices(), std::move(clock));
+    RenderBackend* output = backend.get();
     world.GetService<RenderSystem>().SetBackend(std::move(backend));
     SceneManager::LoadScene(firstScene);
 
@@ -124,6 +125,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
       if (!screenshot && o.frames && i >= *o.frames) break;
       window->PumpEvents();
       if (window->closeRequested() || !KeepRunning()) break;
+      output->SetOutput(window->viewport(), window->drawableWidth(), window->drawableHeight());
       world.Step();
       if (screenshot && i + 1 == screenshotFrames) {
         const CapturedImage image = RenderCapture::CaptureScreen();

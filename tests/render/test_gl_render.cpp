@@ -55,6 +55,7 @@ class GlRenderTest : public test::WorldTest {
     options.height = kSize;
     options.visible = false;
     options.resizable = false;
+    options.aspect = 0.0f;  // square pictures
     std::string error;
     window_ = SdlWindow::Create(options, &error);
     if (!window_) GTEST_SKIP() << "no window for OpenGL: " << error;
@@ -503,6 +504,100 @@ TEST_F(GlRenderTest, MainDirectionalLightCastsShadowsOnReceivers) {
   floor.receiveShadows = true;
   RenderQuality::SetLevel(QualityLevel::Low);
   EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f) << "low quality draws no shadows";
+}
+
+// A portrait game on windows of other shapes: a wide window shows a centred 9:16 screen (the
+// pointer mapped into it), a tall one the whole window; neither stretches the picture.
+class GlPortraitTest : public test::WorldTest {
+ protected:
+  // A window of that size (in place of the last one) with its own backend; false, with the
+  // reason, without OpenGL.
+  bool Open(int width, int height, std::string* error) {
+    TearDown();
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.visible = false;
+    window_ = SdlWindow::Create(options, error);
+    if (!window_) return false;
+    auto backend = GlBackend::Create(error);
+    if (!backend) return false;
+    gl_ = backend.get();
+    world().GetService<RenderSystem>().SetBackend(std::move(backend));
+    return true;
+  }
+
+  void SetUp() override {
+    std::string error;
+    if (!Open(128, 64, &error)) GTEST_SKIP() << "no OpenGL window: " << error;
+    RenderSettings::SetToneMapping(ToneMapping::None);
+    GameObject& go = GameObject::Create("Camera");
+    go.transform().SetPosition(Vec3(0, 0, -3));
+    Camera& camera = go.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color::black();
+    GameObject& ball = GameObject::Create("Ball");
+    ball.AddComponent<MeshFilter>().SetSharedMesh(meshes::Sphere(0.5f, 32, 24));
+    auto white = Material::Create("Unlit");
+    ball.AddComponent<MeshRenderer>().SetSharedMaterial(white);
+  }
+  void TearDown() override {
+    if (gl_ != nullptr) world().GetService<RenderSystem>().SetBackend(nullptr);
+    gl_ = nullptr;
+    window_.reset();
+  }
+
+  // The screen as drawn, after telling the backend where it sits on the window.
+  CapturedImage Draw() {
+    gl_->SetOutput(window_->viewport(), window_->drawableWidth(), window_->drawableHeight());
+    Frames(1);
+    return RenderCapture::CaptureScreen();
+  }
+  // Lit pixels across the middle row and down the middle column.
+  static std::pair<int, int> BallSize(const CapturedImage& image) {
+    int across = 0, down = 0;
+    for (int x = 0; x < image.width; ++x) across += image.GetPixel(x, image.height / 2).r > 0.5f;
+    for (int y = 0; y < image.height; ++y) down += image.GetPixel(image.width / 2, y).r > 0.5f;
+    return {across, down};
+  }
+
+  std::unique_ptr<SdlWindow> window_;
+  GlBackend* gl_ = nullptr;
+};
+
+TEST_F(GlPortraitTest, WideWindowsPillarboxAndTallOnesShowMoreWithoutStretching) {
+  if (window_->drawableWidth() != 128) GTEST_SKIP() << "a scaled (high-DPI) drawable";
+  const ScreenRect v = window_->viewport();
+  EXPECT_EQ(v.width, 36);
+  EXPECT_EQ(v.height, 64);
+  EXPECT_EQ(v.x, 46);
+  EXPECT_EQ(Input::screenWidth(), 36);
+  const CapturedImage wide = Draw();
+  ASSERT_EQ(wide.width, 36);
+  ASSERT_EQ(wide.height, 64);
+  const auto [across, down] = BallSize(wide);
+  EXPECT_GT(across, 5);
+  EXPECT_NEAR(across, down, 2) << "round, not squeezed";
+
+  // The pointer lands where it looks: the window's middle is the screen's middle.
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 64;
+  motion.motion.y = 32;
+  window_->HandleEvent(motion);
+  InputInjector::BeginFrame();
+  EXPECT_TRUE(VecEquals(Input::mousePosition(), Vec3(18, 32, 0)));
+
+  std::string error;
+  ASSERT_TRUE(Open(64, 160, &error)) << error;
+  EXPECT_EQ(window_->viewport().x, 0);
+  EXPECT_EQ(Input::screenWidth(), 64);
+  const CapturedImage tall = Draw();
+  ASSERT_EQ(tall.width, 64);
+  ASSERT_EQ(tall.height, 160);
+  const auto [tallAcross, tallDown] = BallSize(tall);
+  EXPECT_NEAR(tallAcross, tallDown, 2);
+  EXPECT_NEAR(tallDown, down * 160 / 64, 3) << "the same vertical field of view, taller";
 }
 
 }  // namespace

@@ -148,9 +148,12 @@ TEST_F(SdlWindowTest, ResizeAndClose) {
   resized.type = SDL_WINDOWEVENT;
   resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
   Send(resized);
-  EXPECT_EQ(window_->drawableWidth(), Screen::width());
-  EXPECT_GE(Screen::width(), 150);
-  EXPECT_GE(Screen::height(), 120);
+  // Wider than portrait: the game's screen is a centred 9:16 part of the window.
+  EXPECT_GE(window_->drawableWidth(), 150);
+  EXPECT_EQ(Screen::height(), window_->drawableHeight());
+  EXPECT_EQ(Screen::width(),
+            static_cast<int>(std::lround(Screen::height() * 9.0f / 16.0f)));
+  EXPECT_EQ(window_->viewport().x, (window_->drawableWidth() - Screen::width()) / 2);
   EXPECT_LT(Screen::height(), 200);
 
   EXPECT_FALSE(window_->closeRequested());

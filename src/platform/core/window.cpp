@@ -1,8 +1,22 @@
 #include "platform/core/window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace cw {
+
+ScreenRect FitViewport(int width, int height, float aspect) {
+  ScreenRect r;
+  r.width = std::max(1, width);
+  r.height = std::max(1, height);
+  if (aspect > 0.0f && static_cast<float>(r.width) > static_cast<float>(r.height) * aspect) {
+    const int fitted = std::max(1, static_cast<int>(std::lround(r.height * aspect)));
+    r.x = (r.width - fitted) / 2;
+    r.width = fitted;
+  }
+  return r;
+}
 
 void FramePacer::Wait(int fps) {
   using Clock = std::chrono::steady_clock;

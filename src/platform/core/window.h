@@ -10,12 +10,29 @@
 
 namespace cw {
 
+// The game is portrait: width / height of the picture it draws at most.
+inline constexpr float kPortraitAspect = 9.0f / 16.0f;
+
+// A rectangle of a drawable surface in pixels, origin bottom-left.
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 1;
+  int height = 1;
+};
+
+// The part of a width x height surface the game draws into: a centred rectangle of `aspect`
+// (width / height) when the surface is wider than that (the sides show a backdrop), the whole
+// surface otherwise (a taller surface shows more of the world). aspect <= 0: the whole surface.
+ScreenRect FitViewport(int width, int height, float aspect);
+
 struct WindowOptions {
   std::string title = "Candlewright";
   int width = 540;  // window size in screen points; the drawable may be larger on high-DPI
   int height = 960;
   bool resizable = true;
-  bool visible = true;  // hidden windows still draw (screenshots)
+  bool visible = true;             // hidden windows still draw (screenshots)
+  float aspect = kPortraitAspect;  // see FitViewport; 0 uses the whole window
 };
 
 class Window {
@@ -31,6 +48,9 @@ class Window {
   // Size of the drawable surface in pixels.
   virtual int drawableWidth() const = 0;
   virtual int drawableHeight() const = 0;
+  // Where in the drawable the game's screen is (FitViewport); its size is the screen size
+  // the game sees, and pointer positions are relative to its bottom-left corner.
+  virtual ScreenRect viewport() const = 0;
   virtual void SetTitle(std::string_view title) = 0;
 };
 

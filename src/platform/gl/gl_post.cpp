@@ -219,7 +219,7 @@ void GlRenderer::ResolveScene() {
   }
   glActiveTexture(GL_TEXTURE0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenWidth_, screenHeight_);
+  glViewport(output_.x, output_.y, screenWidth_, screenHeight_);
   DrawFullscreen();
   std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
   glDepthMask(GL_TRUE);

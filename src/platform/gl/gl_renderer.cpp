@@ -22,6 +22,9 @@ constexpr std::uint64_t kGarbageInterval = 120;
 
 static_assert(kMaxLightsPerDraw == 6, "CW_MAX_LIGHTS in the shader prelude and GlProgram::lights");
 
+// The window beside a portrait screen (sRGB as shown).
+constexpr Color kBackdrop{0.11f, 0.085f, 0.095f, 1.0f};
+
 // A frame that is not done after this long is not waited for any more (nanoseconds).
 constexpr GLuint64 kFenceTimeout = 1'000'000'000;
 
@@ -121,17 +124,36 @@ GlRenderer::~GlRenderer() {
 
 // --- drawing -----------------------------------------------------------------------------------
 
+void GlRenderer::SetOutput(const ScreenRect& viewport, int surfaceWidth, int surfaceHeight) {
+  output_ = viewport;
+  surfaceWidth_ = std::max(0, surfaceWidth);
+  surfaceHeight_ = std::max(0, surfaceHeight);
+}
+
 void GlRenderer::BeginFrame(int screenWidth, int screenHeight) {
   ++frame_;
   screenWidth_ = std::max(1, screenWidth);
   screenHeight_ = std::max(1, screenHeight);
+  if (surfaceWidth_ == 0 || surfaceHeight_ == 0) output_ = ScreenRect{};
+  output_.width = screenWidth_;
+  output_.height = screenHeight_;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenWidth_, screenHeight_);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
+  const bool pillarbox = surfaceWidth_ > screenWidth_ || surfaceHeight_ > screenHeight_;
+  if (pillarbox) {
+    // The sides of a portrait screen on a wide window: a dim warm backdrop.
+    glViewport(0, 0, surfaceWidth_, surfaceHeight_);
+    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(output_.x, output_.y, output_.width, output_.height);
+  }
+  glViewport(output_.x, output_.y, output_.width, output_.height);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   sceneDirty_ = false;
 }
 
@@ -152,6 +174,8 @@ void GlRenderer::EndFrame() {
 bool GlRenderer::ReadPixels(const RenderTexture* target, CapturedImage& out) {
   int w = screenWidth_;
   int h = screenHeight_;
+  int x = 0;
+  int y = 0;
   if (target == nullptr) ResolveScene();
   if (target != nullptr) {
     GpuTarget* t = FindTarget(*target);
@@ -175,6 +199,8 @@ bool GlRenderer::ReadPixels(const RenderTexture* target, CapturedImage& out) {
   } else {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
+    x = output_.x;
+    y = output_.y;
   }
   while (glGetError() != GL_NO_ERROR) {
   }
@@ -182,7 +208,7 @@ bool GlRenderer::ReadPixels(const RenderTexture* target, CapturedImage& out) {
   out.height = h;
   out.rgba.resize(static_cast<std::size_t>(w) * h * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+  glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   // OpenGL reads bottom-up.
   FlipRows(out.rgba, w, h);

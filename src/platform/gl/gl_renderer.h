@@ -35,6 +35,7 @@ class GlRenderer final : public GlBackend {
   bool Init(std::string* error);
 
   std::string_view name() const override { return "opengl"; }
+  void SetOutput(const ScreenRect& viewport, int surfaceWidth, int surfaceHeight) override;
   void BeginFrame(int screenWidth, int screenHeight) override;
   void UploadMesh(const std::shared_ptr<const Mesh>& mesh) override;
   void UploadTexture(const std::shared_ptr<Texture2D>& texture) override;
@@ -124,6 +125,10 @@ class GlRenderer final : public GlBackend {
   std::string description_;
   int screenWidth_ = 1;
   int screenHeight_ = 1;
+  // The screen's place on the window surface; a surface size of 0 means the screen is all of it.
+  ScreenRect output_;
+  int surfaceWidth_ = 0;
+  int surfaceHeight_ = 0;
   std::uint64_t passSerial_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t registryVersion_ = 0;

@@ -37,7 +37,7 @@ void GlRenderer::DrawUi(const UiDrawList& list, int screenWidth, int screenHeigh
   if (indices.empty()) return;
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenWidth, screenHeight);
+  glViewport(output_.x, output_.y, screenWidth, screenHeight);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -73,7 +73,7 @@ void GlRenderer::DrawUi(const UiDrawList& list, int screenWidth, int screenHeigh
       const int x1 = static_cast<int>(std::ceil(batch.clip.x + batch.clip.z));
       const int y1 = static_cast<int>(std::ceil(batch.clip.y + batch.clip.w));
       glEnable(GL_SCISSOR_TEST);
-      glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+      glScissor(output_.x + x0, output_.y + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }

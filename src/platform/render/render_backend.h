@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/bounds.h"
+#include "platform/core/window.h"
 #include "platform/mesh/mesh.h"
 #include "platform/render/clear_flags.h"
 #include "platform/render/light.h"
@@ -95,6 +96,11 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
   virtual std::string_view name() const = 0;
 
+  // Where the game's screen sits on the window's surface (a portrait screen on a wider window
+  // is centred, with a backdrop at the sides). Until called, the screen is the whole surface.
+  virtual void SetOutput(const ScreenRect& viewport, int surfaceWidth, int surfaceHeight) {
+    (void)viewport, (void)surfaceWidth, (void)surfaceHeight;
+  }
   // Start of a frame: the screen (width x height pixels) is cleared to black.
   virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
   // Makes the GPU copy of a mesh or texture current (only when its version changed). DrawPass

@@ -45,6 +45,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
     return fail(std::string("cannot start SDL video: ") + SDL_GetError());
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
+  w->aspect_ = options.aspect;
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -98,13 +99,15 @@ void SdlWindow::RefreshSize() {
   windowWidth_ = std::max(1, windowWidth_);
   windowHeight_ = std::max(1, windowHeight_);
   if (drawableWidth_ <= 0 || drawableHeight_ <= 0) return;  // minimised: keep the last size
-  Screen::SetSize(drawableWidth_, drawableHeight_);
+  viewport_ = FitViewport(drawableWidth_, drawableHeight_, aspect_);
+  Screen::SetSize(viewport_.width, viewport_.height);
 }
 
 Vec2 SdlWindow::ToPixels(float x, float y) const {
   const float sx = static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_);
   const float sy = static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_);
-  return {x * sx, (static_cast<float>(windowHeight_) - y) * sy};
+  return {x * sx - static_cast<float>(viewport_.x),
+          (static_cast<float>(windowHeight_) - y) * sy - static_cast<float>(viewport_.y)};
 }
 
 int SdlWindow::FingerIndex(SDL_FingerID finger, bool create) {
@@ -182,8 +185,10 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      const Vec2 p(e.tfinger.x * static_cast<float>(drawableWidth_),
-                   (1.0f - e.tfinger.y) * static_cast<float>(drawableHeight_));
+      const Vec2 p(
+          e.tfinger.x * static_cast<float>(drawableWidth_) - static_cast<float>(viewport_.x),
+          (1.0f - e.tfinger.y) * static_cast<float>(drawableHeight_) -
+              static_cast<float>(viewport_.y));
       if (e.type == SDL_FINGERDOWN) {
         InputInjector::TouchBegin(FingerIndex(e.tfinger.fingerId, true), p);
       } else if (e.type == SDL_FINGERMOTION) {

@@ -29,6 +29,7 @@ class SdlWindow final : public Window {
   void Present() override;
   int drawableWidth() const override { return drawableWidth_; }
   int drawableHeight() const override { return drawableHeight_; }
+  ScreenRect viewport() const override { return viewport_; }
   void SetTitle(std::string_view title) override;
 
   // Handles one event (PumpEvents calls it for each; tests feed events directly).
@@ -39,7 +40,8 @@ class SdlWindow final : public Window {
  private:
   SdlWindow() = default;
   void RefreshSize();
-  // Window coordinates (points, origin top-left) to drawable pixels (origin bottom-left).
+  // Window coordinates (points, origin top-left) to pixels of the game's screen (origin at the
+  // viewport's bottom-left).
   Vec2 ToPixels(float x, float y) const;
   int FingerIndex(SDL_FingerID finger, bool create);
 
@@ -50,6 +52,8 @@ class SdlWindow final : public Window {
   int windowHeight_ = 1;
   int drawableWidth_ = 1;
   int drawableHeight_ = 1;
+  float aspect_ = kPortraitAspect;
+  ScreenRect viewport_;
   std::map<SDL_FingerID, int> fingers_;
 };
 
