@@ -2,7 +2,8 @@
 // the game's window size (540 x 960) on Mesa's software rasteriser (SDL_VIDEODRIVER=offscreen
 // unless set; LP_NUM_THREADS as set, 2 when unset). Each frame is the whole engine frame plus
 // glFinish, so the time is what the GPU needed too. Names: BM_Scene/<scene>/<quality>, and
-// BM_SceneAA/RenderCheck/medium/<none|fxaa|msaa4> for the cost of each kind of antialiasing.
+// BM_SceneFeature/<scene>/medium/<change> for the medium level with one feature changed
+// (no_aa, msaa4 instead of the edge filter, no_shadows, no_bloom).
 //
 //   LP_NUM_THREADS=2 ./build/release/bench/bench_scenes
 //   LP_NUM_THREADS=0 ./build/release/bench/bench_scenes --benchmark_filter=/low
@@ -27,8 +28,9 @@
 namespace cw {
 namespace {
 
-// `aa`: -1 the level's own antialiasing, 0 none, 1 the edge filter, 4 four samples.
-void BM_Scene(benchmark::State& state, std::string scene, QualityLevel level, int aa) {
+using Change = void (*)(RenderFeatures&);
+
+void BM_Scene(benchmark::State& state, std::string scene, QualityLevel level, Change change) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("LP_NUM_THREADS", "2", 0);
   InputInjector::Reset();
@@ -45,10 +47,9 @@ void BM_Scene(benchmark::State& state, std::string scene, QualityLevel level, in
   }
   NullAudioBackend::Install();
   RenderQuality::SetLevel(level);
-  if (aa >= 0) {
+  if (change != nullptr) {
     RenderFeatures features = RenderQuality::features();
-    features.fxaa = aa == 1;
-    features.msaaSamples = aa > 1 ? aa : 0;
+    change(features);
     RenderQuality::SetFeatures(features);
   }
   {
@@ -68,24 +69,30 @@ void BM_Scene(benchmark::State& state, std::string scene, QualityLevel level, in
   RenderQuality::SetLevel(QualityLevel::Medium);
 }
 
+// One feature of the medium level changed at a time.
+const std::pair<const char*, Change> kVariants[] = {
+    {"no_aa", [](RenderFeatures& f) { f.fxaa = false; }},
+    {"msaa4", [](RenderFeatures& f) { f.fxaa = false, f.msaaSamples = 4; }},
+    {"no_shadows", [](RenderFeatures& f) { f.shadows = false; }},
+    {"no_bloom", [](RenderFeatures& f) { f.bloom = false; }},
+};
+
 const bool kRegistered = [] {
   content::RegisterAll();
   for (const char* scene : {"Gallery", "Physics", "RenderCheck", "Workbench"}) {
     for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
       const std::string name = std::string("BM_Scene/") + scene + "/" + RenderQuality::Name(level);
-      benchmark::RegisterBenchmark(name.c_str(), BM_Scene, std::string(scene), level, -1)
+      benchmark::RegisterBenchmark(name.c_str(), BM_Scene, std::string(scene), level, nullptr)
           ->Unit(benchmark::kMillisecond)
-          ->MinTime(1.0);
+          ->UseRealTime();
     }
-  }
-  // Antialiasing alone: the medium level with none, the edge filter, or four samples.
-  for (const auto& [label, aa] :
-       {std::pair{"none", 0}, std::pair{"fxaa", 1}, std::pair{"msaa4", 4}}) {
-    const std::string name = std::string("BM_SceneAA/RenderCheck/medium/") + label;
-    benchmark::RegisterBenchmark(name.c_str(), BM_Scene, std::string("RenderCheck"),
-                                 QualityLevel::Medium, aa)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.0);
+    for (const auto& [label, change] : kVariants) {
+      const std::string name = std::string("BM_SceneFeature/") + scene + "/medium/" + label;
+      benchmark::RegisterBenchmark(name.c_str(), BM_Scene, std::string(scene), QualityLevel::Medium,
+                                   change)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
   }
   return true;
 }();

@@ -30,8 +30,9 @@ TEST_F(RenderQualityTest, LevelsParseStoreAndSwitchTheirFeatures) {
 
   const RenderFeatures low = RenderQuality::FeaturesFor(QualityLevel::Low);
   const RenderFeatures high = RenderQuality::FeaturesFor(QualityLevel::High);
-  EXPECT_FALSE(low.shadows || low.bloom || low.fxaa || low.msaaSamples > 0);
-  EXPECT_TRUE(high.shadows && high.bloom);
+  EXPECT_FALSE(low.sceneBuffer || low.shadows || low.bloom || low.fxaa || low.msaaSamples > 0);
+  EXPECT_TRUE(high.sceneBuffer && high.shadows && high.bloom &&
+              (high.fxaa || high.msaaSamples > 0));
   EXPECT_GT(high.shadowMapSize, RenderQuality::FeaturesFor(QualityLevel::Medium).shadowMapSize);
 
   RenderQuality::SetLevel(QualityLevel::High, true);

@@ -465,7 +465,7 @@ TEST_F(GlRenderTest, BrightSurfacesGlowBeyondTheirEdges) {
   Draw("Flame", Quad(0.3f), hot, Vec3(0));
   // The quad covers about the middle 8 pixels; 12 pixels out is background.
   ExpectColor(Frame(), 32, 32 - 12, Color::black());
-  RenderSettings::SetBloom(0.9f, 1.0f);
+  RenderSettings::SetBloom(0.5f, 1.0f);
   const CapturedImage glowing = Frame();
   EXPECT_GT(glowing.GetPixel(32, 32 - 12).r, 0.05f) << "the glow spreads past the edge";
   EXPECT_LT(glowing.GetPixel(2, 2).r, glowing.GetPixel(32, 32 - 12).r) << "and fades further out";

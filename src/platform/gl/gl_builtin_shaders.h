@@ -45,6 +45,7 @@ in vec4 v_Far;
 in float v_NdcY;
 out vec4 o_Color;
 vec3 ToneMap(vec3 c);
+vec3 EncodeSrgb(vec3 c);
 void main() {
   vec3 c = u_Solid.rgb;
   if (u_Gradient != 0) {
@@ -59,6 +60,7 @@ void main() {
     c *= u_OutputParams.y;
     c = u_OutputParams.z > 0.5 ? ToneMap(c) : min(c, vec3(1.0));
   }
+  if (u_OutputParams.w > 0.5) c = EncodeSrgb(c);
   o_Color = vec4(c, 1.0);
 }
 )";
@@ -119,13 +121,12 @@ void main() {
 }
 )";
 
-// Glow, first step: the bright part of the scene (after exposure, with a soft knee), four
+// Glow, first step: the bright part of the (tone-mapped) scene, with a soft knee, from four
 // filtered taps that cover a 4x4 block of the source.
 inline constexpr const char* kBrightFragment = R"(#version 330 core
 uniform sampler2D u_Source;
 uniform vec2 u_SourceTexel;
 uniform float u_Threshold;
-uniform float u_Exposure;
 uniform int u_Bright;  // 0: a plain downsample (the lower levels)
 in vec2 v_UV;
 out vec4 o_Color;
@@ -135,9 +136,8 @@ void main() {
            texture(u_Source, v_UV + vec2(-t.x, t.y)).rgb + texture(u_Source, v_UV + vec2(t.x, t.y)).rgb;
   c *= 0.25;
   if (u_Bright != 0) {
-    c *= u_Exposure;
     float brightness = max(c.r, max(c.g, c.b));
-    float knee = u_Threshold * 0.5;
+    float knee = u_Threshold * 0.1;
     float soft = clamp(brightness - u_Threshold + knee, 0.0, 2.0 * knee);
     soft = soft * soft / (4.0 * knee + 1e-4);
     float contribution = max(soft, brightness - u_Threshold) / max(brightness, 1e-4);
@@ -163,63 +163,58 @@ void main() {
 }
 )";
 
-// The scene buffer to the screen: glow added, exposure, tone map, optional edge smoothing
-// (a small FXAA on the tone-mapped luma), sRGB out.
+// The scene buffer to the screen. The buffer holds tone-mapped light; sampled without sRGB
+// decoding it reads as the screen shows it (CW_ENCODE: decoded, so encode again). Variants by
+// define (the software rasteriser runs both sides of a branch): CW_FXAA smooths edges (a small
+// FXAA on the shown values), CW_BLOOM adds the glow (as light over the picture).
 inline constexpr const char* kResolveFragment = R"(#version 330 core
 uniform sampler2D u_Scene;
 uniform sampler2D u_Bloom0;
 uniform sampler2D u_Bloom1;
 uniform sampler2D u_Bloom2;
 uniform vec2 u_Texel;
-uniform float u_Exposure;
-uniform int u_ToneMap;
 uniform float u_BloomIntensity;
-uniform int u_Fxaa;
 in vec2 v_UV;
 out vec4 o_Color;
 vec3 EncodeSrgb(vec3 c);
-vec3 ToneMap(vec3 c);
-vec3 Display(vec3 c) {
-  c *= u_Exposure;
-  return u_ToneMap != 0 ? ToneMap(c) : min(c, vec3(1.0));
-}
+vec3 Sample(vec2 uv) { return texture(u_Scene, uv).rgb; }
+#ifdef CW_FXAA
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-vec3 Fxaa(vec2 uv) {
-  vec3 m = Display(texture(u_Scene, uv).rgb);
-  float lNW = Luma(Display(texture(u_Scene, uv + vec2(-1.0, -1.0) * u_Texel).rgb));
-  float lNE = Luma(Display(texture(u_Scene, uv + vec2(1.0, -1.0) * u_Texel).rgb));
-  float lSW = Luma(Display(texture(u_Scene, uv + vec2(-1.0, 1.0) * u_Texel).rgb));
-  float lSE = Luma(Display(texture(u_Scene, uv + vec2(1.0, 1.0) * u_Texel).rgb));
+vec3 Fxaa(vec2 uv, vec3 m) {
+  float lNW = Luma(Sample(uv + vec2(-1.0, -1.0) * u_Texel));
+  float lNE = Luma(Sample(uv + vec2(1.0, -1.0) * u_Texel));
+  float lSW = Luma(Sample(uv + vec2(-1.0, 1.0) * u_Texel));
+  float lSE = Luma(Sample(uv + vec2(1.0, 1.0) * u_Texel));
   float lM = Luma(m);
   float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
   float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
-  if (lMax - lMin < max(0.03, lMax * 0.125)) return m;
+  if (lMax - lMin < max(0.05, lMax * 0.125)) return m;
   vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
   float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
   float rcpMin = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
   dir = clamp(dir * rcpMin, vec2(-8.0), vec2(8.0)) * u_Texel;
-  vec3 a = 0.5 * (Display(texture(u_Scene, uv + dir * (1.0 / 3.0 - 0.5)).rgb) +
-                  Display(texture(u_Scene, uv + dir * (2.0 / 3.0 - 0.5)).rgb));
-  vec3 b = a * 0.5 + 0.25 * (Display(texture(u_Scene, uv - dir * 0.5).rgb) +
-                             Display(texture(u_Scene, uv + dir * 0.5).rgb));
+  vec3 a = 0.5 * (Sample(uv + dir * (1.0 / 3.0 - 0.5)) + Sample(uv + dir * (2.0 / 3.0 - 0.5)));
+  vec3 b = a * 0.5 + 0.25 * (Sample(uv - dir * 0.5) + Sample(uv + dir * 0.5));
   float lB = Luma(b);
   return (lB < lMin || lB > lMax) ? a : b;
 }
+#endif
 void main() {
-  vec3 c;
-  vec3 glow = vec3(0.0);
-  if (u_BloomIntensity > 0.0) {
-    glow = (texture(u_Bloom0, v_UV).rgb * 0.5 + texture(u_Bloom1, v_UV).rgb * 0.3 +
-            texture(u_Bloom2, v_UV).rgb * 0.2) * u_BloomIntensity;
-  }
-  if (u_Fxaa != 0) {
-    // The glow is smooth; it is added after the edge smoothing, in display terms.
-    c = Fxaa(v_UV);
-    if (u_BloomIntensity > 0.0) c = Display(texture(u_Scene, v_UV).rgb + glow / max(u_Exposure, 1e-4)) - Display(texture(u_Scene, v_UV).rgb) + c;
-  } else {
-    c = Display(texture(u_Scene, v_UV).rgb + glow / max(u_Exposure, 1e-4));
-  }
-  o_Color = vec4(EncodeSrgb(c), 1.0);
+  vec3 c = Sample(v_UV);
+#ifdef CW_FXAA
+  c = Fxaa(v_UV, c);
+#endif
+#ifdef CW_ENCODE
+  c = EncodeSrgb(c);
+#endif
+#ifdef CW_BLOOM
+  vec3 glow = (texture(u_Bloom0, v_UV).rgb * 0.5 + texture(u_Bloom1, v_UV).rgb * 0.3 +
+               texture(u_Bloom2, v_UV).rgb * 0.2) * u_BloomIntensity;
+  // The glow is linear light and the picture is as shown: sqrt is close enough to the sRGB
+  // curve for a soft glow, at a fraction of its cost.
+  c += sqrt(glow) * (1.0 - c);
+#endif
+  o_Color = vec4(c, 1.0);
 }
 )";
 

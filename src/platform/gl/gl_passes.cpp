@@ -13,12 +13,17 @@ void SetColor(GLint location, Color c) {
   glUniform4f(location, l.r, l.g, l.b, l.a);
 }
 
-// What cw_OutputParams and the sky's u_OutputParams hold: render textures tone map in the
-// shader, the screen's scene buffer keeps linear light for the resolve pass.
+// Drawing straight to the screen (no scene buffer): each draw tone maps and encodes sRGB.
+bool Direct(const CameraPass& pass) {
+  return pass.target == nullptr && !pass.features.sceneBuffer;
+}
+
+// What cw_OutputParams and the sky's u_OutputParams hold: x 1 tone map in the shader, y
+// exposure, z 1 filmic, w 1 encode sRGB in the shader (direct).
 Vec4 OutputParams(const CameraPass& pass) {
-  const bool inShader = pass.target != nullptr;
-  return Vec4(inShader ? 1.0f : 0.0f, pass.settings.exposure,
-              pass.settings.toneMapping == ToneMapping::Filmic ? 1.0f : 0.0f, 0.0f);
+  return Vec4(1.0f, pass.settings.exposure,
+              pass.settings.toneMapping == ToneMapping::Filmic ? 1.0f : 0.0f,
+              Direct(pass) ? 1.0f : 0.0f);
 }
 
 }  // namespace
@@ -31,14 +36,20 @@ void GlRenderer::BindTarget(const CameraPass& pass) {
     fbo = t->fbo;
     // Render textures store sRGB; the hardware encodes (and blends in linear light).
     glEnable(GL_FRAMEBUFFER_SRGB);
+  } else if (Direct(pass)) {
+    glDisable(GL_FRAMEBUFFER_SRGB);
   } else {
     fbo = SceneFramebuffer(pass.features);
     sceneFeatures_ = pass.features;
     sceneSettings_ = pass.settings;
-    glDisable(GL_FRAMEBUFFER_SRGB);
+    glEnable(GL_FRAMEBUFFER_SRGB);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  const auto& v = pass.viewport;
+  auto v = pass.viewport;
+  if (Direct(pass)) {
+    v[0] += output_.x;
+    v[1] += output_.y;
+  }
   glViewport(v[0], v[1], v[2], v[3]);
   glScissor(v[0], v[1], v[2], v[3]);
   glEnable(GL_SCISSOR_TEST);
@@ -50,13 +61,14 @@ void GlRenderer::Clear(const CameraPass& pass) {
   switch (pass.clearFlags) {
     case CameraClearFlags::SolidColor: {
       Color c = SrgbToLinear(pass.backgroundColor);
-      if (pass.target != nullptr) {
+      {
         // Tone mapped like the draws, so the background shows as authored.
         const Color mapped = pass.settings.toneMapping == ToneMapping::Filmic
                                  ? FilmicToneMap(c * pass.settings.exposure)
                                  : c * pass.settings.exposure;
         c = Color(std::min(mapped.r, 1.0f), std::min(mapped.g, 1.0f), std::min(mapped.b, 1.0f),
                   c.a);
+        if (Direct(pass)) c = LinearToSrgb(c);
       }
       glClearColor(c.r, c.g, c.b, c.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -325,6 +337,7 @@ void GlRenderer::DrawPass(const CameraPass& pass) {
   stateValid_ = false;
   currentProgram_ = nullptr;
   DrawShadowMap(pass);
+  passVariant_ = PassVariantOf(pass);
   BindTarget(pass);
   Clear(pass);
   stateValid_ = false;

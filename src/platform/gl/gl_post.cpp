@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "platform/base/log.h"
 #include "platform/gl/gl_builtin_shaders.h"
@@ -21,16 +22,31 @@ bool GlRenderer::InitPost(std::string* log) {
   if (brightProgram_) {
     blurProgram_ = GlProgram::Build("", gl::kFullscreenVertex, "", gl::kBlurFragment, log);
   }
-  if (blurProgram_) {
-    resolveProgram_ = GlProgram::Build("", gl::kFullscreenVertex, gl::kColorFunctions,
-                                       gl::WithoutVersion(gl::kResolveFragment), log);
+  if (!blurProgram_) return false;
+  if (epoxy_has_gl_extension("GL_EXT_texture_sRGB_decode")) {
+    glGenSamplers(1, &rawSampler_);
+    glSamplerParameteri(rawSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(rawSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(rawSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(rawSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(rawSampler_, GL_TEXTURE_SRGB_DECODE_EXT, GL_SKIP_DECODE_EXT);
   }
-  if (!resolveProgram_) return false;
-  glUseProgram(resolveProgram_->id());
-  glUniform1i(resolveProgram_->Location("u_Scene"), 0);
-  glUniform1i(resolveProgram_->Location("u_Bloom0"), 1);
-  glUniform1i(resolveProgram_->Location("u_Bloom1"), 2);
-  glUniform1i(resolveProgram_->Location("u_Bloom2"), 3);
+  for (std::size_t variant = 0; variant < resolvePrograms_.size(); ++variant) {
+    std::string header = "#version 330 core\n";
+    if (rawSampler_ == 0) header += "#define CW_ENCODE 1\n";
+    if ((variant & 1) != 0) header += "#define CW_BLOOM 1\n";
+    if ((variant & 2) != 0) header += "#define CW_FXAA 1\n";
+    header += gl::WithoutVersion(gl::kColorFunctions);
+    auto program = GlProgram::Build("", gl::kFullscreenVertex, header,
+                                    gl::WithoutVersion(gl::kResolveFragment), log);
+    if (!program) return false;
+    glUseProgram(program->id());
+    glUniform1i(program->Location("u_Scene"), 0);
+    glUniform1i(program->Location("u_Bloom0"), 1);
+    glUniform1i(program->Location("u_Bloom1"), 2);
+    glUniform1i(program->Location("u_Bloom2"), 3);
+    resolvePrograms_[variant] = std::move(program);
+  }
   glUseProgram(0);
   return true;
 }
@@ -40,7 +56,9 @@ void GlRenderer::ReleasePost() {
   for (ColorBuffer& b : bloom_) Release(b);
   brightProgram_.reset();
   blurProgram_.reset();
-  resolveProgram_.reset();
+  for (auto& program : resolvePrograms_) program.reset();
+  glDeleteSamplers(1, &rawSampler_);
+  rawSampler_ = 0;
 }
 
 void GlRenderer::Release(ColorBuffer& buffer) {
@@ -69,7 +87,7 @@ void GlRenderer::EnsureColorBuffer(ColorBuffer& buffer, int width, int height) {
   buffer.height = height;
   glGenTextures(1, &buffer.texture);
   glBindTexture(GL_TEXTURE_2D, buffer.texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R11F_G11F_B10F, width, height, 0, GL_RGB, GL_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   SetLinearClamp();
   glGenFramebuffers(1, &buffer.fbo);
   glBindFramebuffer(GL_FRAMEBUFFER, buffer.fbo);
@@ -86,7 +104,7 @@ GLuint GlRenderer::SceneFramebuffer(const RenderFeatures& features) {
     s.samples = samples;
     glGenTextures(1, &s.color);
     glBindTexture(GL_TEXTURE_2D, s.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, s.width, s.height, 0, GL_RGBA, GL_HALF_FLOAT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, s.width, s.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     SetLinearClamp();
     glGenFramebuffers(1, &s.fbo);
@@ -101,7 +119,8 @@ GLuint GlRenderer::SceneFramebuffer(const RenderFeatures& features) {
     } else {
       glGenRenderbuffers(1, &s.msColor);
       glBindRenderbuffer(GL_RENDERBUFFER, s.msColor);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA16F, s.width, s.height);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_SRGB8_ALPHA8, s.width,
+                                       s.height);
       glGenRenderbuffers(1, &s.msDepth);
       glBindRenderbuffer(GL_RENDERBUFFER, s.msDepth);
       glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, s.width,
@@ -148,7 +167,6 @@ void GlRenderer::Bloom() {
   glUseProgram(bright.id());
   glUniform1i(bright.Location("u_Source"), 0);
   glUniform1f(bright.Location("u_Threshold"), sceneSettings_.bloomThreshold);
-  glUniform1f(bright.Location("u_Exposure"), sceneSettings_.exposure);
   glActiveTexture(GL_TEXTURE0);
   for (int level = 0; level < 3; ++level) {
     ColorBuffer& out = bloom_[level * 2];
@@ -202,14 +220,11 @@ void GlRenderer::ResolveScene() {
   const bool bloom = sceneFeatures_.bloom && sceneSettings_.bloomIntensity > 0.0f;
   if (bloom) Bloom();
 
-  GlProgram& p = *resolveProgram_;
+  GlProgram& p = *resolvePrograms_[(bloom ? 1u : 0u) | (sceneFeatures_.fxaa ? 2u : 0u)];
   glUseProgram(p.id());
   glUniform2f(p.Location("u_Texel"), 1.0f / static_cast<float>(scene_.width),
               1.0f / static_cast<float>(scene_.height));
-  glUniform1f(p.Location("u_Exposure"), sceneSettings_.exposure);
-  glUniform1i(p.Location("u_ToneMap"), sceneSettings_.toneMapping == ToneMapping::Filmic ? 1 : 0);
   glUniform1f(p.Location("u_BloomIntensity"), bloom ? sceneSettings_.bloomIntensity : 0.0f);
-  glUniform1i(p.Location("u_Fxaa"), sceneFeatures_.fxaa ? 1 : 0);
   std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
   for (int i = 0; i < 4; ++i) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
@@ -218,9 +233,13 @@ void GlRenderer::ResolveScene() {
     glBindTexture(GL_TEXTURE_2D, texture);
   }
   glActiveTexture(GL_TEXTURE0);
+  // The scene's bytes are already what the screen shows: read them without decoding.
+  if (rawSampler_ != 0) glBindSampler(0, rawSampler_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_FRAMEBUFFER_SRGB);
   glViewport(output_.x, output_.y, screenWidth_, screenHeight_);
   DrawFullscreen();
+  glBindSampler(0, 0);
   std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
   glDepthMask(GL_TRUE);
   stateValid_ = false;

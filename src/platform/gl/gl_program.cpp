@@ -153,7 +153,7 @@ uniform vec4 cw_LightParams[CW_MAX_LIGHTS];    // x 1/range^2, y cos(inner half 
 uniform int cw_FogOn;
 uniform vec4 cw_FogColor;
 uniform float cw_FogDensity;
-uniform vec4 cw_OutputParams;  // x 1: tone map here (render textures), y exposure, z 1: filmic
+uniform vec4 cw_OutputParams;  // y exposure, z 1: filmic (used where the shader tone maps)
 uniform int cw_ShadowLight;    // the light with the shadow map, -1 none
 uniform mat4 cw_ShadowMatrix;  // world to map uv (xy) and depth (z), 0..1
 uniform vec4 cw_ShadowParams;  // x texel (uv), y strength, z taps, w normal offset (world)
@@ -208,7 +208,9 @@ vec3 cw_LightingEx(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float m
   vec3 result = cw_Ambient.rgb * albedo;
   float ndv = max(dot(normal, toEye), 0.0);
   if (rim.w > 0.0) result += rim.rgb * pow(1.0 - ndv, rim.w) * (cw_Ambient.rgb + vec3(0.25));
+#ifdef CW_SHADOWS
   float shadow = cw_ShadowLight >= 0 ? cw_Shadow(worldPos, normal) : 1.0;
+#endif
   bool sss = dot(subsurface, subsurface) > 0.0;
   for (int i = 0; i < cw_LightCount; ++i) {
     vec3 l;
@@ -227,7 +229,9 @@ vec3 cw_LightingEx(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float m
         attenuation *= smoothstep(cw_LightSpot[i].w, cw_LightParams[i].y, c);
       }
     }
+#ifdef CW_SHADOWS
     if (i == cw_ShadowLight) attenuation *= shadow;
+#endif
     float nl = dot(normal, l);
     if (sss && cw_LightPosition[i].w != 0.0) {
       // Light through the wax: strongest looking into the light, plus a soft glow all round.
@@ -270,10 +274,14 @@ vec3 cw_ApplyFog(vec3 color, vec3 worldPos) {
 }
 
 vec4 cw_Output(vec3 color, float alpha) {
-  if (cw_OutputParams.x > 0.5) {
-    color *= cw_OutputParams.y;
-    color = cw_OutputParams.z > 0.5 ? cw_ToneMap(color) : min(color, vec3(1.0));
-  }
+#ifdef CW_OUTPUT_TONEMAP
+  color *= cw_OutputParams.y;
+  color = cw_OutputParams.z > 0.5 ? cw_ToneMap(color) : min(color, vec3(1.0));
+#endif
+#ifdef CW_OUTPUT_SRGB
+  color = max(color, vec3(0.0));
+  color = mix(color * 12.92, 1.055 * pow(color, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), color));
+#endif
 #if defined(CW_MODE_OPAQUE) || defined(CW_MODE_CUTOUT)
   return vec4(color, 1.0);
 #elif defined(CW_MODE_TRANSPARENT)

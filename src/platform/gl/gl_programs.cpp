@@ -35,25 +35,38 @@ GlProgram* GlRenderer::ProgramFor(const Material& material) {
     failedPrograms_.clear();
   }
   MaterialProgram& entry = materialPrograms_[material.id()];
-  if (entry.program != nullptr && entry.variantVersion == material.variantVersion() &&
-      entry.registryVersion == registry) {
-    return entry.program;
+  if (entry.variantVersion != material.variantVersion() || entry.registryVersion != registry) {
+    entry.programs.fill(nullptr);
+    entry.variantVersion = material.variantVersion();
+    entry.registryVersion = registry;
   }
-  entry.program = BuildVariant(material);
-  entry.variantVersion = material.variantVersion();
-  entry.registryVersion = registry;
+  GlProgram*& program = entry.programs[passVariant_ % kPassVariants];
+  if (program != nullptr) return program;
+  program = BuildVariant(material, passVariant_);
   if (materialPrograms_.size() > 8192) {
     // Entries of long-gone materials; the live ones find their programs again.
-    GlProgram* program = entry.program;
+    GlProgram* built = program;
     materialPrograms_.clear();
-    return program;
+    return built;
   }
-  return entry.program;
+  return program;
 }
 
-GlProgram* GlRenderer::BuildVariant(const Material& material) {
+unsigned GlRenderer::PassVariantOf(const CameraPass& pass) const {
+  unsigned v = 0;
+  if (shadowActive_) v |= kShadowed;
+  v |= kToneMapHere;
+  if (pass.target == nullptr && !pass.features.sceneBuffer) v |= kEncodeHere;
+  return v;
+}
+
+GlProgram* GlRenderer::BuildVariant(const Material& material, unsigned passVariant) {
   std::string defines = std::string("#define ") + ModeDefine(material.renderMode()) + " 1\n";
   std::string key = material.shaderName() + "|" + ModeDefine(material.renderMode());
+  if ((passVariant & kShadowed) != 0) defines += "#define CW_SHADOWS 1\n";
+  if ((passVariant & kToneMapHere) != 0) defines += "#define CW_OUTPUT_TONEMAP 1\n";
+  if ((passVariant & kEncodeHere) != 0) defines += "#define CW_OUTPUT_SRGB 1\n";
+  key += "|" + std::to_string(passVariant);
   for (const std::string& k : material.keywords()) {
     defines += "#define " + k + " 1\n";
     key += "|" + k;

@@ -5,11 +5,13 @@
 // (gl_programs.cpp), camera passes (gl_passes.cpp), the shadow map (gl_shadows.cpp), the
 // screen's linear-light buffer with its glow and tone map (gl_post.cpp) and the UI (gl_ui.cpp).
 //
-// Light adds up in linear space. Passes for the screen draw into a floating-point scene buffer;
-// before the UI (or at the end of the frame) the resolve pass adds the glow, applies exposure
-// and the filmic tone map, smooths edges and writes sRGB to the screen. The UI is drawn over
-// that in sRGB, as authored. Render textures are sRGB textures: their passes tone map in the
-// material shaders and the hardware encodes.
+// Light adds up in linear space: material shaders light in linear light, apply exposure and
+// the filmic tone map, and write to sRGB targets, which the hardware encodes (and blends in
+// linear light). Passes for the screen draw into an sRGB scene buffer; before the UI (or at the
+// end of the frame) the resolve pass smooths edges, adds the glow made from its bright parts
+// and copies it to the screen. The UI is drawn over that in sRGB, as authored. (8-bit targets
+// throughout: the software rasteriser reads and writes them several times faster than float
+// ones.) At low quality the screen passes draw straight to the screen, each draw encoding.
 
 #include <epoxy/gl.h>
 
@@ -67,10 +69,15 @@ class GlRenderer final : public GlBackend {
     int width = 0, height = 0;
     GLuint fbo = 0, color = 0, depth = 0;
   };
+  // What a pass asks of every material program, compiled in (the software rasteriser pays
+  // for both sides of a branch): bit 0 the shadow lookup, bit 1 tone mapping in the shader,
+  // bit 2 sRGB encoding in the shader (drawing straight to the screen).
+  enum PassVariant : unsigned { kShadowed = 1, kToneMapHere = 2, kEncodeHere = 4 };
+  static constexpr std::size_t kPassVariants = 8;
   struct MaterialProgram {
     std::uint64_t variantVersion = 0;
     std::uint64_t registryVersion = 0;
-    GlProgram* program = nullptr;
+    std::array<GlProgram*, kPassVariants> programs{};
   };
 
   GpuMesh* Mesh(const std::shared_ptr<const cw::Mesh>& mesh);
@@ -78,7 +85,8 @@ class GlRenderer final : public GlBackend {
   GpuTarget* Target(const std::shared_ptr<RenderTexture>& target);
   GpuTarget* FindTarget(const RenderTexture& target);
   GlProgram* ProgramFor(const Material& material);
-  GlProgram* BuildVariant(const Material& material);
+  GlProgram* BuildVariant(const Material& material, unsigned passVariant);
+  unsigned PassVariantOf(const CameraPass& pass) const;
 
   struct ColorBuffer {
     GLuint fbo = 0, texture = 0;
@@ -145,7 +153,11 @@ class GlRenderer final : public GlBackend {
   std::unique_ptr<GlProgram> uiProgram_;
   std::unique_ptr<GlProgram> brightProgram_;
   std::unique_ptr<GlProgram> blurProgram_;
-  std::unique_ptr<GlProgram> resolveProgram_;
+  // Resolve programs by variant: bit 0 glow, bit 1 edge smoothing.
+  std::array<std::unique_ptr<GlProgram>, 4> resolvePrograms_;
+  // Samples the sRGB scene buffer as stored (0 without GL_EXT_texture_sRGB_decode: the resolve
+  // pass encodes again).
+  GLuint rawSampler_ = 0;
   std::unique_ptr<GlProgram> shadowProgram_;
   GLuint emptyVao_ = 0;
 
@@ -159,6 +171,7 @@ class GlRenderer final : public GlBackend {
   GLuint shadowFbo_ = 0, shadowMap_ = 0, noShadowMap_ = 0;
   int shadowSize_ = 0;
   bool shadowActive_ = false;  // the current pass has a shadow map
+  unsigned passVariant_ = 0;   // of the current pass
   int shadowLight_ = -1;
   Mat4 shadowMatrix_{1.0f};  // world to map uv and depth
   Vec4 shadowParams_{0.0f};  // texel size, strength, taps, normal offset

@@ -10,6 +10,7 @@
 #include "platform/core/screen.h"
 #include "platform/render/render_system.h"
 #include "platform/core/world.h"
+#include "platform/render/render_system.h"
 
 namespace cw {
 namespace {
@@ -32,7 +33,6 @@ std::optional<PointerCast> MainCameraPointerRay() {
     (PointerRay::SetProvider(&MainCameraPointerRay), true);
 
 }  // namespace
-
 
 namespace {
 // Normalised camera rectangle clipped to the target.

@@ -17,6 +17,7 @@ RenderFeatures RenderQuality::FeaturesFor(QualityLevel level) {
   RenderFeatures f;
   switch (level) {
     case QualityLevel::Low:
+      f.sceneBuffer = false;
       f.shadows = false;
       f.bloom = false;
       f.shadowTaps = 1;
@@ -28,16 +29,18 @@ RenderFeatures RenderQuality::FeaturesFor(QualityLevel level) {
       f.shadowMapSize = 1024;
       f.shadowTaps = 4;
       f.bloom = true;
+      // Edge smoothing costs about as much as shadows and glow together on the software
+      // rasteriser (and four samples more than that): high quality only.
       f.msaaSamples = 0;
-      f.fxaa = true;
+      f.fxaa = false;
       break;
     case QualityLevel::High:
       f.shadows = true;
       f.shadowMapSize = 2048;
       f.shadowTaps = 9;
       f.bloom = true;
-      f.msaaSamples = 4;
-      f.fxaa = false;
+      f.msaaSamples = 0;
+      f.fxaa = true;
       break;
   }
   return f;

@@ -11,6 +11,9 @@ namespace cw {
 enum class QualityLevel { Low, Medium, High };
 
 struct RenderFeatures {
+  // Screen passes draw into a scene buffer that a resolve pass copies to the screen (the glow
+  // and the edge filter need it); without it they draw straight to the screen.
+  bool sceneBuffer = true;
   bool shadows = true;
   int shadowMapSize = 1024;  // texels per side
   int shadowTaps = 4;        // 1: one filtered tap (hard edge), 4 or 9: softer

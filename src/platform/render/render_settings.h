@@ -32,10 +32,10 @@ struct RenderSettingsState {
   // Linear light is multiplied by the exposure, then tone mapped.
   ToneMapping toneMapping = ToneMapping::Filmic;
   float exposure = 1.0f;
-  // Glow: linear light above the threshold (after exposure) spreads around, times the
-  // intensity (0 turns it off for the scene).
-  float bloomThreshold = 0.9f;
-  float bloomIntensity = 0.6f;
+  // Glow: light above the threshold (after exposure and the tone map, so 0..1) spreads
+  // around, times the intensity (0 turns it off for the scene).
+  float bloomThreshold = 0.92f;
+  float bloomIntensity = 0.7f;
   // How soft the main directional light's shadow is (0 leaves it out for the scene), and how
   // dark it gets (1: only ambient light in the shadow).
   float shadowStrength = 0.85f;
