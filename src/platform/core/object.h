@@ -120,7 +120,8 @@ class ComponentRegistry {
   using Factory = std::function<std::unique_ptr<Component>()>;
   template <class T>
   static bool Register(std::string_view name) {
-    Add(name, [] { return std::make_unique<T>(); }, std::type_index(typeid(T)));
+    Add(
+        name, [] { return std::make_unique<T>(); }, std::type_index(typeid(T)));
     return true;
   }
   static std::unique_ptr<Component> Create(std::string_view name);
@@ -269,7 +270,9 @@ class GameObject final : public Object {
 // end of the frame (or after `delay` seconds of game time).
 void Destroy(GameObject* object, float delay = 0.0f);
 void Destroy(Component* component, float delay = 0.0f);
-inline void Destroy(GameObject& object, float delay = 0.0f) { Destroy(&object, delay); }
+inline void Destroy(GameObject& object, float delay = 0.0f) {
+  Destroy(&object, delay);
+}
 // Keeps the object (made a root) alive across single-mode scene loads.
 void DontDestroyOnLoad(GameObject& object);
 
@@ -280,8 +283,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr)
 // --- look-ups over the loaded scenes ------------------------------------------
 namespace detail {
 // All live components of the loaded scenes that are a T (cached per type).
-const std::vector<Component*>& ComponentsOfType(std::type_index type,
-                                                bool (*matches)(Component*));
+const std::vector<Component*>& ComponentsOfType(std::type_index type, bool (*matches)(Component*));
 template <class T>
 bool IsA(Component* c) {
   return dynamic_cast<T*>(c) != nullptr;
@@ -296,17 +298,24 @@ T* FindObjectOfType(bool includeInactive = false) {
   return nullptr;
 }
 
+// Fills `out` (emptied first; its storage is reused, for code that runs every frame).
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  std::vector<T*> out;
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+  out.clear();
   for (Component* c : detail::ComponentsOfType(typeid(T), &detail::IsA<T>)) {
     if (includeInactive || c->gameObject().activeInHierarchy()) out.push_back(dynamic_cast<T*>(c));
   }
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  FindObjectsOfType(out, includeInactive);
   return out;
 }
 
 GameObject* FindGameObject(std::string_view name);  // first active object with that name
-GameObject* FindWithTag(std::string_view tag);       // first active object with that tag
+GameObject* FindWithTag(std::string_view tag);      // first active object with that tag
 std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
 // --- template definitions -------------------------------------------------------

@@ -46,7 +46,10 @@ Vec4 ClippedRect(Vec4 r) {
 }  // namespace
 
 Camera* Camera::main() {
-  for (Camera* c : FindObjectsOfType<Camera>()) {
+  // Asked several times a frame: the walk's storage is kept.
+  static std::vector<Camera*> cameras;
+  FindObjectsOfType(cameras);
+  for (Camera* c : cameras) {
     if (c->enabled() && c->gameObject().CompareTag("MainCamera")) return c;
   }
   return nullptr;
@@ -54,12 +57,20 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : FindObjectsOfType<Camera>()) {
-    if (c->enabled()) out.push_back(c);
-  }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  allCameras(out);
   return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+  FindObjectsOfType(out);
+  std::erase_if(out, [](const Camera* c) { return !c->enabled(); });
+  // Insertion sort: stable and without the buffer std::stable_sort takes.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    Camera* c = out[i];
+    std::size_t j = i;
+    for (; j > 0 && out[j - 1]->depth > c->depth; --j) out[j] = out[j - 1];
+    out[j] = c;
+  }
 }
 
 int Camera::targetWidth() const {

@@ -43,6 +43,8 @@ class Camera : public Component {
   static Camera* main();
   // Enabled cameras on active objects, in drawing order (depth, then the order they were added).
   static std::vector<Camera*> allCameras();
+  // The same into `out` (its storage reused).
+  static void allCameras(std::vector<Camera*>& out);
 
   // Size of the camera's rectangle in pixels (at least 1).
   int pixelWidth() const;

@@ -56,11 +56,7 @@ float Luminance(Color c) {
   return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
-struct SceneLight {
-  PassLight light;
-  std::uint32_t mask;
-  float strength;  // luminance of colour * intensity
-};
+using SceneLight = RenderSystem::SceneLight;
 
 // Picks the lights of one draw: the strongest directional lights, then the local lights that
 // reach the bounds, strongest first.
@@ -134,7 +130,8 @@ void RenderSystem::RenderFrame() {
   const int sw = screenWidth();
   const int sh = screenHeight();
   if (backend_) backend_->BeginFrame(sw, sh);
-  for (Camera* camera : Camera::allCameras()) {
+  Camera::allCameras(cameras_);
+  for (Camera* camera : cameras_) {
     BuildPass(*camera, pass_);
     if (backend_) backend_->DrawPass(pass_);
     ++stats_.cameras;
@@ -147,9 +144,10 @@ void RenderSystem::RenderFrame() {
   shadowCandidates_.clear();
 
   ui_.Clear();
-  // Sources may add or remove sources while they run.
-  const std::vector<Overlay> overlays = overlays_;
-  for (const Overlay& o : overlays) {
+  // Sources may add or remove sources while they run: walk a copy (kept, so its storage is
+  // reused).
+  overlaysRunning_.assign(overlays_.begin(), overlays_.end());
+  for (const Overlay& o : overlaysRunning_) {
     if (o.source) o.source(ui_);
   }
   stats_.uiBatches = ui_.batches.size();
@@ -192,8 +190,10 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& out) {
   out.settings = settings_;
   out.time = Time::time();
 
-  std::vector<SceneLight> lights;
-  for (Light* l : FindObjectsOfType<Light>()) {
+  std::vector<SceneLight>& lights = sceneLights_;
+  lights.clear();
+  FindObjectsOfType(lightComponents_);
+  for (Light* l : lightComponents_) {
     if (!l->enabled() || l->intensity <= 0.0f) continue;
     PassLight p;
     p.type = l->type;
@@ -229,7 +229,8 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& out) {
   const RenderView view{out.cameraPosition, forward, out.orthographic};
   std::uint32_t order = 0;
   RenderPiece piece;
-  for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
+  FindObjectsOfType(renderers_);
+  for (Renderer* renderer : renderers_) {
     if (!renderer->enabled()) continue;
     const int layer = renderer->gameObject().layer();
     if (!LayerInMask(layer, camera.cullingMask)) continue;

@@ -23,6 +23,7 @@
 namespace cw {
 
 class Camera;
+class Light;
 class Renderer;
 struct RenderPiece;
 
@@ -61,6 +62,13 @@ class RenderSystem final : public WorldService {
   void RemoveOverlaySource(int handle);
 
   RenderSettingsState& settings() noexcept { return settings_; }
+
+  // A light of the pass with what choosing lights per draw needs.
+  struct SceneLight {
+    PassLight light;
+    std::uint32_t mask;
+    float strength;  // luminance of colour * intensity
+  };
   const RenderStats& stats() const noexcept { return stats_; }
 
   // Screen size the cameras use: Screen's size (set by the window backend), at least 1.
@@ -83,10 +91,16 @@ class RenderSystem final : public WorldService {
   std::unique_ptr<RenderBackend> backend_;
   RenderSettingsState settings_;
   std::vector<Overlay> overlays_;
+  std::vector<Overlay> overlaysRunning_;
   int nextOverlay_ = 1;
   RenderStats stats_;
   CameraPass pass_;  // reused between cameras and frames
   std::vector<DrawItem> shadowCandidates_;
+  std::vector<SceneLight> sceneLights_;
+  // Scene walks, kept so their storage is reused.
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> lightComponents_;
+  std::vector<Renderer*> renderers_;
   UiDrawList ui_;
 };
 

@@ -22,7 +22,17 @@ LightBasis BasisFor(Vec3 direction) {
   return b;
 }
 
-using Planes = std::vector<Vec4>;  // dot(xyz, p) + w >= 0 inside
+// dot(xyz, p) + w >= 0 inside; `count` of them used.
+struct Planes {
+  std::array<Vec4, 6> plane{};
+  int count = 0;
+};
+// Ends of the clipped edges (12 edges each way, two ends each).
+struct Points {
+  std::array<Vec3, 48> point{};
+  int count = 0;
+  void Add(Vec3 p) { point[static_cast<std::size_t>(count++)] = p; }
+};
 
 // The camera frustum's corners, its far end pulled in to maxDistance (near 4, then far 4).
 std::array<Vec3, 8> FrustumCorners(const Mat4& viewProjection, float maxDistance) {
@@ -65,7 +75,7 @@ Planes HexPlanes(const std::array<Vec3, 8>& c) {
       n = -n;
       d = -d;
     }
-    planes.emplace_back(n, d);
+    planes.plane[static_cast<std::size_t>(planes.count++)] = Vec4(n, d);
   }
   return planes;
 }
@@ -82,10 +92,11 @@ std::array<Vec3, 8> BoxCorners(const Bounds& b) {
 }
 
 // Clips segment a-b to the planes; adds what is left to `points`.
-void ClipSegment(Vec3 a, Vec3 b, const Planes& planes, std::vector<Vec3>& points) {
+void ClipSegment(Vec3 a, Vec3 b, const Planes& planes, Points& points) {
   float t0 = 0.0f, t1 = 1.0f;
   const Vec3 d = b - a;
-  for (const Vec4& p : planes) {
+  for (int i = 0; i < planes.count; ++i) {
+    const Vec4& p = planes.plane[static_cast<std::size_t>(i)];
     const Vec3 n(p);
     const float da = glm::dot(n, a) + p.w;
     const float dd = glm::dot(n, d);
@@ -101,17 +112,17 @@ void ClipSegment(Vec3 a, Vec3 b, const Planes& planes, std::vector<Vec3>& points
     }
     if (t0 > t1) return;
   }
-  points.push_back(a + d * t0);
-  points.push_back(a + d * t1);
+  points.Add(a + d * t0);
+  points.Add(a + d * t1);
 }
 
 // The corners of the part of the frustum inside the box: its edges clipped by the other.
-std::vector<Vec3> Overlap(const std::array<Vec3, 8>& frustum, const std::array<Vec3, 8>& box) {
+Points Overlap(const std::array<Vec3, 8>& frustum, const std::array<Vec3, 8>& box) {
   static constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
                                         {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
   const Planes frustumPlanes = HexPlanes(frustum);
   const Planes boxPlanes = HexPlanes(box);
-  std::vector<Vec3> points;
+  Points points;
   for (const auto& e : kEdges) {
     ClipSegment(frustum[e[0]], frustum[e[1]], boxPlanes, points);
     ClipSegment(box[e[0]], box[e[1]], frustumPlanes, points);
@@ -140,15 +151,15 @@ bool FitShadow(const ShadowFitInput& in, std::vector<DrawItem>& candidates, Pass
   // A flat receiver (a floor) still needs a box with some height for the clipping.
   Bounds receivers = in.receivers;
   receivers.extents = glm::max(receivers.extents, Vec3(1e-3f));
-  const std::vector<Vec3> seen =
+  const Points seen =
       Overlap(FrustumCorners(in.cameraViewProjection, in.maxDistance), BoxCorners(receivers));
-  if (seen.empty()) return false;
+  if (seen.count == 0) return false;
 
   const LightBasis basis = BasisFor(in.lightDirection);
   Vec3 mapLo(std::numeric_limits<float>::max());
   Vec3 mapHi(-std::numeric_limits<float>::max());
-  for (const Vec3& p : seen) {
-    const Vec3 l = basis.ToLight(p);
+  for (int i = 0; i < seen.count; ++i) {
+    const Vec3 l = basis.ToLight(seen.point[static_cast<std::size_t>(i)]);
     mapLo = glm::min(mapLo, l);
     mapHi = glm::max(mapHi, l);
   }

@@ -29,7 +29,28 @@ struct UiBatch {
 
 struct UiDrawList {
   std::vector<UiBatch> batches;
-  void Clear() { batches.clear(); }
+  // Empties the list; the batches' storage is kept for the next frame's AddBatch.
+  void Clear() {
+    for (UiBatch& b : batches) {
+      b.texture.reset();
+      b.alphaOnlyTexture = false;
+      b.clip = Vec4(0.0f);
+      b.vertices.clear();
+      b.indices.clear();
+      spare_.push_back(std::move(b));
+    }
+    batches.clear();
+  }
+  // A new empty batch at the end (made from a kept one when there is one).
+  UiBatch& AddBatch() {
+    if (spare_.empty()) return batches.emplace_back();
+    batches.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+    return batches.back();
+  }
+
+ private:
+  std::vector<UiBatch> spare_;
 };
 
 }  // namespace cw

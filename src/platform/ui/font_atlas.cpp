@@ -3,6 +3,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <ios>
@@ -29,6 +30,9 @@ struct Cache {
   std::map<std::string, std::shared_ptr<Font>> fonts;
   std::set<std::string> failed;
   bool defaultErrorLogged = false;
+  // What Default last found for each style, and the font variable's value it was found for.
+  std::array<std::shared_ptr<Font>, 2> defaults;
+  std::array<std::string, 2> defaultsEnv;
 };
 Cache& TheCache() {
   static Cache cache;
@@ -86,6 +90,17 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 std::shared_ptr<Font> Font::Default(FontStyle style) {
   Cache& cache = TheCache();
   const char* env = std::getenv(kEnvVar);
+  const std::size_t slot = style == FontStyle::Bold ? 1 : 0;
+  const char* envValue = env != nullptr ? env : "";
+  if (cache.defaults[slot] && cache.defaultsEnv[slot] == envValue) return cache.defaults[slot];
+  std::shared_ptr<Font> found = Find(style, env);
+  cache.defaults[slot] = found;
+  cache.defaultsEnv[slot] = envValue;
+  return found;
+}
+
+std::shared_ptr<Font> Font::Find(FontStyle style, const char* env) {
+  Cache& cache = TheCache();
   std::vector<std::string> candidates;
   if (env != nullptr && env[0] != '\0') {
     candidates.emplace_back(env);
@@ -124,6 +139,8 @@ void Font::ClearCache() {
   cache.fonts.clear();
   cache.failed.clear();
   cache.defaultErrorLogged = false;
+  cache.defaults = {};
+  cache.defaultsEnv = {};
 }
 
 float Font::ScaleFor(float size) const {

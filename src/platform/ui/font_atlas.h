@@ -73,6 +73,8 @@ class Font {
   std::shared_ptr<Texture2D> Atlas(int step) const;
 
  private:
+  // Default's search (CW_FONT's value in `env`, or null), without the remembered answer.
+  static std::shared_ptr<Font> Find(FontStyle style, const char* env);
   struct Baked {
     int x = 0, y = 0, w = 0, h = 0;  // in the atlas
     int offsetX = 0, offsetY = 0;    // bitmap box of the glyph at the step size (y down)

@@ -36,7 +36,7 @@ void UiMesh::AddRect(const Rect& r, Vec4 uv, Color color) {
   AddQuad(p, t, color);
 }
 
-void UiMesh::AddFan(const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color color) {
+void UiMesh::AddFan(std::span<const Vec2> points, std::span<const Vec2> uvs, Color color) {
   if (points.size() < 3 || uvs.size() != points.size()) return;
   const auto base = static_cast<std::uint32_t>(vertices.size());
   for (std::size_t i = 0; i < points.size(); ++i) vertices.push_back({points[i], uvs[i], color});

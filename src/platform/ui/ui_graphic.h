@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/base/rect.h"
-#include "platform/ui/ui_component.h"
 #include "platform/render/ui_draw.h"
+#include "platform/ui/ui_component.h"
 
 namespace cw {
 
@@ -32,7 +33,7 @@ struct UiMesh {
   // Axis-aligned quad with the uv rect (u0, v0, u1, v1).
   void AddRect(const Rect& r, Vec4 uv, Color color);
   // A convex polygon as a fan from its first point.
-  void AddFan(const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color color);
+  void AddFan(std::span<const Vec2> points, std::span<const Vec2> uvs, Color color);
 };
 
 // One graphic draws per object: the first enabled one.

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -198,31 +199,37 @@ void Image::AddRadial(UiMesh& mesh, const Rect& r, Vec4 uv, Color color, float a
   const float sweep = amount * total;
   const float startAngle = std::atan2(start.y, start.x) * kRad2Deg;
 
-  std::vector<std::pair<float, Vec2>> corners;
+  // At most the centre, the start, four corners and the end: fixed arrays, no heap.
+  std::array<std::pair<float, Vec2>, 4> corners{};
+  std::size_t cornerCount = 0;
   for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
     const Vec2 d = corner - centre;
     if (glm::dot(d, d) < 1e-8f) continue;
     const float angle = std::atan2(d.y, d.x) * kRad2Deg;
     const float offset = Wrap360(sign * (angle - startAngle));
-    if (offset > 1e-3f && offset < sweep - 1e-3f) corners.emplace_back(offset, corner);
+    if (offset > 1e-3f && offset < sweep - 1e-3f) corners[cornerCount++] = {offset, corner};
   }
-  std::sort(corners.begin(), corners.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < cornerCount; ++i) {
+    for (std::size_t j = i; j > 0 && corners[j].first < corners[j - 1].first; --j) {
+      std::swap(corners[j], corners[j - 1]);
+    }
+  }
 
   const float endAngle = startAngle + sign * sweep;
-  std::vector<Vec2> square;
-  square.push_back(centre);
-  square.push_back(RayToSquareEdge(centre, Rotate(Vec2(1, 0), startAngle)));
-  for (const auto& c : corners) square.push_back(c.second);
-  square.push_back(RayToSquareEdge(centre, Rotate(Vec2(1, 0), endAngle)));
+  std::array<Vec2, 7> square{};
+  std::size_t n = 0;
+  square[n++] = centre;
+  square[n++] = RayToSquareEdge(centre, Rotate(Vec2(1, 0), startAngle));
+  for (std::size_t i = 0; i < cornerCount; ++i) square[n++] = corners[i].second;
+  square[n++] = RayToSquareEdge(centre, Rotate(Vec2(1, 0), endAngle));
 
-  std::vector<Vec2> points, uvs;
-  for (const Vec2 q : square) {
-    const Vec2 t = (q + Vec2(1.0f)) * 0.5f;
-    points.push_back(r.PointAt(t));
-    uvs.emplace_back(uv.x + (uv.z - uv.x) * t.x, uv.y + (uv.w - uv.y) * t.y);
+  std::array<Vec2, 7> points{}, uvs{};
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 t = (square[i] + Vec2(1.0f)) * 0.5f;
+    points[i] = r.PointAt(t);
+    uvs[i] = Vec2(uv.x + (uv.z - uv.x) * t.x, uv.y + (uv.w - uv.y) * t.y);
   }
-  mesh.AddFan(points, uvs, color);
+  mesh.AddFan(std::span<const Vec2>(points.data(), n), std::span<const Vec2>(uvs.data(), n), color);
 }
 
 }  // namespace cw

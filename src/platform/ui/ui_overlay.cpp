@@ -1,8 +1,8 @@
 #include "platform/ui/ui_overlay.h"
 
+#include "platform/core/world.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_tree.h"
-#include "platform/core/world.h"
 
 namespace cw {
 namespace {
@@ -21,7 +21,7 @@ UiBatch& BatchFor(UiDrawList& list, std::size_t firstOwn, const UiMesh& mesh, bo
       return last;
     }
   }
-  UiBatch& b = list.batches.emplace_back();
+  UiBatch& b = list.AddBatch();
   b.texture = mesh.texture;
   b.alphaOnlyTexture = mesh.alphaOnlyTexture;
   if (hasClip) b.clip = Vec4(clip.x, clip.y, clip.width, clip.height);
@@ -45,7 +45,8 @@ void UiOverlay::BuildDrawList(UiDrawList& list) {
   UiTree::Layout();
   // Batches already in the list belong to someone else: never append to them.
   const std::size_t firstOwn = list.batches.size();
-  UiMesh mesh;
+  // Kept between frames so its storage is reused.
+  static UiMesh mesh;
   UiTree::Visit([&](const UiNode& node) {
     if (node.alpha <= 0.0f) return;
     if (node.hasClip && node.clip.empty()) return;
@@ -68,6 +69,7 @@ void UiOverlay::BuildDrawList(UiDrawList& list) {
     batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     for (std::uint32_t index : mesh.indices) batch.indices.push_back(base + index);
   });
+  mesh.Clear();
 }
 
 }  // namespace cw

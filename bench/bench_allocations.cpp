@@ -1,0 +1,106 @@
+// Heap allocations per frame of each development scene in steady play (after 60 frames), run
+// headless (null renderer) and drawn (OpenGL, 540 x 960, SDL_VIDEODRIVER=offscreen unless
+// set). The counter "allocs_per_frame" is what to read; the engine's own frame should add 0.
+//
+//   ./build/release/bench/bench_allocations
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "content/content.h"
+#include "platform/core/input.h"
+#include "platform/core/scene.h"
+#include "platform/core/world.h"
+#include "platform/gl/gl_backend.h"
+#include "platform/headless/null_audio.h"
+#include "platform/headless/null_renderer.h"
+#include "platform/render/render_system.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace cw {
+namespace {
+
+void BM_Allocations(benchmark::State& state, std::string scene, bool drawn) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("LP_NUM_THREADS", "2", 0);
+  InputInjector::Reset();
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<RenderBackend> backend;
+  std::string error;
+  if (drawn) {
+    WindowOptions options;
+    options.visible = false;
+    window = SdlWindow::Create(options, &error);
+    if (window) backend = GlBackend::Create(&error);
+    if (!backend) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+  } else {
+    InputInjector::SetScreenSize(540, 960);
+    backend = std::make_unique<NullRenderer>();
+  }
+  NullAudioBackend::Install();
+  std::uint64_t frames = 0, allocations = 0;
+  {
+    World world;
+    world.GetService<RenderSystem>().SetBackend(std::move(backend));
+    SceneManager::LoadScene(scene);
+    for (int i = 0; i < 60; ++i) world.Step();
+    for (auto _ : state) {
+      const std::uint64_t before = gAllocations.load();
+      world.Step();
+      allocations += gAllocations.load() - before;
+      ++frames;
+    }
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(std::max<std::uint64_t>(frames, 1));
+}
+
+const bool kRegistered = [] {
+  content::RegisterAll();
+  for (const char* scene : {"Gallery", "Physics", "RenderCheck", "Workbench"}) {
+    for (bool drawn : {false, true}) {
+      const std::string name =
+          std::string("BM_Allocations/") + scene + (drawn ? "/drawn" : "/headless");
+      benchmark::RegisterBenchmark(name.c_str(), BM_Allocations, std::string(scene), drawn)
+          ->Iterations(120)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace cw
