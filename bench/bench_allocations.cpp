@@ -14,6 +14,8 @@
 
 #include "content/content.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
+#include "platform/engine/engine_services.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/gl/gl_backend.h"
@@ -67,13 +69,13 @@ void BM_Allocations(benchmark::State& state, std::string scene, bool drawn) {
       return;
     }
   } else {
-    InputInjector::SetScreenSize(540, 960);
+    Screen::SetSize(540, 960);
     backend = std::make_unique<NullRenderer>();
   }
   NullAudioBackend::Install();
   std::uint64_t frames = 0, allocations = 0;
   {
-    World world;
+    World world(EngineServices());
     world.GetService<RenderSystem>().SetBackend(std::move(backend));
     SceneManager::LoadScene(scene);
     for (int i = 0; i < 60; ++i) world.Step();

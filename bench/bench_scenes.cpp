@@ -17,6 +17,8 @@
 
 #include "content/content.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
+#include "platform/engine/engine_services.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/gl/gl_backend.h"
@@ -53,7 +55,7 @@ void BM_Scene(benchmark::State& state, std::string scene, QualityLevel level, Ch
     RenderQuality::SetFeatures(features);
   }
   {
-    World world;
+    World world(EngineServices());
     world.GetService<RenderSystem>().SetBackend(std::move(backend));
     SceneManager::LoadScene(scene);
     for (int i = 0; i < 20; ++i) world.Step();  // loading, first uploads and compiles

@@ -571,7 +571,7 @@ TEST_F(GlPortraitTest, WideWindowsPillarboxAndTallOnesShowMoreWithoutStretching)
   EXPECT_EQ(v.width, 36);
   EXPECT_EQ(v.height, 64);
   EXPECT_EQ(v.x, 46);
-  EXPECT_EQ(Input::screenWidth(), 36);
+  EXPECT_EQ(Screen::width(), 36);
   const CapturedImage wide = Draw();
   ASSERT_EQ(wide.width, 36);
   ASSERT_EQ(wide.height, 64);
@@ -591,7 +591,7 @@ TEST_F(GlPortraitTest, WideWindowsPillarboxAndTallOnesShowMoreWithoutStretching)
   std::string error;
   ASSERT_TRUE(Open(64, 160, &error)) << error;
   EXPECT_EQ(window_->viewport().x, 0);
-  EXPECT_EQ(Input::screenWidth(), 64);
+  EXPECT_EQ(Screen::width(), 64);
   const CapturedImage tall = Draw();
   ASSERT_EQ(tall.width, 64);
   ASSERT_EQ(tall.height, 160);

@@ -120,8 +120,7 @@ class ComponentRegistry {
   using Factory = std::function<std::unique_ptr<Component>()>;
   template <class T>
   static bool Register(std::string_view name) {
-    Add(
-        name, [] { return std::make_unique<T>(); }, std::type_index(typeid(T)));
+    Add(name, [] { return std::make_unique<T>(); }, std::type_index(typeid(T)));
     return true;
   }
   static std::unique_ptr<Component> Create(std::string_view name);
@@ -270,9 +269,7 @@ class GameObject final : public Object {
 // end of the frame (or after `delay` seconds of game time).
 void Destroy(GameObject* object, float delay = 0.0f);
 void Destroy(Component* component, float delay = 0.0f);
-inline void Destroy(GameObject& object, float delay = 0.0f) {
-  Destroy(&object, delay);
-}
+inline void Destroy(GameObject& object, float delay = 0.0f) { Destroy(&object, delay); }
 // Keeps the object (made a root) alive across single-mode scene loads.
 void DontDestroyOnLoad(GameObject& object);
 
@@ -283,7 +280,8 @@ GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr)
 // --- look-ups over the loaded scenes ------------------------------------------
 namespace detail {
 // All live components of the loaded scenes that are a T (cached per type).
-const std::vector<Component*>& ComponentsOfType(std::type_index type, bool (*matches)(Component*));
+const std::vector<Component*>& ComponentsOfType(std::type_index type,
+                                                bool (*matches)(Component*));
 template <class T>
 bool IsA(Component* c) {
   return dynamic_cast<T*>(c) != nullptr;
@@ -315,7 +313,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 }
 
 GameObject* FindGameObject(std::string_view name);  // first active object with that name
-GameObject* FindWithTag(std::string_view tag);      // first active object with that tag
+GameObject* FindWithTag(std::string_view tag);       // first active object with that tag
 std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
 // --- template definitions -------------------------------------------------------

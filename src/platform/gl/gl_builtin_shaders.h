@@ -208,8 +208,8 @@ void main() {
   c = EncodeSrgb(c);
 #endif
 #ifdef CW_BLOOM
-  vec3 glow = (texture(u_Bloom0, v_UV).rgb * 0.5 + texture(u_Bloom1, v_UV).rgb * 0.3 +
-               texture(u_Bloom2, v_UV).rgb * 0.2) * u_BloomIntensity;
+  vec3 glow = (texture(u_Bloom0, v_UV).rgb * 0.6 + texture(u_Bloom1, v_UV).rgb * 0.3 +
+               texture(u_Bloom2, v_UV).rgb * 0.1) * u_BloomIntensity;
   // The glow is linear light and the picture is as shown: sqrt is close enough to the sRGB
   // curve for a soft glow, at a fraction of its cost.
   c += sqrt(glow) * (1.0 - c);

@@ -2,8 +2,8 @@
 // Everything the game uses to draw the world: cameras, materials and shaders, renderers, lights,
 // render settings, render textures and capture, and the render system itself.
 
-#include "platform/base/geometry.h"                 // IWYU pragma: export
 #include "platform/render/camera.h"                 // IWYU pragma: export
+#include "platform/base/geometry.h"               // IWYU pragma: export
 #include "platform/render/light.h"                  // IWYU pragma: export
 #include "platform/render/material.h"               // IWYU pragma: export
 #include "platform/render/render_capture.h"         // IWYU pragma: export

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/world.h"
 #include "platform/render/render_system.h"
+#include "platform/core/world.h"
 
 namespace cw {
 

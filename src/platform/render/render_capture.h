@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/mathf.h"
 #include "platform/io/image_io.h"
+#include "platform/base/mathf.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
 

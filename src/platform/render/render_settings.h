@@ -34,7 +34,7 @@ struct RenderSettingsState {
   float exposure = 1.0f;
   // Glow: light above the threshold (after exposure and the tone map, so 0..1) spreads
   // around, times the intensity (0 turns it off for the scene).
-  float bloomThreshold = 0.92f;
+  float bloomThreshold = 0.95f;
   float bloomIntensity = 0.7f;
   // How soft the main directional light's shadow is (0 leaves it out for the scene), and how
   // dark it gets (1: only ambient light in the shadow).

@@ -23,14 +23,15 @@ Tween MaterialTween(const std::shared_ptr<Material>& material, std::string_view 
                     float duration, Read read, Write write) {
   std::weak_ptr<Material> weak = material;
   std::string name(property);
-  Tween tween = Tweens::To(std::function<T()>([weak, name, read] {
-                             auto m = weak.lock();
-                             return m ? read(*m, name) : T{};
-                           }),
-                           std::function<void(T)>([weak, name, write](T v) {
-                             if (auto m = weak.lock()) write(*m, name, v);
-                           }),
-                           end, duration);
+  Tween tween = Tweens::To(
+      std::function<T()>([weak, name, read] {
+        auto m = weak.lock();
+        return m ? read(*m, name) : T{};
+      }),
+      std::function<void(T)>([weak, name, write](T v) {
+        if (auto m = weak.lock()) write(*m, name, v);
+      }),
+      end, duration);
   tween.SetTargetKey(material.get());
   return tween;
 }

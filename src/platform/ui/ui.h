@@ -27,8 +27,8 @@
 //   image.sprite = UiSprites::RoundedRect();
 //   image.type = Image::Type::Sliced;
 
-#include "platform/base/rect.h"
 #include "platform/ui/font_atlas.h"
+#include "platform/base/rect.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_callbacks.h"
 #include "platform/ui/ui_canvas.h"

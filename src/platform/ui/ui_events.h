@@ -20,8 +20,8 @@
 
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
-#include "platform/core/world.h"
 #include "platform/ui/ui_callbacks.h"
+#include "platform/core/world.h"
 
 namespace cw {
 

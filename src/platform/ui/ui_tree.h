@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/base/rect.h"
 #include "platform/core/object.h"
+#include "platform/base/rect.h"
 #include "platform/ui/ui_component.h"
 
 namespace cw {
