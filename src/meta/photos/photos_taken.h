@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace cw {
 
-// The identifiers of the photos taken so far, oldest first, and how many were taken.
+// The identifiers of the photos taken so far, in the order their slot was first used, and how
+// many were taken.
 struct PhotosTaken : qel::saving::SaveData {
   static constexpr std::string_view kQualifiedName = "PhotoSystem.Scripts.Game.PhotosTaken";
   std::vector<std::string> takenPhotosList;
@@ -17,6 +19,16 @@ struct PhotosTaken : qel::saving::SaveData {
   void Fields(A& a) {
     a("takenPhotosList", takenPhotosList);
     a("takenPhotoCount", takenPhotoCount);
+  }
+
+  const std::vector<std::string>& TakenPhotoList() const { return takenPhotosList; }
+  int TakenPhotoCount() const { return takenPhotoCount; }
+  // One more photo; its id joins the list the first time it is used.
+  void AddPhotoID(const std::string& id) {
+    ++takenPhotoCount;
+    if (std::find(takenPhotosList.begin(), takenPhotosList.end(), id) == takenPhotosList.end()) {
+      takenPhotosList.push_back(id);
+    }
   }
 };
 

@@ -1,0 +1,37 @@
+#include "meta/store/store_auto_opener_on_day.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/base/log.h"
+#include "platform/io/settings.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(StoreAutoOpenerOnDay);
+
+void StoreAutoOpenerOnDay::Start() {
+  StartRoutine(OpenIfDue());
+}
+
+Routine StoreAutoOpenerOnDay::OpenIfDue() {
+  co_await Wait::NextFrame();
+  co_await Wait::NextFrame();
+  const int level = PlayerPrefs::GetInt("Level", 0);
+  if (PlayerPrefs::GetInt(kOpenedKey, 0) == 1) co_return;
+  StoreUI* ui = storeUI.get();
+  if (ui == nullptr) ui = FindObjectOfType<StoreUI>();
+  if (ui == nullptr || !dayOfLevel) co_return;
+  if (dayOfLevel(level) == targetDay && level == targetLevelInDay) {
+    try {
+      PlayerPrefs::SetInt(kOpenedKey, 1);
+    } catch (const std::exception& e) {
+      Debug::LogError(std::string("The store opening could not be stored: ") + e.what(), this);
+    }
+    StoreUI::canStoreShowAd = false;
+    if (Button* button = ui->storeButton.get()) button->onClick.Invoke();
+  }
+  co_await Wait::NextFrame();
+}
+
+}  // namespace cw

@@ -1,0 +1,7 @@
+#include "meta/store/upgrade_interior.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(UpgradeInterior);
+
+}  // namespace cw
