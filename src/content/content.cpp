@@ -7,6 +7,7 @@
 #include "content/scenes/physics_check.h"
 #include "content/scenes/render_check.h"
 #include "content/scenes/workbench.h"
+#include "content/shop/shop_scene.h"
 #include "content/sounds/sound_table.h"
 
 namespace cw::content {
@@ -20,6 +21,7 @@ void RegisterAll() {
   RegisterPhysicsScene();
   RegisterBundleScenes();
   RegisterHudScene();
+  RegisterShopScene();
 }
 
 }  // namespace cw::content
