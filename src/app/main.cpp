@@ -7,7 +7,9 @@
 //   --screenshot   SDL window (hidden; SDL_VIDEODRIVER=offscreen works without a display) +
 //                  OpenGL renderer on the fixed clock; the last frame is written as PNG
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "app/summary.h"
 #include "content/content.h"
 #include "content/sounds/sound_synth.h"
+#include "meta/photos/candle_photo_saver.h"
 #include "platform/audio/audio.h"
 #include "platform/core/screen.h"
 #include "platform/gl/gl_backend.h"
@@ -148,6 +151,19 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
   return exitCode;
 }
 
+// The folder of the candle photos and the pictures in it.
+void PrintPhotos(const std::filesystem::path& folder) {
+  std::printf("%s\n", folder.string().c_str());
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == ".png") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) std::printf("  %s\n", name.c_str());
+  if (names.empty()) std::printf("  (no photos yet)\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +178,11 @@ int main(int argc, char** argv) {
   const app::Options& o = parsed.options;
   if (o.help) {
     std::fputs(app::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (o.photos) {
+    if (!o.dataDir.empty()) cw::Storage::SetDataDir(o.dataDir);
+    PrintPhotos(cw::CandlePhotoSaver::PhotoFolder());
     return 0;
   }
   if (o.autoplay) {

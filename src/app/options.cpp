@@ -35,6 +35,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--photos") {
+      o.photos = true;
     } else if (arg == "--frames") {
       std::uint64_t n = 0;
       if (value(v) && ParseNumber(v, n)) {
@@ -95,6 +97,7 @@ std::string UsageText() {
          "  --scene NAME        start in the named scene instead of the boot scene\n"
          "  --screenshot FILE   write the last frame as a PNG and exit (with --frames)\n"
          "  --autoplay          let the automatic player play the levels\n"
+         "  --photos            print where the candle photos are kept, and exit\n"
          "  --size WxH          window size in pixels (default 540x960)\n"
          "  --quality Q         drawing quality: low, medium or high (kept as a setting)\n"
          "  --help              show this text\n";

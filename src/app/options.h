@@ -12,6 +12,7 @@ struct Options {
   bool headless = false;
   bool help = false;
   bool autoplay = false;
+  bool photos = false;  // print the photo folder and exit
   std::optional<std::uint64_t> frames;  // stop after this many frames
   std::uint64_t seed = 1;
   std::string dataDir;     // empty: the platform default

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/content.h"
+#include "content/shop/shop_catalogue.h"
+#include "meta/photos/candle_photo_saver.h"
+#include "meta/photos/photo_wall.h"
+#include "meta/photos/photos_taken.h"
+#include "meta/read_record.h"
+#include "meta/store/coins_helper.h"
+#include "meta/store/store_purchase_button.h"
+#include "platform/audio/audio.h"
+#include "platform/core/input.h"
+#include "platform/core/scene.h"
+#include "platform/headless/null_audio.h"
+#include "platform/headless/null_renderer.h"
+#include "platform/io/settings.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/ui.h"
+#include "services/audio/audio_manager.h"
+#include "support/world_fixture.h"
+
+namespace cw {
+namespace {
+
+// The shop room scene played through the pointer, as a player would.
+class ShopSceneTest : public test::WorldTest {
+ protected:
+  ShopSceneTest() {
+    NullAudioBackend::Install();
+    world().GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
+    content::RegisterAll();
+    InputInjector::SetScreenSize(540, 960);
+    Load();
+  }
+  ~ShopSceneTest() override {
+    qel::audio::Manager::DestroyInstance();
+    Audio::SetBackend(nullptr);
+  }
+  void Load() {
+    SceneManager::LoadScene("Shop");
+    Frames(3);
+  }
+  void Tap(Vec2 at) {
+    InputInjector::PointerDown(0, at);
+    Frames(1);
+    InputInjector::PointerUp(0, at);
+    Frames(2);
+  }
+  void TapUi(const char* name) {
+    GameObject* go = FindGameObject(name);
+    ASSERT_NE(go, nullptr) << name;
+    const Rect r = RectTransform::Of(*go).screenRect();
+    Tap({r.x + r.width / 2, r.y + r.height / 2});
+  }
+  Renderer& Floor() { return *FindGameObject("Floor")->GetComponent<Renderer>(); }
+};
+
+TEST_F(ShopSceneTest, BuyingAFloorChangesTheRoomAndSurvivesARestart) {
+  ASSERT_EQ(1250, CoinsHelper::GetMoney()) << "a fresh development room has coins to spend";
+  TapUi("Store Button");
+  Frames(30);
+  TapUi("Buy");  // the first row: the floor
+  EXPECT_EQ(1150, CoinsHelper::GetMoney());
+  const auto& floors = content::shop::ShopCatalogue()->groundUpgrades;
+  EXPECT_EQ(floors[0].material, Floor().sharedMaterials()[0]);
+
+  PlayerPrefs::Close();
+  Load();
+  EXPECT_EQ(floors[0].material, Floor().sharedMaterials()[0]);
+  TapUi("Store Button");
+  Frames(30);
+  auto* floorRow = FindGameObject("Floor Row")->GetComponent<StorePurchaseButton>();
+  EXPECT_EQ("LVL 1/15", floorRow->genericText->text);
+  EXPECT_EQ("150", floorRow->coinText->text);
+}
+
+TEST_F(ShopSceneTest, TheBoothFillsTheWallAndTappingAPhotoBringsItCloser) {
+  Frames(130);
+  const PhotosTaken taken = *TryReadRecord<PhotosTaken>();
+  EXPECT_EQ(8, taken.TakenPhotoCount());
+  EXPECT_TRUE(std::filesystem::exists(CandlePhotoSaver::PhotoPngPath(8)));
+
+  Load();  // the wall fills when the room starts
+  PhotoWall* wall = FindObjectOfType<PhotoWall>();
+  ASSERT_NE(wall, nullptr);
+  PhotoFrame* photo = nullptr;
+  PhotoFrame* locked = nullptr;
+  int unlocked = 0;
+  for (const auto& frame : wall->_photoFrames) {
+    (frame->IsLocked ? locked : photo) = frame.get();
+    unlocked += frame->IsLocked ? 0 : 1;
+  }
+  EXPECT_EQ(8, unlocked);
+  ASSERT_TRUE(photo && locked);
+
+  TapUi("Photo Wall Button");
+  Frames(40);
+  ASSERT_TRUE(wall->isWallActive());
+  auto screenOf = [](const PhotoFrame& f) {
+    return Vec2(Camera::main()->WorldToScreenPoint(f.transform().position()));
+  };
+  Tap(screenOf(*locked));
+  EXPECT_FALSE(wall->HasSelectedPhoto) << "a locked frame cannot be picked";
+  Tap(screenOf(*photo));
+  EXPECT_EQ(photo, wall->selectedFrame());
+  Frames(20);
+  Tap({270, 40});  // the floor, below the frames
+  EXPECT_FALSE(wall->HasSelectedPhoto);
+}
+
+}  // namespace
+}  // namespace cw
