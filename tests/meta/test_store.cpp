@@ -75,6 +75,17 @@ TEST_F(PurchaseTest, EnoughCoinsBuysTheNextItemAndTakesItsPrice) {
   EXPECT_TRUE(adIcon_->activeSelf());
 }
 
+TEST_F(PurchaseTest, AfterACoinPurchaseTheButtonOffersWhatTheBalanceLeftCovers) {
+  SetMoney(250);
+  UpgradeFloorButton& b = MakeButton();
+  b.OnClick();
+  EXPECT_EQ(150, CoinsHelper::GetMoney());
+  EXPECT_EQ(PurchaseButtonType::Ads, b.purchaseButtonType) << "150 coins do not cover 200";
+  b.OnClick();  // so the next tap is the rewarded path, not a coin tap that does nothing
+  EXPECT_EQ(1, manager().GetUpgradeLevel(UpgradeType::Floor));
+  EXPECT_EQ(150, CoinsHelper::GetMoney());
+}
+
 TEST_F(PurchaseTest, TooFewCoinsBuysWithARewardedVideoAndKeepsTheCoins) {
   SetMoney(99);
   UpgradeFloorButton& b = MakeButton();

@@ -198,8 +198,8 @@ void Chandelier(GameObject& parent, Vec3 position) {
   Light& light = Group(g, "Chandelier Light", Vec3(0, -0.7f, 0)).AddComponent<Light>();
   light.type = LightType::Point;
   light.color = Color(1.0f, 0.75f, 0.45f, 1);
-  light.intensity = 1.0f;
-  light.range = 4.5f;
+  light.intensity = 0.45f;
+  light.range = 3.0f;
 }
 
 void Rug(GameObject& parent, Vec3 position) {

@@ -71,7 +71,7 @@ class ShopPhotoBooth : public Component {
 };
 CW_REGISTER_COMPONENT(ShopPhotoBooth);
 
-enum class Tour { None, Store, BuyFloor, PhotoWall, Photo };
+enum class Tour { None, Store, BuyFloor, PhotoWall, Photo, Decorate };
 
 // Plays the player's part for a tour: taps the buttons a player would tap, then holds still.
 class ShopTour : public Component {
@@ -92,19 +92,34 @@ class ShopTour : public Component {
     co_await Wait::Seconds(1.5f);
     StoreUI* store = ui.get();
     if (store == nullptr) co_return;
-    if (tour == Tour::Store || tour == Tour::BuyFloor) {
+    if (tour == Tour::Decorate) {
+      store->storeButton->onClick.Invoke();
+      co_await Wait::Seconds(1.2f);
+      for (const auto& [row, times] : {std::pair{"Decor Row", 15}, std::pair{"Walls Row", 2}, std::pair{"Floor Row", 3}}) {
+        for (int i = 0; i < times; ++i) {
+          Tap(row);
+          co_await Wait::Seconds(0.05f);
+        }
+      }
+      store->storeHomeButton->onClick.Invoke();
+    } else if (tour == Tour::Store || tour == Tour::BuyFloor) {
       store->storeButton->onClick.Invoke();
       co_await Wait::Seconds(1.4f);
       if (tour == Tour::BuyFloor) {
-        if (auto* row = store->storeUpgradeButtonsRoot->transform().Find("Floor Row")) {
-          if (auto* buy = row->Find("Buy")) buy->gameObject().GetComponent<Button>()->onClick.Invoke();
-        }
+        Tap("Floor Row");
       }
     } else if (tour == Tour::PhotoWall || tour == Tour::Photo) {
       store->photoWallButton->onClick.Invoke();
       co_await Wait::Seconds(1.3f);
       if (tour == Tour::Photo) TapNewestPhoto();
     }
+  }
+
+  void Tap(const char* rowName) {
+    StoreUI* store = ui.get();
+    Transform* row = store != nullptr ? store->storeUpgradeButtonsRoot->transform().Find(rowName) : nullptr;
+    Transform* buy = row != nullptr ? row->Find("Buy") : nullptr;
+    if (buy != nullptr) buy->gameObject().GetComponent<Button>()->onClick.Invoke();
   }
 
   // Taps the frame showing the newest photo, through the pointer like a player.
@@ -148,6 +163,7 @@ void RegisterShopScene() {
   SceneManager::RegisterScene("Shop_BuyFloor", [] { Build(Tour::BuyFloor); });
   SceneManager::RegisterScene("Shop_PhotoWall", [] { Build(Tour::PhotoWall); });
   SceneManager::RegisterScene("Shop_Photo", [] { Build(Tour::Photo); });
+  SceneManager::RegisterScene("Shop_Decorate", [] { Build(Tour::Decorate); });
 }
 
 }  // namespace cw::content

@@ -67,6 +67,9 @@ void StorePurchaseButton::ButtonClickedWithCoin() {
   if (!MakeUpgrade()) return;
   CoinsHelper::MakePurchaseIfHasMoney(price);
   CoinsHelper::UpdateMoneyTexts();
+  // The buttons set themselves up while the upgrade was raised, before the price was taken:
+  // again now, so each one offers coins only when the balance left still covers it.
+  for (StorePurchaseButton* other : FindObjectsOfType<StorePurchaseButton>()) other->SetUpButton();
 }
 
 void StorePurchaseButton::RequestRewardedVideo(std::function<void()> onReward) {
