@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 
 TEST(PhotoIds, OnlyTheTwentySlotNamesAreAccepted) {
   for (int i = 0; i < kPhotoCount; ++i) EXPECT_TRUE(IsValidPhotoId(std::to_string(i))) << i;
-  for (const char* id : {"", "20", "99", "-1", "00", "01", " 1", "1 ", "+1", "1a", "x",
-                         "../0", "0/../../x", "100", "19\n"}) {
+  for (const char* id : {"", "20", "99", "-1", "00", "01", " 1", "1 ", "+1", "1a", "x", "../0",
+                         "0/../../x", "100", "19\n"}) {
     EXPECT_FALSE(IsValidPhotoId(id)) << "'" << id << "'";
   }
 }
@@ -90,8 +90,8 @@ class PhotoTest : public test::WorldTest {
       GameObject& f = GameObject::Create("Frame " + std::to_string(i), &wallObject.transform());
       f.AddComponent<MeshFilter>();
       MeshRenderer& r = f.AddComponent<MeshRenderer>();
-      r.SetSharedMaterials({Material::Create("Standard"), Material::Create("Standard"),
-                            Material::Create("Unlit")});
+      r.SetSharedMaterials(
+          {Material::Create("Standard"), Material::Create("Standard"), Material::Create("Unlit")});
       PhotoFrame& frame = f.AddComponent<PhotoFrame>();
       frame.meshRenderer = Ref<Renderer>(r);
       frame.lockSprite = lock_;
@@ -150,9 +150,9 @@ TEST_F(PhotoTest, ADamagedPhotoShowsALockedFrameAndTheOthersStillShow) {
   qel::photo::TextureSaveData bad = *TryReadRecord<qel::photo::TextureSaveData>("1");
   bad.width = 100000;
   qel::data::UserDataController::SaveData(bad, "1");
-  const fs::path third = dataDir() / "data" /
-                         ("PhotoSystem.Scripts.Data.Qel_Photo_TextureSaveData" + std::string("2") +
-                          ".save");
+  const fs::path third =
+      dataDir() / "data" /
+      ("PhotoSystem.Scripts.Data.Qel_Photo_TextureSaveData" + std::string("2") + ".save");
   std::ofstream(third, std::ios::binary | std::ios::trunc) << "garbage";
   PhotoWall& wall = MakeWall(4);
   EXPECT_FALSE(wall._photoFrames[0]->IsLocked);
@@ -210,7 +210,8 @@ TEST_F(PhotoTest, ASelectedPhotoTurnsTheShortWayAndOneSelectionAtATime) {
   wall.StopLookingWall();
   EXPECT_FALSE(wall.HasSelectedPhoto);
   Frames(20);
-  EXPECT_NEAR(0.0f, glm::distance(b.startTransformData().position, b.transform().position()), 1e-3f);
+  EXPECT_NEAR(0.0f, glm::distance(b.startTransformData().position, b.transform().position()),
+              1e-3f);
 }
 
 TEST_F(PhotoTest, TheCaptureFollowsTheEndLevelViewOnlyWithALiveCamera) {

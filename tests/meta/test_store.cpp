@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "framework/saving/user_data_controller.h"
 #include "meta/store/coins_helper.h"
 #include "meta/store/store_characters_control.h"
 #include "meta/store/store_events.h"
@@ -11,7 +12,6 @@
 #include "meta/store/store_ui_candle_bubble.h"
 #include "meta/store/upgrade_floor_button.h"
 #include "meta/store/upgrade_save_data.h"
-#include "framework/saving/user_data_controller.h"
 #include "platform/io/settings.h"
 #include "store_fixture.h"
 

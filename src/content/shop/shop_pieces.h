@@ -21,8 +21,8 @@ const Template& InteriorSet(int index);
 
 // A child part of `parent` drawing `mesh` with `material`.
 GameObject& Part(GameObject& parent, const std::string& name, std::shared_ptr<Mesh> mesh,
-                 std::shared_ptr<Material> material, Vec3 localPosition, Vec3 localScale = Vec3(1.0f),
-                 Vec3 localEuler = Vec3(0.0f));
+                 std::shared_ptr<Material> material, Vec3 localPosition,
+                 Vec3 localScale = Vec3(1.0f), Vec3 localEuler = Vec3(0.0f));
 
 // A friendly shopkeeper figure; `variant` picks the palette (and the crown for the VIP guest).
 GameObject& BuildCharacter(GameObject& parent, int variant, bool vip);

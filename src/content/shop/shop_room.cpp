@@ -29,7 +29,8 @@ constexpr int kPhotoSize = 512;
 const Vec3 kBoothPosition{40.0f, 0.0f, 0.0f};
 
 // A plane facing `normal`, `width` along `across` and `height` along `up`, with its uv repeated.
-std::shared_ptr<Mesh> Quad(Vec3 centre, Vec3 across, Vec3 up, float width, float height, Vec2 repeat) {
+std::shared_ptr<Mesh> Quad(Vec3 centre, Vec3 across, Vec3 up, float width, float height,
+                           Vec2 repeat) {
   auto m = Mesh::Create("Surface");
   const Vec3 a = across * (width * 0.5f), u = up * (height * 0.5f);
   const Vec3 normal = glm::normalize(glm::cross(up, across));
@@ -37,7 +38,8 @@ std::shared_ptr<Mesh> Quad(Vec3 centre, Vec3 across, Vec3 up, float width, float
   m->SetNormals(std::vector<Vec3>(4, normal));
   m->SetUVs({{0, 0}, {repeat.x, 0}, {repeat.x, repeat.y}, {0, repeat.y}});
   m->SetTriangles({0, 2, 1, 0, 3, 2});
-  if (glm::dot(glm::cross(m->vertices()[2] - m->vertices()[0], m->vertices()[1] - m->vertices()[0]), normal) < 0) {
+  if (glm::dot(glm::cross(m->vertices()[2] - m->vertices()[0], m->vertices()[1] - m->vertices()[0]),
+               normal) < 0) {
     m->SetTriangles({0, 1, 2, 0, 2, 3});
   }
   return m;
@@ -45,12 +47,14 @@ std::shared_ptr<Mesh> Quad(Vec3 centre, Vec3 across, Vec3 up, float width, float
 
 // A wall: submesh 0 the wallpaper, submesh 1 the skirting board along its foot.
 std::shared_ptr<Mesh> Wall(Vec3 centre, Vec3 across, float width, Vec3 inward) {
-  std::shared_ptr<Mesh> paper = Quad(centre, across, Vec3(0, 1, 0), width, kHeight, Vec2(width / 2.2f, kHeight / 2.2f));
+  std::shared_ptr<Mesh> paper =
+      Quad(centre, across, Vec3(0, 1, 0), width, kHeight, Vec2(width / 2.2f, kHeight / 2.2f));
   const Vec3 foot(centre.x, 0.0f, centre.z);
   const Vec3 size = glm::abs(across) * width + glm::abs(inward) * 0.08f + Vec3(0, 0.32f, 0);
   const CombineInstance parts[] = {
       {paper, Mat4(1.0f), -1},
-      {meshes::Box(size), glm::translate(Mat4(1.0f), foot + inward * 0.04f + Vec3(0, 0.16f, 0)), -1},
+      {meshes::Box(size), glm::translate(Mat4(1.0f), foot + inward * 0.04f + Vec3(0, 0.16f, 0)),
+       -1},
   };
   return Mesh::Combine(parts, false);
 }
@@ -73,18 +77,35 @@ std::shared_ptr<Material> Textured(std::shared_ptr<Texture2D> t, float gloss) {
 void BuildShell() {
   // The room as it is before anything was bought: worn boards and plain cream plaster.
   auto boards = Textured(Planks(Color(0.70f, 0.62f, 0.54f, 1), 6, 77), 0.2f);
-  auto plaster = Textured(SoftNoise(Color(0.94f, 0.89f, 0.80f, 1), Color(0.98f, 0.95f, 0.89f, 1), 78), 0.05f);
-  auto ceilingPlaster = Textured(SoftNoise(Color(0.99f, 0.95f, 0.88f, 1), Color(1, 1, 0.97f, 1), 79), 0.05f);
+  auto plaster =
+      Textured(SoftNoise(Color(0.94f, 0.89f, 0.80f, 1), Color(0.98f, 0.95f, 0.89f, 1), 78), 0.05f);
+  auto ceilingPlaster =
+      Textured(SoftNoise(Color(0.99f, 0.95f, 0.88f, 1), Color(1, 1, 0.97f, 1), 79), 0.05f);
   ceilingPlaster->SetColor(Color(1.25f, 1.2f, 1.15f, 1));
   auto skirting = LitMaterial(Color(0.98f, 0.95f, 0.90f, 1), 0.4f);
   const float depth = kBackZ - kFrontZ;
   const Vec3 middle(0, 0, (kBackZ + kFrontZ) * 0.5f);
 
-  MeshRenderer& floor = Surface("Floor", Quad(middle, Vec3(1, 0, 0), Vec3(0, 0, 1), 2 * kRoomHalfWidth, depth, Vec2(3.0f, 3.75f)), {boards});
-  MeshRenderer& back = Surface("Back Wall", Wall(Vec3(0, kHeight * 0.5f, kBackZ), Vec3(1, 0, 0), 2 * kRoomHalfWidth, Vec3(0, 0, -1)), {plaster, skirting});
-  MeshRenderer& left = Surface("Left Wall", Wall(Vec3(-kRoomHalfWidth, kHeight * 0.5f, middle.z), Vec3(0, 0, 1), depth, Vec3(1, 0, 0)), {plaster, skirting});
-  MeshRenderer& right = Surface("Right Wall", Wall(Vec3(kRoomHalfWidth, kHeight * 0.5f, middle.z), Vec3(0, 0, -1), depth, Vec3(-1, 0, 0)), {plaster, skirting});
-  MeshRenderer& ceiling = Surface("Ceiling", Quad(Vec3(0, kHeight, middle.z), Vec3(1, 0, 0), Vec3(0, 0, -1), 2 * kRoomHalfWidth, depth, Vec2(2.0f, 2.5f)), {ceilingPlaster});
+  MeshRenderer& floor = Surface(
+      "Floor",
+      Quad(middle, Vec3(1, 0, 0), Vec3(0, 0, 1), 2 * kRoomHalfWidth, depth, Vec2(3.0f, 3.75f)),
+      {boards});
+  MeshRenderer& back = Surface(
+      "Back Wall",
+      Wall(Vec3(0, kHeight * 0.5f, kBackZ), Vec3(1, 0, 0), 2 * kRoomHalfWidth, Vec3(0, 0, -1)),
+      {plaster, skirting});
+  MeshRenderer& left = Surface(
+      "Left Wall",
+      Wall(Vec3(-kRoomHalfWidth, kHeight * 0.5f, middle.z), Vec3(0, 0, 1), depth, Vec3(1, 0, 0)),
+      {plaster, skirting});
+  MeshRenderer& right = Surface(
+      "Right Wall",
+      Wall(Vec3(kRoomHalfWidth, kHeight * 0.5f, middle.z), Vec3(0, 0, -1), depth, Vec3(-1, 0, 0)),
+      {plaster, skirting});
+  MeshRenderer& ceiling = Surface("Ceiling",
+                                  Quad(Vec3(0, kHeight, middle.z), Vec3(1, 0, 0), Vec3(0, 0, -1),
+                                       2 * kRoomHalfWidth, depth, Vec2(2.0f, 2.5f)),
+                                  {ceilingPlaster});
 
   GameObject& items = GameObject::Create("Room Upgrades");
   auto& floorItem = items.AddComponent<FloorStoreMaterialChanger>();
@@ -102,13 +123,16 @@ void BuildShell() {
   const auto beam = LitMaterial(Color(0.58f, 0.40f, 0.28f, 1), 0.25f);
   GameObject& beams = GameObject::Create("Beams");
   for (float z : {-1.2f, 1.3f, 5.4f}) {
-    Part(beams, "Beam", meshes::Box(Vec3(2 * kRoomHalfWidth, 0.28f, 0.3f)), beam, Vec3(0, kHeight - 0.14f, z));
+    Part(beams, "Beam", meshes::Box(Vec3(2 * kRoomHalfWidth, 0.28f, 0.3f)), beam,
+         Vec3(0, kHeight - 0.14f, z));
   }
   // Warm sconces either side of the window.
   for (float x : {-1.5f, 1.5f}) {
     GameObject& sconce = GameObject::Create("Sconce");
     sconce.transform().SetPosition(Vec3(x, 2.9f, kBackZ - 0.1f));
-    Part(sconce, "Plate", meshes::Cylinder(0.12f, 0.04f, 20, true), LitMaterial(Color(0.86f, 0.68f, 0.36f, 1), 0.8f), Vec3(0, 0, 0.06f), Vec3(1), Vec3(90, 0, 0));
+    Part(sconce, "Plate", meshes::Cylinder(0.12f, 0.04f, 20, true),
+         LitMaterial(Color(0.86f, 0.68f, 0.36f, 1), 0.8f), Vec3(0, 0, 0.06f), Vec3(1),
+         Vec3(90, 0, 0));
     DisplayCandle(sconce, Vec3(0, -0.12f, -0.06f), Color(0.99f, 0.94f, 0.84f, 1), 0.2f);
     Light& l = sconce.AddComponent<Light>();
     l.type = LightType::Point;
@@ -123,10 +147,13 @@ void BuildShell() {
   window.transform().SetEulerAngles(Vec3(0, 90, 0));
   auto sky = Material::Create("Unlit");
   sky->SetMainTexture(SoftNoise(Color(0.78f, 0.90f, 1.0f, 1), Color(0.98f, 0.96f, 0.90f, 1), 80));
-  Part(window, "Sky", Quad(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0), 1.6f, 1.6f, Vec2(1)), sky, Vec3(0));
+  Part(window, "Sky", Quad(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0), 1.6f, 1.6f, Vec2(1)), sky,
+       Vec3(0));
   const auto wood = LitMaterial(Color(0.98f, 0.95f, 0.90f, 1), 0.4f);
-  for (float y : {-0.82f, 0.0f, 0.82f}) Part(window, "Bar", meshes::Box(Vec3(0.08f, 0.08f, 1.76f)), wood, Vec3(0.04f, y, 0));
-  for (float z : {-0.82f, 0.0f, 0.82f}) Part(window, "Bar", meshes::Box(Vec3(0.08f, 1.72f, 0.08f)), wood, Vec3(0.04f, 0, z));
+  for (float y : {-0.82f, 0.0f, 0.82f})
+    Part(window, "Bar", meshes::Box(Vec3(0.08f, 0.08f, 1.76f)), wood, Vec3(0.04f, y, 0));
+  for (float z : {-0.82f, 0.0f, 0.82f})
+    Part(window, "Bar", meshes::Box(Vec3(0.08f, 1.72f, 0.08f)), wood, Vec3(0.04f, 0, z));
   Part(window, "Sill", meshes::Box(Vec3(0.3f, 0.08f, 2.0f)), wood, Vec3(0.12f, -0.9f, 0));
 }
 
@@ -138,7 +165,8 @@ Ref<StoreCharactersControl> BuildCounter() {
   Part(counter, "Body", meshes::Box(Vec3(3.0f, 0.8f, 0.8f)), front, Vec3(0, 0.4f, 0));
   Part(counter, "Top", meshes::Box(Vec3(3.2f, 0.08f, 0.95f)), top, Vec3(0, 0.84f, 0));
   for (float x : {-1.0f, 0.0f, 1.0f}) {
-    Part(counter, "Panel", meshes::Box(Vec3(0.8f, 0.5f, 0.03f)), LitMaterial(Color(0.70f, 0.83f, 0.79f, 1), 0.3f), Vec3(x, 0.42f, -0.41f));
+    Part(counter, "Panel", meshes::Box(Vec3(0.8f, 0.5f, 0.03f)),
+         LitMaterial(Color(0.70f, 0.83f, 0.79f, 1), 0.3f), Vec3(x, 0.42f, -0.41f));
   }
   DisplayCandle(counter, Vec3(-1.2f, 0.88f, -0.1f), Color(0.98f, 0.86f, 0.62f, 1), 0.3f);
   DisplayCandle(counter, Vec3(-0.95f, 0.88f, 0.05f), Color(0.95f, 0.62f, 0.58f, 1), 0.2f);
@@ -160,14 +188,16 @@ Ref<PhotoWall> BuildPhotoWall(Ref<VirtualCamera> wallCamera) {
   int n = 0;
   for (float y : {3.85f, 2.85f, 1.85f, 0.85f}) {
     for (float z : {2.6f, 3.6f, 4.6f}) {
-      GameObject& frameObject = GameObject::Create("Frame " + std::to_string(++n), &wallObject.transform());
+      GameObject& frameObject =
+          GameObject::Create("Frame " + std::to_string(++n), &wallObject.transform());
       frameObject.SetLayer(PhotoFrameLayer());
       frameObject.transform().SetPosition(Vec3(kRoomHalfWidth - 0.07f, y, z));
       frameObject.transform().SetEulerAngles(Vec3(0, 90, (n % 3 - 1) * 1.5f));
       frameObject.transform().SetLocalScale(Vec3(0.72f));
       frameObject.AddComponent<MeshFilter>().SetSharedMesh(FrameMesh());
       MeshRenderer& r = frameObject.AddComponent<MeshRenderer>();
-      r.SetSharedMaterials({FrameWood(n), LitMaterial(Color(0.99f, 0.97f, 0.93f, 1), 0.1f), PictureMaterial()});
+      r.SetSharedMaterials(
+          {FrameWood(n), LitMaterial(Color(0.99f, 0.97f, 0.93f, 1), 0.1f), PictureMaterial()});
       frameObject.AddComponent<BoxCollider>().size = Vec3(1.24f, 1.24f, 0.12f);
       PhotoFrame& frame = frameObject.AddComponent<PhotoFrame>();
       frame.meshRenderer = Ref<Renderer>(r);
@@ -195,7 +225,8 @@ VirtualCamera& View(const std::string& name, Vec3 position, Vec3 lookAt, float f
 }
 
 void BuildLights() {
-  RenderSettings::SetSkyGradient(Color(0.36f, 0.28f, 0.26f), Color(0.55f, 0.42f, 0.36f), Color(0.25f, 0.2f, 0.18f));
+  RenderSettings::SetSkyGradient(Color(0.36f, 0.28f, 0.26f), Color(0.55f, 0.42f, 0.36f),
+                                 Color(0.25f, 0.2f, 0.18f));
   RenderSettings::SetAmbientLight(Color(0.50f, 0.44f, 0.42f));
   GameObject& sun = GameObject::Create("Window Light");
   sun.transform().SetEulerAngles(Vec3(40, 60, 0));
@@ -221,8 +252,10 @@ void BuildBooth(ShopRoom& room) {
   GameObject& curtain = Part(booth, "Backdrop", meshes::Lathe(backdrop, 48, false),
                              LitMaterial(Color(0.98f, 0.80f, 0.66f, 1), 0.05f), Vec3(0));
   curtain.GetComponent<MeshRenderer>()->sharedMaterial()->SetCullMode(CullMode::Off);
-  Part(booth, "Floor", meshes::Cylinder(3.5f, 0.1f, 48, true), LitMaterial(Color(0.96f, 0.86f, 0.76f, 1), 0.1f), Vec3(0, -0.05f, 0));
-  Part(booth, "Pedestal", meshes::Cylinder(0.7f, 0.3f, 48, true), LitMaterial(Color(0.99f, 0.96f, 0.92f, 1), 0.4f), Vec3(0, 0.15f, 0));
+  Part(booth, "Floor", meshes::Cylinder(3.5f, 0.1f, 48, true),
+       LitMaterial(Color(0.96f, 0.86f, 0.76f, 1), 0.1f), Vec3(0, -0.05f, 0));
+  Part(booth, "Pedestal", meshes::Cylinder(0.7f, 0.3f, 48, true),
+       LitMaterial(Color(0.99f, 0.96f, 0.92f, 1), 0.4f), Vec3(0, 0.15f, 0));
   GameObject& stand = GameObject::Create("Candle Stand", &booth.transform());
   stand.transform().SetLocalPosition(Vec3(0, 0.3f, 0));
   room.boothStand = Ref<GameObject>(stand);
@@ -234,7 +267,8 @@ void BuildBooth(ShopRoom& room) {
   light.intensity = 1.4f;
   light.range = 6.0f;
 
-  VirtualCamera& view = View("Booth Camera", kBoothPosition + Vec3(0, 1.5f, -3.1f), kBoothPosition + Vec3(0, 1.05f, 0), 45.0f, 0);
+  VirtualCamera& view = View("Booth Camera", kBoothPosition + Vec3(0, 1.5f, -3.1f),
+                             kBoothPosition + Vec3(0, 1.05f, 0), 45.0f, 0);
   room.boothCamera = Ref<VirtualCamera>(view);
   GameObject& marker = GameObject::Create("End Level Render Camera", &booth.transform());
   GameObject& markerCamera = GameObject::Create("End Level View", &marker.transform());
@@ -258,7 +292,8 @@ void BuildPhotoCamera() {
   capture.cam = Ref<Camera>(camera);
   auto& photo = go.AddComponent<qel::photo::PhotoSaveAndReload>();
   photo.renderTextureSaver = Ref<qel::render::RenderTextureSaver>(capture);
-  go.AddComponent<CandlePhotoSaver>().photoSaveAndReload = Ref<qel::photo::PhotoSaveAndReload>(photo);
+  go.AddComponent<CandlePhotoSaver>().photoSaveAndReload =
+      Ref<qel::photo::PhotoSaveAndReload>(photo);
   go.AddComponent<PhotoTakerPositioner>();
 }
 
@@ -273,9 +308,12 @@ ShopRoom BuildShopRoom() {
   BuildLights();
   BuildShell();
   room.characters = BuildCounter();
-  room.homeCamera = Ref<VirtualCamera>(View("Home Camera", Vec3(0, 2.1f, -4.4f), Vec3(0, 1.5f, 3.0f), 58.0f, 10));
-  room.storeCamera = Ref<VirtualCamera>(View("Store Camera", Vec3(0, 4.4f, -4.5f), Vec3(0, 0.0f, 1.0f), 62.0f, 0));
-  room.wallCamera = Ref<VirtualCamera>(View("Photo Wall Camera", Vec3(-1.4f, 2.05f, 3.6f), Vec3(kRoomHalfWidth, 2.05f, 3.6f), 60.0f, 0));
+  room.homeCamera =
+      Ref<VirtualCamera>(View("Home Camera", Vec3(0, 2.1f, -4.4f), Vec3(0, 1.5f, 3.0f), 58.0f, 10));
+  room.storeCamera =
+      Ref<VirtualCamera>(View("Store Camera", Vec3(0, 4.4f, -4.5f), Vec3(0, 0.0f, 1.0f), 62.0f, 0));
+  room.wallCamera = Ref<VirtualCamera>(View("Photo Wall Camera", Vec3(-1.4f, 2.05f, 3.6f),
+                                            Vec3(kRoomHalfWidth, 2.05f, 3.6f), 60.0f, 0));
   room.photoWall = BuildPhotoWall(room.wallCamera);
 
   GameObject& store = GameObject::Create("Store Upgrade Manager");

@@ -43,8 +43,9 @@ class ShopPhotoBooth : public Component {
   Routine Shoot() {
     const std::optional<PhotosTaken> taken = TryReadRecord<PhotosTaken>();
     if (!taken || taken->takenPhotoCount >= kSamplePhotos) co_return;
-    static const Color waxes[] = {{0.96f, 0.56f, 0.58f, 1}, {0.62f, 0.78f, 0.98f, 1}, {0.99f, 0.84f, 0.48f, 1},
-                                  {0.70f, 0.86f, 0.62f, 1}, {0.84f, 0.70f, 0.96f, 1}, {0.99f, 0.93f, 0.84f, 1},
+    static const Color waxes[] = {{0.96f, 0.56f, 0.58f, 1}, {0.62f, 0.78f, 0.98f, 1},
+                                  {0.99f, 0.84f, 0.48f, 1}, {0.70f, 0.86f, 0.62f, 1},
+                                  {0.84f, 0.70f, 0.96f, 1}, {0.99f, 0.93f, 0.84f, 1},
                                   {0.98f, 0.66f, 0.42f, 1}, {0.56f, 0.84f, 0.82f, 1}};
     static const char* shapes[] = {"Pillar", "Fluted", "Twisted", "Dome"};
     for (int n = taken->takenPhotoCount; n < kSamplePhotos; ++n) {
@@ -95,7 +96,8 @@ class ShopTour : public Component {
     if (tour == Tour::Decorate) {
       store->storeButton->onClick.Invoke();
       co_await Wait::Seconds(1.2f);
-      for (const auto& [row, times] : {std::pair{"Decor Row", 15}, std::pair{"Walls Row", 2}, std::pair{"Floor Row", 3}}) {
+      for (const auto& [row, times] :
+           {std::pair{"Decor Row", 15}, std::pair{"Walls Row", 2}, std::pair{"Floor Row", 3}}) {
         for (int i = 0; i < times; ++i) {
           Tap(row);
           co_await Wait::Seconds(0.05f);
@@ -117,7 +119,8 @@ class ShopTour : public Component {
 
   void Tap(const char* rowName) {
     StoreUI* store = ui.get();
-    Transform* row = store != nullptr ? store->storeUpgradeButtonsRoot->transform().Find(rowName) : nullptr;
+    Transform* row =
+        store != nullptr ? store->storeUpgradeButtonsRoot->transform().Find(rowName) : nullptr;
     Transform* buy = row != nullptr ? row->Find("Buy") : nullptr;
     if (buy != nullptr) buy->gameObject().GetComponent<Button>()->onClick.Invoke();
   }

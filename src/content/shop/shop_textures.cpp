@@ -12,7 +12,9 @@ namespace {
 constexpr int kSurfaceSize = 256;
 constexpr int kIconSize = 128;
 
-float Fract(float x) { return x - std::floor(x); }
+float Fract(float x) {
+  return x - std::floor(x);
+}
 
 std::uint32_t Hash(int x, int y, int seed) {
   std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
@@ -43,7 +45,9 @@ float Cover(float d) {
   return std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
 }
 
-float CircleD(Vec2 p, Vec2 c, float r) { return glm::length(p - c) - r; }
+float CircleD(Vec2 p, Vec2 c, float r) {
+  return glm::length(p - c) - r;
+}
 
 float BoxD(Vec2 p, Vec2 c, Vec2 half, float round) {
   const Vec2 q = glm::abs(p - c) - half + Vec2(round);
@@ -59,7 +63,8 @@ float SegmentD(Vec2 p, Vec2 a, Vec2 b, float r) {
 // An icon canvas in -1..1 both ways, painted shape over shape.
 class Canvas {
  public:
-  explicit Canvas(int size) : size_(size), px_(static_cast<std::size_t>(size * size), Color(0, 0, 0, 0)) {}
+  explicit Canvas(int size)
+      : size_(size), px_(static_cast<std::size_t>(size * size), Color(0, 0, 0, 0)) {}
   template <class D>
   void Fill(Color c, D distance) {
     for (int y = 0; y < size_; ++y) {
@@ -70,7 +75,8 @@ class Canvas {
         Color& d = px_[static_cast<std::size_t>(y * size_ + x)];
         const float outA = a + d.a * (1.0f - a);
         if (outA <= 0.0f) continue;
-        d = Color((c.r * a + d.r * d.a * (1.0f - a)) / outA, (c.g * a + d.g * d.a * (1.0f - a)) / outA,
+        d = Color((c.r * a + d.r * d.a * (1.0f - a)) / outA,
+                  (c.g * a + d.g * d.a * (1.0f - a)) / outA,
                   (c.b * a + d.b * d.a * (1.0f - a)) / outA, outA);
       }
     }
@@ -87,7 +93,8 @@ class Canvas {
   std::shared_ptr<Sprite> ToSprite() const {
     auto t = std::make_shared<Texture2D>(size_, size_, Color(0, 0, 0, 0));
     for (int y = 0; y < size_; ++y) {
-      for (int x = 0; x < size_; ++x) t->SetPixel(x, y, px_[static_cast<std::size_t>(y * size_ + x)]);
+      for (int x = 0; x < size_; ++x)
+        t->SetPixel(x, y, px_[static_cast<std::size_t>(y * size_ + x)]);
     }
     t->Apply();
     return Sprite::Create(t);
@@ -138,7 +145,9 @@ float TileNoise(float u, float v, int period, int seed) {
   const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
   const float fx = x - x0, fy = y - y0;
   const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-  auto at = [&](int i, int j) { return Hash01((i % period + period) % period, (j % period + period) % period, seed); };
+  auto at = [&](int i, int j) {
+    return Hash01((i % period + period) % period, (j % period + period) % period, seed);
+  };
   const float a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
   return a + (b - a) * sx + (c - a) * sy + (a - b - c + d) * sx * sy;
 }
@@ -151,7 +160,8 @@ std::shared_ptr<Texture2D> Planks(Color wood, int rows, int seed) {
     const float x = Fract(u + shift) * 2.0f;
     const int plank = static_cast<int>(std::floor(x));
     const float tone = 0.88f + 0.22f * Hash01(row, plank, seed + 1);
-    const float grain = 0.94f + 0.06f * std::sin((y * 14.0f + TileNoise(u, v, 8, seed) * 6.0f) * 3.1f);
+    const float grain =
+        0.94f + 0.06f * std::sin((y * 14.0f + TileNoise(u, v, 8, seed) * 6.0f) * 3.1f);
     Color c = Shade(wood, tone * grain);
     const float edgeY = std::min(Fract(y), 1.0f - Fract(y));
     const float edgeX = std::min(Fract(x), 1.0f - Fract(x));
@@ -175,7 +185,8 @@ std::shared_ptr<Texture2D> Tiles(Color tile, Color grout, int count, int seed) {
 
 std::shared_ptr<Texture2D> Checker(Color a, Color b, int count) {
   return Paint(kSurfaceSize, [=](float u, float v) {
-    const int i = static_cast<int>(std::floor(u * count)), j = static_cast<int>(std::floor(v * count));
+    const int i = static_cast<int>(std::floor(u * count)),
+              j = static_cast<int>(std::floor(v * count));
     const float fx = Fract(u * count), fy = Fract(v * count);
     const float edge = std::min(std::min(fx, 1 - fx), std::min(fy, 1 - fy));
     Color c = ((i + j) % 2 == 0) ? a : b;
@@ -254,7 +265,8 @@ std::shared_ptr<Sprite> SwatchIcon(const Texture2D& surface) {
     for (int x = 0; x < t.width(); ++x) {
       Color mask = t.GetPixel(x, y);
       if (mask.a <= 0.0f) continue;
-      Color texel = s->GetPixelBilinear((x + 0.5f) / t.width() * 0.5f, (y + 0.5f) / t.height() * 0.5f);
+      Color texel =
+          s->GetPixelBilinear((x + 0.5f) / t.width() * 0.5f, (y + 0.5f) / t.height() * 0.5f);
       texel.a = mask.a;
       t.SetPixel(x, y, texel);
     }
@@ -286,17 +298,21 @@ std::shared_ptr<Sprite> PictogramIcon(Pictogram kind, Color accent) {
     case Pictogram::Tree:
       for (int i = 0; i < 5; ++i) {
         const float a = -0.9f + 0.45f * i;
-        c.Circle(kLeaf, Vec2(std::sin(a) * 0.35f, 0.15f + std::cos(a) * 0.3f), kind == Pictogram::Tree ? 0.26f : 0.2f);
+        c.Circle(kLeaf, Vec2(std::sin(a) * 0.35f, 0.15f + std::cos(a) * 0.3f),
+                 kind == Pictogram::Tree ? 0.26f : 0.2f);
       }
       c.Box(accent, Vec2(0, -0.45f), Vec2(0.3f, 0.25f), 0.06f);
       c.Box(dark, Vec2(0, -0.22f), Vec2(0.34f, 0.05f), 0.03f);
       break;
     case Pictogram::Lamp:
     case Pictogram::Pendant:
-      if (kind == Pictogram::Pendant) c.Line(kInk, Vec2(0, 0.9f), Vec2(0, 0.2f), 0.03f);
-      else c.Line(kInk, Vec2(0, 0.1f), Vec2(0, -0.6f), 0.04f);
+      if (kind == Pictogram::Pendant)
+        c.Line(kInk, Vec2(0, 0.9f), Vec2(0, 0.2f), 0.03f);
+      else
+        c.Line(kInk, Vec2(0, 0.1f), Vec2(0, -0.6f), 0.04f);
       if (kind == Pictogram::Lamp) c.Box(kInk, Vec2(0, -0.62f), Vec2(0.28f, 0.05f));
-      c.Circle(Color(1.0f, 0.92f, 0.6f, 0.7f), Vec2(0, kind == Pictogram::Pendant ? -0.05f : 0.15f), 0.42f);
+      c.Circle(Color(1.0f, 0.92f, 0.6f, 0.7f), Vec2(0, kind == Pictogram::Pendant ? -0.05f : 0.15f),
+               0.42f);
       c.Fill(accent, [kind](Vec2 p) {
         const float top = kind == Pictogram::Pendant ? 0.25f : 0.55f;
         const float h = 0.32f;
@@ -338,7 +354,9 @@ std::shared_ptr<Sprite> PictogramIcon(Pictogram kind, Color accent) {
       for (int i = 0; i < 7; ++i) {
         const float x = -0.66f + 0.22f * i;
         const float y = 0.2f - 0.3f * (1.0f - (x * x) / 0.45f);
-        c.Line(kInk, Vec2(x, y + 0.08f), Vec2(x + 0.22f, 0.2f - 0.3f * (1.0f - ((x + 0.22f) * (x + 0.22f)) / 0.45f) + 0.08f), 0.015f);
+        c.Line(kInk, Vec2(x, y + 0.08f),
+               Vec2(x + 0.22f, 0.2f - 0.3f * (1.0f - ((x + 0.22f) * (x + 0.22f)) / 0.45f) + 0.08f),
+               0.015f);
         c.Circle(i % 2 ? accent : Color(1.0f, 0.86f, 0.45f, 1), Vec2(x, y), 0.1f);
       }
       break;
@@ -355,8 +373,12 @@ std::shared_ptr<Sprite> PictogramIcon(Pictogram kind, Color accent) {
       break;
     case Pictogram::Chandelier:
       c.Line(kInk, Vec2(0, 0.9f), Vec2(0, 0.1f), 0.03f);
-      c.Fill(dark, [](Vec2 p) { return std::abs(glm::length(p / Vec2(0.6f, 0.2f)) - 1.0f) * 0.2f - 0.03f + (p.y > 0.0f ? 1.0f : 0.0f); });
-      for (float x : {-0.6f, 0.0f, 0.6f}) SmallCandle(c, Vec2(x, x == 0.0f ? -0.2f : 0.0f), 0.14f, 0.22f, accent);
+      c.Fill(dark, [](Vec2 p) {
+        return std::abs(glm::length(p / Vec2(0.6f, 0.2f)) - 1.0f) * 0.2f - 0.03f +
+               (p.y > 0.0f ? 1.0f : 0.0f);
+      });
+      for (float x : {-0.6f, 0.0f, 0.6f})
+        SmallCandle(c, Vec2(x, x == 0.0f ? -0.2f : 0.0f), 0.14f, 0.22f, accent);
       break;
   }
   return c.ToSprite();
@@ -368,7 +390,8 @@ std::shared_ptr<Sprite> FramesIcon() {
   c.Box(Color(0.55f, 0.78f, 0.95f, 1), Vec2(-0.15f, 0.1f), Vec2(0.42f, 0.37f), 0.05f);
   c.Circle(Color(1.0f, 0.84f, 0.4f, 1), Vec2(0.05f, 0.28f), 0.1f);
   c.Fill(Color(0.45f, 0.72f, 0.45f, 1), [](Vec2 p) {
-    return std::max(BoxD(p, Vec2(-0.15f, 0.1f), Vec2(0.42f, 0.37f), 0.05f), p.y + 0.1f + 0.25f * std::sin(p.x * 5.0f));
+    return std::max(BoxD(p, Vec2(-0.15f, 0.1f), Vec2(0.42f, 0.37f), 0.05f),
+                    p.y + 0.1f + 0.25f * std::sin(p.x * 5.0f));
   });
   c.Box(kCream, Vec2(0.3f, -0.35f), Vec2(0.4f, 0.36f), 0.1f);
   c.Box(Color(1.0f, 0.62f, 0.55f, 1), Vec2(0.3f, -0.35f), Vec2(0.29f, 0.25f), 0.05f);
@@ -406,7 +429,8 @@ std::shared_ptr<Sprite> PlayIcon() {
   c.Box(Color(1.0f, 1.0f, 1.0f, 1), Vec2(0), Vec2(0.8f, 0.58f), 0.22f);
   c.Fill(Color(0.36f, 0.62f, 0.95f, 1), [](Vec2 p) {
     const Vec2 q = p - Vec2(0.05f, 0);
-    return std::max(std::max(-q.x - 0.22f, q.x * 0.5f + std::abs(q.y) * 0.866f - 0.2f), 0.0f) - 0.02f;
+    return std::max(std::max(-q.x - 0.22f, q.x * 0.5f + std::abs(q.y) * 0.866f - 0.2f), 0.0f) -
+           0.02f;
   });
   return c.ToSprite();
 }

@@ -29,8 +29,23 @@ std::shared_ptr<Texture2D> SoftNoise(Color a, Color b, int seed);
 std::shared_ptr<Texture2D> LockPicture();
 
 // Store icons: a round badge for an upgrade line's item.
-enum class Pictogram { Rug, Shelf, Plant, Lamp, Candles, Pendant, Jars, Clock, Stand, Garland,
-                       Chair, Cabinet, Chandelier, Stool, Tree };
+enum class Pictogram {
+  Rug,
+  Shelf,
+  Plant,
+  Lamp,
+  Candles,
+  Pendant,
+  Jars,
+  Clock,
+  Stand,
+  Garland,
+  Chair,
+  Cabinet,
+  Chandelier,
+  Stool,
+  Tree
+};
 std::shared_ptr<Sprite> PictogramIcon(Pictogram kind, Color accent);
 // A rounded swatch of a surface texture.
 std::shared_ptr<Sprite> SwatchIcon(const Texture2D& surface);

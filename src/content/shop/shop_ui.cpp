@@ -31,7 +31,8 @@ RectTransform& Centered(const std::string& name, Transform* parent, Vec2 size, V
   return Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
 }
 
-Image& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color, bool sliced = false) {
+Image& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color,
+                bool sliced = false) {
   Image& image = rect.gameObject().AddComponent<Image>();
   image.sprite = std::move(sprite);
   image.color = color;
@@ -55,7 +56,8 @@ Text& AddLabel(RectTransform& rect, const std::string& text, int size, Color col
 void DropShadow(RectTransform& rect, Vec2 size, float round) {
   (void)round;
   RectTransform& shadow = Centered("Shadow", &rect.transform(), size, Vec2(0, -10));
-  AddImage(shadow, UiSprites::RoundedRect(), Color(0.25f, 0.12f, 0.08f, 0.22f), true).raycastTarget = false;
+  AddImage(shadow, UiSprites::RoundedRect(), Color(0.25f, 0.12f, 0.08f, 0.22f), true)
+      .raycastTarget = false;
   shadow.transform().SetAsFirstSibling();
 }
 
@@ -77,7 +79,8 @@ Button& RoundButton(const std::string& name, Transform* parent, Vec2 anchor, Vec
   button.transition = Button::Transition::Scale;
   button.targetGraphic = Ref<Graphic>(hit);
   RectTransform& label = Centered("Caption", &rect.transform(), {320, 70}, {0, -150});
-  AddLabel(label, caption, 46, kCream).gameObject().AddComponent<Outline>().effectColor = Color(0.35f, 0.18f, 0.12f, 0.9f);
+  AddLabel(label, caption, 46, kCream).gameObject().AddComponent<Outline>().effectColor =
+      Color(0.35f, 0.18f, 0.12f, 0.9f);
   return button;
 }
 
@@ -105,16 +108,19 @@ Ref<StoreUiCandleBubble> BuildBubble(Transform& root) {
   AddImage(candle, CandleIcon(waxes[0]), Color::white()).raycastTarget = false;
   b.previews.emplace_back(candle.gameObject());
   for (int i = 0; i < 3; ++i) {
-    RectTransform& slot = Centered("Swatch " + std::to_string(i), &bubble.transform(), {76, 76}, {40 + 80.0f * (i % 2), 40 - 80.0f * (i / 2)});
+    RectTransform& slot = Centered("Swatch " + std::to_string(i), &bubble.transform(), {76, 76},
+                                   {40 + 80.0f * (i % 2), 40 - 80.0f * (i / 2)});
     AddImage(slot, UiSprites::Circle(), Color(1, 1, 1, 1)).raycastTarget = false;
     RectTransform& swatch = Centered("Colour", &slot.transform(), {60, 60}, {0, 0});
     AddImage(swatch, UiSprites::Circle(), Color::white()).raycastTarget = false;
     RectTransform& tick = Centered("Tick", &slot.transform(), {44, 44}, {0, 0});
     AddImage(tick, UiSprites::CheckMark(), Color::white()).raycastTarget = false;
-    b.CandleColor.push_back(ColorBubbleData{Color::white(), Ref<GameObject>(swatch.gameObject()), Ref<GameObject>(tick.gameObject())});
+    b.CandleColor.push_back(ColorBubbleData{Color::white(), Ref<GameObject>(swatch.gameObject()),
+                                            Ref<GameObject>(tick.gameObject())});
   }
   RectTransform& guide = Centered("Colors Guide", &bubble.transform(), {420, 60}, {0, -160});
-  AddLabel(guide, "Use these colors", 40, kCream).gameObject().AddComponent<Outline>().effectColor = Color(0.35f, 0.18f, 0.12f, 0.9f);
+  AddLabel(guide, "Use these colors", 40, kCream).gameObject().AddComponent<Outline>().effectColor =
+      Color(0.35f, 0.18f, 0.12f, 0.9f);
   guide.gameObject().SetActive(false);
   b.ColorsGuide = Ref<GameObject>(guide.gameObject());
   b.SetIcon({waxes[0], waxes[1]}, 0);
@@ -130,20 +136,25 @@ void PurchaseRow(Transform& panel, const std::string& name, float y, Color accen
   Button& all = row.gameObject().AddComponent<Button>();
   all.transition = Button::Transition::None;
   all.targetGraphic = Ref<Graphic>(rowImage);
-  RectTransform& badge = Rect("Badge", &row.transform(), {0, 0.5f}, {0, 0.5f}, {164, 164}, {100, 0});
-  AddImage(badge, UiSprites::RoundedRect(), Color(accent.r, accent.g, accent.b, 0.35f), true).raycastTarget = false;
+  RectTransform& badge =
+      Rect("Badge", &row.transform(), {0, 0.5f}, {0, 0.5f}, {164, 164}, {100, 0});
+  AddImage(badge, UiSprites::RoundedRect(), Color(accent.r, accent.g, accent.b, 0.35f), true)
+      .raycastTarget = false;
   RectTransform& icon = Centered("Icon", &badge.transform(), {148, 148}, {0, 0});
   Image& iconImage = AddImage(icon, nullptr, Color::white());
   iconImage.raycastTarget = false;
   iconImage.preserveAspect = true;
   RectTransform& title = Rect("Name", &row.transform(), {0, 0.5f}, {0, 0.5f}, {330, 70}, {370, 34});
   AddLabel(title, name, 52, kInk, TextAnchor::MiddleLeft);
-  RectTransform& level = Rect("Level", &row.transform(), {0, 0.5f}, {0, 0.5f}, {330, 60}, {370, -36});
-  Text& levelText = AddLabel(level, "LVL 0/15", 40, Color(0.62f, 0.46f, 0.38f, 1), TextAnchor::MiddleLeft, false);
+  RectTransform& level =
+      Rect("Level", &row.transform(), {0, 0.5f}, {0, 0.5f}, {330, 60}, {370, -36});
+  Text& levelText =
+      AddLabel(level, "LVL 0/15", 40, Color(0.62f, 0.46f, 0.38f, 1), TextAnchor::MiddleLeft, false);
 
   RectTransform& buy = Rect("Buy", &row.transform(), {1, 0.5f}, {1, 0.5f}, {290, 130}, {-170, 0});
   RectTransform& buyShade = Centered("Shade", &buy.transform(), {290, 130}, {0, -8});
-  AddImage(buyShade, UiSprites::RoundedRect(), Color(0.2f, 0.3f, 0.2f, 0.3f), true).raycastTarget = false;
+  AddImage(buyShade, UiSprites::RoundedRect(), Color(0.2f, 0.3f, 0.2f, 0.3f), true).raycastTarget =
+      false;
   RectTransform& coinFace = Centered("Coin Face", &buy.transform(), {290, 130}, {0, 0});
   AddImage(coinFace, UiSprites::RoundedRect(), kGreen, true).raycastTarget = false;
   RectTransform& adFace = Centered("Ad Face", &buy.transform(), {290, 130}, {0, 0});
@@ -167,8 +178,10 @@ void PurchaseRow(Transform& panel, const std::string& name, float y, Color accen
   purchase.image = Ref<Image>(iconImage);
   purchase.button = Ref<Button>(buyButton);
   purchase.allButton = Ref<Button>(all);
-  purchase.adsAndCoinItems.coinItems = {Ref<GameObject>(coinFace.gameObject()), Ref<GameObject>(coin.gameObject())};
-  purchase.adsAndCoinItems.adsItems = {Ref<GameObject>(adFace.gameObject()), Ref<GameObject>(play.gameObject())};
+  purchase.adsAndCoinItems.coinItems = {Ref<GameObject>(coinFace.gameObject()),
+                                        Ref<GameObject>(coin.gameObject())};
+  purchase.adsAndCoinItems.adsItems = {Ref<GameObject>(adFace.gameObject()),
+                                       Ref<GameObject>(play.gameObject())};
 }
 
 GameObject& BuildStorePanel(Transform& root) {
@@ -178,12 +191,14 @@ GameObject& BuildStorePanel(Transform& root) {
   RectTransform& ribbon = Centered("Title Ribbon", &panel.transform(), {560, 120}, {0, 420});
   AddImage(ribbon, UiSprites::RoundedRect(), kCoral, true);
   RectTransform& title = Centered("Title", &ribbon.transform(), {560, 120}, {0, 0});
-  AddLabel(title, "Room Upgrades", 60, kCream).gameObject().AddComponent<Outline>().effectColor = Color(0.55f, 0.22f, 0.16f, 0.8f);
+  AddLabel(title, "Room Upgrades", 60, kCream).gameObject().AddComponent<Outline>().effectColor =
+      Color(0.55f, 0.22f, 0.16f, 0.8f);
   PurchaseRow<UpgradeFloorButton>(panel.transform(), "Floor", 230, Color(0.86f, 0.64f, 0.42f, 1));
   PurchaseRow<UpgradeWallsButton>(panel.transform(), "Walls", 10, Color(0.97f, 0.70f, 0.62f, 1));
   PurchaseRow<UpgradeInterior>(panel.transform(), "Decor", -210, Color(0.55f, 0.76f, 0.62f, 1));
   RectTransform& hint = Centered("Hint", &panel.transform(), {900, 60}, {0, -365});
-  AddLabel(hint, "Short of coins? Watch a video to unlock it!", 34, Color(0.62f, 0.46f, 0.38f, 1), TextAnchor::MiddleCenter, false);
+  AddLabel(hint, "Short of coins? Watch a video to unlock it!", 34, Color(0.62f, 0.46f, 0.38f, 1),
+           TextAnchor::MiddleCenter, false);
   return panel.gameObject();
 }
 
@@ -196,16 +211,22 @@ Ref<StoreUI> BuildShopUi() {
 
   StoreUI& ui = root.gameObject().AddComponent<StoreUI>();
   ui.bubble = BuildBubble(root.transform());
-  ui.photoWallButton = Ref<Button>(RoundButton("Photo Wall Button", &root.transform(), {0, 0}, {190, 260}, FramesIcon(), kBlue, "Photos"));
-  ui.storeButton = Ref<Button>(RoundButton("Store Button", &root.transform(), {1, 0}, {-190, 260}, ShopIcon(), kCoral, "Store"));
-  Button& home = RoundButton("Home Button", &root.transform(), {0.5f, 0}, {0, 190}, HomeIcon(), kGreen, "Back");
+  ui.photoWallButton = Ref<Button>(RoundButton("Photo Wall Button", &root.transform(), {0, 0},
+                                               {190, 260}, FramesIcon(), kBlue, "Photos"));
+  ui.storeButton = Ref<Button>(RoundButton("Store Button", &root.transform(), {1, 0}, {-190, 260},
+                                           ShopIcon(), kCoral, "Store"));
+  Button& home = RoundButton("Home Button", &root.transform(), {0.5f, 0}, {0, 190}, HomeIcon(),
+                             kGreen, "Back");
   ui.homeButton = Ref<Button>(home);
   // The wall's hint rides with its button (shown and hidden with it), at the top of the screen.
-  RectTransform& hint = Rect("Wall Hint", &home.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 100}, {0, 1480});
-  AddImage(hint, UiSprites::RoundedRect(), Color(0.36f, 0.22f, 0.16f, 0.55f), true).raycastTarget = false;
+  RectTransform& hint =
+      Rect("Wall Hint", &home.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 100}, {0, 1480});
+  AddImage(hint, UiSprites::RoundedRect(), Color(0.36f, 0.22f, 0.16f, 0.55f), true).raycastTarget =
+      false;
   RectTransform& hintText = Centered("Text", &hint.transform(), {740, 100}, {0, 0});
   AddLabel(hintText, "Tap a photo to look closer", 44, kCream);
-  ui.storeHomeButton = Ref<Button>(RoundButton("Store Home Button", &root.transform(), {0, 1}, {150, -160}, HomeIcon(), kGreen, "Back"));
+  ui.storeHomeButton = Ref<Button>(RoundButton("Store Home Button", &root.transform(), {0, 1},
+                                               {150, -160}, HomeIcon(), kGreen, "Back"));
   GameObject& panel = BuildStorePanel(root.transform());
   panel.SetActive(false);
   ui.storeUpgradeButtonsRoot = Ref<GameObject>(panel);

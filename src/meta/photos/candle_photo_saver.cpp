@@ -5,8 +5,8 @@
 
 #include "framework/saving/user_data_controller.h"
 #include "meta/photos/photo_ids.h"
-#include "meta/read_record.h"
 #include "meta/photos/photo_taker_positioner.h"
+#include "meta/read_record.h"
 #include "platform/base/log.h"
 #include "platform/io/image_io.h"
 #include "platform/io/storage.h"

@@ -33,9 +33,8 @@ void PhotoFrame::SetPicture(std::shared_ptr<Sprite> sprite) {
   const auto& slots = renderer->sharedMaterials();
   if (targetMaterialIndex < 0 || targetMaterialIndex >= static_cast<int>(slots.size()) ||
       !slots[static_cast<std::size_t>(targetMaterialIndex)]) {
-    Debug::LogWarning("Photo frame has no picture material in slot " +
-                          std::to_string(targetMaterialIndex),
-                      this);
+    Debug::LogWarning(
+        "Photo frame has no picture material in slot " + std::to_string(targetMaterialIndex), this);
     return;
   }
   std::shared_ptr<Material> picture =

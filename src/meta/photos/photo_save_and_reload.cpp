@@ -35,8 +35,8 @@ std::size_t ChainBytes(int width, int height) {
 
 void PhotoSaveAndReload::Awake() {
   if (!renderTextureSaver) {
-    renderTextureSaver = Ref<qel::render::RenderTextureSaver>(
-        GetComponent<qel::render::RenderTextureSaver>());
+    renderTextureSaver =
+        Ref<qel::render::RenderTextureSaver>(GetComponent<qel::render::RenderTextureSaver>());
   }
 }
 
@@ -47,8 +47,7 @@ TextureSaveData PhotoSaveAndReload::ToRecord(const Texture2D& texture) {
   CapturedImage base{texture.width(), texture.height(), texture.GetRawTextureData()};
   record.rawTextureData.reserve(ChainBytes(record.width, record.height));
   for (const CapturedImage& level : RenderCapture::MipChain(base)) {
-    record.rawTextureData.insert(record.rawTextureData.end(), level.rgba.begin(),
-                                 level.rgba.end());
+    record.rawTextureData.insert(record.rawTextureData.end(), level.rgba.begin(), level.rgba.end());
   }
   return record;
 }

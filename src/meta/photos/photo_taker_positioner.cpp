@@ -44,8 +44,10 @@ void PhotoTakerPositioner::SetPos() {
                                      anchor.rotation() * local.localRotation());
   const Camera* markerCamera = markerObject->GetComponent<Camera>();
   CandlePhotoSaver* saver = candlePhotoSaver.get();
-  qel::photo::PhotoSaveAndReload* photo = saver != nullptr ? saver->photoSaveAndReload.get() : nullptr;
-  qel::render::RenderTextureSaver* capture = photo != nullptr ? photo->renderTextureSaver.get() : nullptr;
+  qel::photo::PhotoSaveAndReload* photo =
+      saver != nullptr ? saver->photoSaveAndReload.get() : nullptr;
+  qel::render::RenderTextureSaver* capture =
+      photo != nullptr ? photo->renderTextureSaver.get() : nullptr;
   Camera* photoCamera = capture != nullptr ? capture->cam.get() : nullptr;
   if (markerCamera != nullptr && photoCamera != nullptr) {
     photoCamera->fieldOfView = markerCamera->fieldOfView;

@@ -22,8 +22,9 @@ void PhotoWallClickHandler::OnTap() {
     return;
   }
   Transform* hitTransform = hit.transform();
-  PhotoFrame* frame =
-      hitTransform != nullptr ? hitTransform->gameObject().GetComponentInParent<PhotoFrame>() : nullptr;
+  PhotoFrame* frame = hitTransform != nullptr
+                          ? hitTransform->gameObject().GetComponentInParent<PhotoFrame>()
+                          : nullptr;
   if (frame != nullptr && !frame->IsLocked) wall->ShowCloser(*frame);
 }
 

@@ -17,8 +17,7 @@ namespace cw {
 namespace {
 
 bool StoreMoney(std::int64_t value) {
-  const std::int64_t clamped =
-      std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max());
+  const std::int64_t clamped = std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max());
   try {
     PlayerPrefs::SetInt(CoinsHelper::kMoneyKey, static_cast<int>(clamped));
     return true;

@@ -127,11 +127,9 @@ void StoreUI::ShowHomeSet() {
 }
 
 void StoreUI::ToPhotoWall() {
-  DoChangeStoreState(GetBlendTime(kPhotoWallBlend), {[this] { Show(homeButton, true); },
-                                                     [] {
-                                                       AdsControl::Instance().OnInterstitial(
-                                                           "photoWallButton", {});
-                                                     }});
+  DoChangeStoreState(GetBlendTime(kPhotoWallBlend),
+                     {[this] { Show(homeButton, true); },
+                      [] { AdsControl::Instance().OnInterstitial("photoWallButton", {}); }});
 }
 
 void StoreUI::FromPhotoWall() {

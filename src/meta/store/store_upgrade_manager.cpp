@@ -51,10 +51,17 @@ bool StoreUpgradeManager::Upgrade(UpgradeType upgradeType) {
     return false;
   }
   switch (upgradeType) {
-    case UpgradeType::Walls: ApplyUpgradesToWall(); break;
-    case UpgradeType::Interior: ApplyUpgradesToInterior(); break;
-    case UpgradeType::Floor: ApplyUpgradesToFloor(); break;
-    case UpgradeType::None: break;
+    case UpgradeType::Walls:
+      ApplyUpgradesToWall();
+      break;
+    case UpgradeType::Interior:
+      ApplyUpgradesToInterior();
+      break;
+    case UpgradeType::Floor:
+      ApplyUpgradesToFloor();
+      break;
+    case UpgradeType::None:
+      break;
   }
   StoreEvents::SomethingUpgraded.Invoke();
   return true;
@@ -68,18 +75,20 @@ int StoreUpgradeManager::GetUpgradeLevel(UpgradeType upgradeType) const {
 }
 
 std::optional<UpgradeItem> StoreUpgradeManager::GetUpgradeItem(UpgradeType upgradeType,
-                                                                int index) const {
+                                                               int index) const {
   const int count = LineLength(upgradeType);
   if (index < 0 || count == 0) return std::nullopt;
   const int level = std::min(index, count);
-  std::optional<UpgradeItem> item = upgradeItemsDataHolder->ItemAt(upgradeType, std::min(level, count - 1));
+  std::optional<UpgradeItem> item =
+      upgradeItemsDataHolder->ItemAt(upgradeType, std::min(level, count - 1));
   if (!item) return std::nullopt;
   MetadataOf(*item).CurrentLevel = level;
   MetadataOf(*item).TotalUpgrade = count;
   return item;
 }
 
-std::optional<UpgradeItem> StoreUpgradeManager::GetCurrentUpgradeItem(UpgradeType upgradeType) const {
+std::optional<UpgradeItem> StoreUpgradeManager::GetCurrentUpgradeItem(
+    UpgradeType upgradeType) const {
   return GetUpgradeItem(upgradeType, GetUpgradeLevel(upgradeType));
 }
 

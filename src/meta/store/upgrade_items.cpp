@@ -34,20 +34,28 @@ void UpgradeItemsDataHolder::Create15FromFirst() {
 
 int UpgradeItemsDataHolder::LineLength(UpgradeType type) const {
   switch (type) {
-    case UpgradeType::Floor: return static_cast<int>(groundUpgrades.size());
-    case UpgradeType::Interior: return static_cast<int>(interiorUpgrades.size());
-    case UpgradeType::Walls: return static_cast<int>(wallUpgrades.size());
-    case UpgradeType::None: break;
+    case UpgradeType::Floor:
+      return static_cast<int>(groundUpgrades.size());
+    case UpgradeType::Interior:
+      return static_cast<int>(interiorUpgrades.size());
+    case UpgradeType::Walls:
+      return static_cast<int>(wallUpgrades.size());
+    case UpgradeType::None:
+      break;
   }
   return 0;
 }
 
 std::optional<UpgradeItem> UpgradeItemsDataHolder::ItemAt(UpgradeType type, int index) const {
   switch (type) {
-    case UpgradeType::Floor: return At(groundUpgrades, index);
-    case UpgradeType::Interior: return At(interiorUpgrades, index);
-    case UpgradeType::Walls: return At(wallUpgrades, index);
-    case UpgradeType::None: break;
+    case UpgradeType::Floor:
+      return At(groundUpgrades, index);
+    case UpgradeType::Interior:
+      return At(interiorUpgrades, index);
+    case UpgradeType::Walls:
+      return At(wallUpgrades, index);
+    case UpgradeType::None:
+      break;
   }
   return std::nullopt;
 }

@@ -40,7 +40,8 @@ struct WallsUpgradeItemData {
 };
 
 // One item of any line.
-using UpgradeItem = std::variant<FloorUpgradeItemData, InteriorUpgradeItemData, WallsUpgradeItemData>;
+using UpgradeItem =
+    std::variant<FloorUpgradeItemData, InteriorUpgradeItemData, WallsUpgradeItemData>;
 
 const UpgradeItemMetadata& MetadataOf(const UpgradeItem& item);
 UpgradeItemMetadata& MetadataOf(UpgradeItem& item);
