@@ -419,10 +419,10 @@ GameObject& BuildPhotoCandle(GameObject& parent, Color wax, int shape) {
   Part(g, "Wick", UnitCylinder(), Lit(Color(0.15f, 0.12f, 0.1f, 1)), Vec3(0, top + 0.06f, 0),
        Vec3(0.025f, 0.14f, 0.025f));
   GameObject& flame = Group(g, "Flame", Vec3(0, top + 0.16f, 0));
-  Part(flame, "Glow", UnitSphere(), Glow(Color(1.0f, 0.74f, 0.3f, 1)), Vec3(0, 0.04f, 0),
-       Vec3(0.09f, 0.17f, 0.09f));
-  Part(flame, "Core", UnitSphere(), Glow(Color(1.0f, 0.95f, 0.75f, 1)), Vec3(0, 0.0f, -0.02f),
-       Vec3(0.045f, 0.08f, 0.045f));
+  Part(flame, "Glow", UnitSphere(), Glow(Color(1.0f, 0.74f, 0.3f, 1)), Vec3(0, 0.06f, 0),
+       Vec3(0.13f, 0.26f, 0.13f));
+  Part(flame, "Core", UnitSphere(), Glow(Color(1.0f, 0.95f, 0.75f, 1)), Vec3(0, 0.02f, -0.04f),
+       Vec3(0.07f, 0.12f, 0.07f));
   AddCandleFlame(flame);
   Light& light = flame.AddComponent<Light>();
   light.type = LightType::Point;
