@@ -13,6 +13,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
 #include "platform/headless/null_audio.h"
 #include "platform/headless/null_renderer.h"
 #include "platform/io/settings.h"
@@ -32,7 +33,7 @@ class ShopSceneTest : public test::WorldTest {
     NullAudioBackend::Install();
     world().GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
     content::RegisterAll();
-    InputInjector::SetScreenSize(540, 960);
+    Screen::SetSize(540, 960);
     Load();
   }
   ~ShopSceneTest() override {

@@ -7,6 +7,7 @@
 
 #include "framework/components/render_texture_saver.h"
 #include "framework/saving/main_user_data_saver.h"
+#include "framework/saving/user_data_controller.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "meta/photos/end_level_render_camera.h"
 #include "meta/photos/photo_ids.h"

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "framework/saving/user_data_controller.h"
 #include "meta/store/coins_helper.h"
@@ -156,7 +158,8 @@ TEST_F(PurchaseTest, APurchaseThatCannotBeStoredTakesNoCoins) {
   std::ofstream(dataDir() / "data") << "in the way";
   b.OnClick();
   EXPECT_EQ(500, CoinsHelper::GetMoney());
-  EXPECT_TRUE(Logged(LogLevel::Error, "could not be read"));
+  std::ifstream left(dataDir() / "data");
+  EXPECT_EQ("in the way", std::string(std::istreambuf_iterator<char>(left), {}));
 }
 
 TEST_F(StoreTest, UpgradeRefusesWhatIsNotALineAndStoresNothing) {

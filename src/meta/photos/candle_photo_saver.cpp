@@ -1,7 +1,6 @@
 #include "meta/photos/candle_photo_saver.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "framework/saving/user_data_controller.h"
 #include "meta/photos/photo_ids.h"
@@ -55,10 +54,8 @@ void CandlePhotoSaver::SavePhotoIdToList(const std::string& id) {
   if (!stored) return;
   PhotosTaken& taken = *stored;
   taken.AddPhotoID(id);
-  try {
-    qel::data::UserDataController::SaveData(taken);
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("The list of photos could not be stored: ") + e.what());
+  if (!qel::data::UserDataController::SaveData(taken)) {
+    Debug::LogError("The list of photos could not be stored");
   }
 }
 

@@ -1,7 +1,6 @@
 #include "meta/photos/photo_save_and_reload.h"
 
 #include <cstdint>
-#include <exception>
 
 #include "framework/saving/user_data_controller.h"
 #include "meta/photos/photo_ids.h"
@@ -74,10 +73,8 @@ std::shared_ptr<Texture2D> PhotoSaveAndReload::TakeAndSavePhoto(const std::strin
   }
   std::shared_ptr<Sprite> sprite = saver->Save(kCaptureImageId);
   if (!sprite || !sprite->texture) return nullptr;
-  try {
-    qel::data::UserDataController::SaveData(ToRecord(*sprite->texture), photoID);
-  } catch (const std::exception& e) {
-    Debug::LogError("Photo " + photoID + " could not be stored: " + e.what(), this);
+  if (!qel::data::UserDataController::SaveData(ToRecord(*sprite->texture), photoID)) {
+    Debug::LogError("Photo " + photoID + " could not be stored", this);
     return nullptr;
   }
   return sprite->texture;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <limits>
 #include <string>
 
@@ -18,13 +17,9 @@ namespace {
 
 bool StoreMoney(std::int64_t value) {
   const std::int64_t clamped = std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max());
-  try {
-    PlayerPrefs::SetInt(CoinsHelper::kMoneyKey, static_cast<int>(clamped));
-    return true;
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("The coin balance could not be stored: ") + e.what());
-    return false;
-  }
+  if (PlayerPrefs::SetInt(CoinsHelper::kMoneyKey, static_cast<int>(clamped))) return true;
+  Debug::LogError("The coin balance could not be stored");
+  return false;
 }
 
 }  // namespace

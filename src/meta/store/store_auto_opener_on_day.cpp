@@ -1,6 +1,5 @@
 #include "meta/store/store_auto_opener_on_day.h"
 
-#include <exception>
 #include <string>
 
 #include "platform/base/log.h"
@@ -23,10 +22,8 @@ Routine StoreAutoOpenerOnDay::OpenIfDue() {
   if (ui == nullptr) ui = FindObjectOfType<StoreUI>();
   if (ui == nullptr || !dayOfLevel) co_return;
   if (dayOfLevel(level) == targetDay && level == targetLevelInDay) {
-    try {
-      PlayerPrefs::SetInt(kOpenedKey, 1);
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("The store opening could not be stored: ") + e.what(), this);
+    if (!PlayerPrefs::SetInt(kOpenedKey, 1)) {
+      Debug::LogError("The store opening could not be stored", this);
     }
     StoreUI::canStoreShowAd = false;
     if (Button* button = ui->storeButton.get()) button->onClick.Invoke();

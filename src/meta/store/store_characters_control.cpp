@@ -1,7 +1,6 @@
 #include "meta/store/store_characters_control.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "platform/base/log.h"
@@ -20,11 +19,7 @@ void HideAll(const std::vector<Ref<GameObject>>& objects) {
 }
 
 void Store(const char* key, int value) {
-  try {
-    PlayerPrefs::SetInt(key, value);
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("Could not store ") + key + ": " + e.what());
-  }
+  if (!PlayerPrefs::SetInt(key, value)) Debug::LogError(std::string("Could not store ") + key);
 }
 
 }  // namespace

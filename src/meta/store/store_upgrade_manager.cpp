@@ -1,7 +1,6 @@
 #include "meta/store/store_upgrade_manager.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "framework/saving/user_data_controller.h"
@@ -44,10 +43,8 @@ bool StoreUpgradeManager::Upgrade(UpgradeType upgradeType) {
   auto it = save.upgradeLevels.find(upgradeType);
   const int next = it == save.upgradeLevels.end() ? 0 : std::max(it->second + 1, 0);
   save.upgradeLevels[upgradeType] = next;
-  try {
-    qel::data::UserDataController::SaveData(save);
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("Upgrade: the upgrade could not be stored: ") + e.what(), this);
+  if (!qel::data::UserDataController::SaveData(save)) {
+    Debug::LogError("Upgrade: the upgrade could not be stored", this);
     return false;
   }
   switch (upgradeType) {
