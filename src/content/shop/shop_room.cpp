@@ -1,5 +1,6 @@
 #include "content/shop/shop_room.h"
 
+#include "content/effects/confetti_burst.h"
 #include "content/scenes/scene_kit.h"
 #include "content/shop/shop_catalogue.h"
 #include "content/shop/shop_pieces.h"
@@ -116,8 +117,14 @@ void BuildShell() {
   wallsItem.ceilingRenderers = {Ref<Renderer>(ceiling)};
   wallsItem.index = 0;
   GameObject& sparkle = GameObject::Create("Upgrade Sparkle", &items.transform());
-  sparkle.transform().SetPosition(Vec3(0, 1.5f, 1.0f));
-  GameObject::Create("Interior").AddComponent<InteriorStoreObjectChanger>();
+  sparkle.transform().SetPosition(Vec3(0, 1.2f, 0.2f));
+  // A burst of confetti greets every new floor, wallpaper and piece of decor.
+  ParticleSystem& burst = AddConfettiBurst(sparkle);
+  burst.main.playOnAwake = false;
+  floorItem.optionalParticles = {Ref<ParticleSystem>(burst)};
+  wallsItem.optionalParticles = {Ref<ParticleSystem>(burst)};
+  GameObject::Create("Interior").AddComponent<InteriorStoreObjectChanger>().optionalParticles = {
+      Ref<ParticleSystem>(burst)};
 
   // Wooden beams under the ceiling.
   const auto beam = LitMaterial(Color(0.58f, 0.40f, 0.28f, 1), 0.25f);
