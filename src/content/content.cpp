@@ -9,6 +9,7 @@
 #include "content/scenes/workbench.h"
 #include "content/shop/shop_scene.h"
 #include "content/sounds/sound_table.h"
+#include "content/waxmold/wax_mold_scene.h"
 
 namespace cw::content {
 
@@ -22,6 +23,7 @@ void RegisterAll() {
   RegisterBundleScenes();
   RegisterHudScene();
   RegisterShopScene();
+  RegisterWaxMoldScene();
 }
 
 }  // namespace cw::content

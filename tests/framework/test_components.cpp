@@ -77,15 +77,29 @@ TEST_F(ScreenBoundsTest, EdgesCountAsInsideAndOnePixelFurtherDoesNot) {
   }
 }
 
-TEST_F(ScreenBoundsTest, UsesTheSizeTakenAtCreationAndNeedsAMainCamera) {
-  // A smaller remembered screen cuts the right half off even though the camera sees it.
-  qel::movement::KeepObjectInScreenBounds half(Vec2(500.0f, 1000.0f));
-  EXPECT_TRUE(half.CheckIfTheObjectInScreenBounds({0, 0, 10}));
-  EXPECT_FALSE(half.CheckIfTheObjectInScreenBounds({0.01f, 0, 10}));
+TEST_F(ScreenBoundsTest, ReadsTheCurrentScreenSizeAndNeedsAMainCamera) {
+  // The window shrank after the utility was made: the right half is off screen now.
+  InputInjector::SetScreenSize(500, 1000);
+  world().Step();
+  Camera* cam = FindWithTag("MainCamera")->GetComponent<Camera>();
+  const Vec3 left = cam->ScreenToWorldPoint({100, 500, 10});
+  const Vec3 right = cam->ScreenToWorldPoint({499, 500, 10});
+  EXPECT_TRUE(bounds.CheckIfTheObjectInScreenBounds(left));
+  EXPECT_TRUE(bounds.CheckIfTheObjectInScreenBounds(right));
+  EXPECT_FALSE(bounds.CheckIfTheObjectInScreenBounds(cam->ScreenToWorldPoint({501, 500, 10})));
 
   qel::input::InputManager::Instance().SetMainCam(nullptr);
   FindWithTag("MainCamera")->SetActive(false);
   EXPECT_FALSE(bounds.CheckIfTheObjectInScreenBounds({0, 0, 10}));
+}
+
+TEST_F(ScreenBoundsTest, APointBehindAPerspectiveCameraIsNeverOnScreen) {
+  Camera* cam = FindWithTag("MainCamera")->GetComponent<Camera>();
+  cam->orthographic = false;
+  EXPECT_TRUE(bounds.CheckIfTheObjectInScreenBounds({0, 0, 10}));
+  // Straight behind: it would project onto the middle of the screen.
+  EXPECT_FALSE(bounds.CheckIfTheObjectInScreenBounds({0, 0, -10}));
+  EXPECT_FALSE(bounds.CheckIfTheObjectInScreenBounds({0.5f, 0.5f, -3}));
 }
 
 // --- capture -------------------------------------------------------------------------------

@@ -16,9 +16,14 @@ KeepObjectInScreenBounds& KeepObjectInScreenBounds::Instance() {
 bool KeepObjectInScreenBounds::CheckIfTheObjectInScreenBounds(Vec3 worldPosition) const {
   Camera* camera = qel::input::InputManager::Instance().MainCam();
   if (camera == nullptr) return false;
+  // A point behind the camera projects mirrored onto the screen: it is never on screen.
+  const Vec3 local = camera->transform().InverseTransformPoint(worldPosition);
+  if (!camera->orthographic && local.z <= 0.0f) return false;
+  // The window can change size after the first use: read the current size.
+  const float width = static_cast<float>(Input::screenWidth());
+  const float height = static_cast<float>(Input::screenHeight());
   const Vec3 screen = camera->WorldToScreenPoint(worldPosition);
-  return screen.x >= 0.0f && screen.x <= screenBounds.x && screen.y >= 0.0f &&
-         screen.y <= screenBounds.y;
+  return screen.x >= 0.0f && screen.x <= width && screen.y >= 0.0f && screen.y <= height;
 }
 
 }  // namespace cw::qel::movement

@@ -1,0 +1,72 @@
+#include "content/waxmold/wax_dev_session.h"
+
+#include <algorithm>
+
+#include "content/waxmold/molds.h"
+#include "content/waxmold/wax_dev_hud.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+
+namespace cw::content {
+
+void WaxDevSession::PickColors() {
+  const MoldSpec& spec = Mold(mold);
+  std::vector<WaxColor> catalogue = WaxColorCatalogue();
+  std::vector<WaxColor> candidates;
+  for (int type : spec.colors) {
+    for (const WaxColor& c : catalogue) {
+      if (c.colorType == type) candidates.push_back(c);
+    }
+  }
+  for (std::size_t i = candidates.size(); i > 1; --i) {
+    std::swap(candidates[i - 1], candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(i)))]);
+  }
+  if (static_cast<int>(candidates.size()) > spec.numberOfColors) candidates.resize(static_cast<std::size_t>(spec.numberOfColors));
+  requested = candidates;
+}
+
+std::vector<WaxColor> WaxDevSession::ColorCatalogue() const {
+  // The bar offers the requested colours among a few others.
+  std::vector<WaxColor> all = WaxColorCatalogue();
+  std::vector<WaxColor> out;
+  for (const WaxColor& c : all) {
+    const bool wanted = std::any_of(requested.begin(), requested.end(),
+                                    [&c](const WaxColor& r) { return r.colorType == c.colorType; });
+    if (wanted || out.size() + requested.size() < 5) out.push_back(c);
+  }
+  return out;
+}
+
+bool WaxDevSession::RemoteSwitch(std::string_view key, bool fallback) const {
+  if (key == "autocomplete_sand") return autocomplete;
+  return fallback;
+}
+
+void WaxDevSession::Interstitial(const std::string& placement, std::function<void()> then) {
+  placements_.push_back(placement);
+  if (then) then();
+}
+
+void WaxDevSession::RewardedAd(const std::string& location, int, std::function<void()> onSuccess) {
+  placements_.push_back("RV " + location);
+  if (onSuccess) onSuccess();
+}
+
+void WaxDevSession::DesignEvent(const std::string& name, const std::string& value) {
+  events_.push_back(name + "=" + value);
+}
+
+void WaxDevSession::TakePicture(const std::string& label, Vec3, Quat, float) {
+  events_.push_back("Picture=" + label);
+}
+
+void WaxDevSession::Win(const WaxScore& score, int coins) {
+  ++wins_;
+  last_ = score;
+  Debug::Log("Wax level won: " + std::to_string(score.Stars()) + " stars");
+  if (auto* hud = FindObjectOfType<WaxDevHud>()) hud->ShowWin(score, coins);
+}
+
+CW_REGISTER_COMPONENT(WaxDevSession);
+
+}  // namespace cw::content

@@ -1,0 +1,389 @@
+#include "content/waxmold/wax_levels.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "content/effects/candle_flame.h"
+#include "content/effects/confetti_burst.h"
+#include "content/scenes/scene_kit.h"
+#include "content/waxmold/molds.h"
+#include "content/waxmold/wax_meshes.h"
+#include "content/waxmold/wax_props.h"
+#include "platform/camrig/camrig.h"
+#include "platform/fx/paint.h"
+#include "platform/physics/collider.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_sprites.h"
+#include "waxmold/bottle_wax_script.h"
+#include "waxmold/enable_spotlight.h"
+#include "waxmold/hot_wax_script.h"
+#include "waxmold/lighter_script.h"
+#include "waxmold/mesh_deformer_to_object.h"
+#include "waxmold/sand_decoration_manager.h"
+#include "waxmold/sand_game_decoration.h"
+#include "waxmold/sand_game_script.h"
+#include "waxmold/sand_player_script.h"
+#include "waxmold/stand_creator.h"
+#include "waxmold/wick_script.h"
+
+namespace cw::content {
+namespace {
+
+using Step = PourWaxBase::sandStep;
+constexpr float kFloor = -kCavityHeight;  // the cavity's base, at the imprint's bottom
+
+GameObject& Pose(const std::string& name, Transform& parent, Vec3 position, Vec3 euler = Vec3(0.0f)) {
+  GameObject& go = GameObject::Create(name, &parent);
+  go.transform().SetPosition(position);
+  go.transform().SetEulerAngles(euler);
+  return go;
+}
+
+GameObject& VCam(const std::string& name, Transform& parent, Vec3 position, Vec3 lookAt, int priority,
+                 float fov = 50.0f) {
+  GameObject& go = Pose(name, parent, position);
+  go.transform().LookAt(lookAt);
+  auto& cam = go.AddComponent<VirtualCamera>();
+  cam.priority = priority;
+  cam.lens.fieldOfView = fov;
+  return go;
+}
+
+std::shared_ptr<Material> WaxMaterial() {
+  auto m = Material::Create("Wax");
+  m->SetColor(Color(1.0f, 0.98f, 0.95f, 1.0f));
+  return m;
+}
+
+std::shared_ptr<Material> SandMaterial() { return LitMaterial(Color(0.93f, 0.8f, 0.6f, 1.0f), 0.1f); }
+
+// A flat ring marker lying on the ground (a sprite faces -Z; turned to face up).
+GameObject& FlatSprite(const std::string& name, Transform& parent, std::shared_ptr<Sprite> sprite,
+                       float size, Color color) {
+  GameObject& go = GameObject::Create(name, &parent);
+  go.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  auto& s = go.AddComponent<SpriteRenderer>();
+  s.sprite = std::move(sprite);
+  s.color = color;
+  const float native = s.sprite ? s.sprite->rect.z / s.sprite->pixelsPerUnit : 1.0f;
+  go.transform().SetLocalScale(Vec3(size / std::max(native, 0.001f)));
+  return go;
+}
+
+struct CavityInfo {
+  Vec3 position;       // of the cavity's base (lying)
+  Vec2 minimum;        // of its silhouette
+  Vec2 maximum;
+};
+
+void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
+                   std::vector<CavityInfo>& info) {
+  GameObject& holder = GameObject::Create("Cavities", &root.transform());
+  player.MeshDeformersHolder = Ref<GameObject>(holder);
+  GameObject& wicks = GameObject::Create("Wicks", &root.transform());
+  player.WicksHolder = Ref<GameObject>(wicks);
+  static std::map<const Silhouette*, std::shared_ptr<Mesh>> cache;
+  int wickIndex = 0;
+  const int wickCount = [&] {
+    int n = 0;
+    for (const CavitySpec& c : spec.cavities) n += static_cast<int>(c.wicks.size());
+    return n;
+  }();
+  for (std::size_t ci = 0; ci < spec.cavities.size(); ++ci) {
+    const CavitySpec& c = spec.cavities[ci];
+    auto& mesh = cache[&c.shape];
+    if (!mesh) mesh = CavityMesh(c.shape);
+    const Vec3 base(c.offset.x, kFloor, c.offset.y);
+    GameObject& cavity = Pose("Cavity " + std::to_string(ci + 1), holder.transform(), base);
+    AddLook(cavity, mesh, WaxMaterial());
+    cavity.AddComponent<MeshCollider>();
+    cavity.AddComponent<PaintableSurface>();
+    auto& deformer = cavity.AddComponent<MeshDeformerToObject>();
+    deformer.radius = 0.42f;
+    deformer.strength = 6.0f;
+    deformer.strengthFactorOverTime = 1.0f;
+    deformer.distanceBetweenPoints = 0.32f;
+    GameObject& fires = GameObject::Create("FirePosHolder", &cavity.transform());
+    deformer.FirePosHolder = Ref<GameObject>(fires);
+    info.push_back({base, c.shape.min(), c.shape.max()});
+    for (const Vec2& w : c.wicks) {
+      ++wickIndex;
+      const Vec3 spot = base + Vec3(w.x, kCavityHeight + 0.02f, w.y);
+      // Fire position at the wick's outer end (the wick lies along +Z, its tip beyond the top).
+      GameObject& fire = Pose("Fire " + std::to_string(wickIndex), fires.transform(),
+                              spot + Vec3(0.0f, 0.06f, 0.42f));
+      fire.SetTag("SetFirePoint");
+      fire.AddComponent<SphereCollider>().radius = 0.32f;
+      GameObject& placeholder = GameObject::Create("Flame Spot", &fire.transform());
+      auto& ps = AddCandleFlame(placeholder);
+      ps.main.playOnAwake = false;
+      GameObject& glow = GameObject::Create("Wick Light", &fire.transform());
+      glow.transform().SetLocalPosition({0.0f, 0.0f, 0.3f});
+      auto& light = glow.AddComponent<Light>();
+      light.type = LightType::Point;
+      light.color = Color(1.0f, 0.7f, 0.35f, 1);
+      light.intensity = 1.6f;
+      light.range = 3.0f;
+      auto& spotlight = glow.AddComponent<EnableSpotlight>();
+      spotlight.flickeringCurve = AnimationCurve({{0.0f, 1.0f}, {0.15f, 0.8f}, {0.3f, 1.05f},
+                                                  {0.5f, 0.9f}, {0.8f, 1.0f}});
+      // The wick: its parent holds the wick first and the marker second.
+      GameObject& slot = GameObject::Create("Wick " + std::to_string(wickIndex), &wicks.transform());
+      GameObject& wick = GameObject::Create("Wick", &slot.transform());
+      BuildWickLook(wick);
+      auto& box = wick.AddComponent<BoxCollider>();
+      box.size = Vec3(0.12f, 0.12f, 0.85f);
+      box.center = Vec3(0.0f, 0.0f, 0.0f);
+      GameObject& marker = Pose("Wick Pos", slot.transform(), spot + Vec3(0.0f, 0.04f, 0.2f));
+      auto& zone = marker.AddComponent<BoxCollider>();
+      zone.size = Vec3(0.5f, 0.5f, 0.8f);
+      GameObject& line = FlatSprite("Marker Line", marker.transform(), UiSprites::RoundedRect(),
+                                    0.25f, Color::white());
+      line.transform().SetLocalScale(line.transform().localScale() * Vec3(0.5f, 3.2f, 1.0f));
+      auto& ws = wick.AddComponent<WickScript>();
+      const float side = static_cast<float>(wickIndex - 1) - static_cast<float>(wickCount - 1) * 0.5f;
+      ws.StartPos = Ref<GameObject>(Pose("Wick Start", slot.transform(), {3.2f, 0.3f, -2.6f + 0.3f * side}));
+      ws.InitPos = Ref<GameObject>(Pose("Wick Init", slot.transform(), {1.1f * side, 0.35f, -2.2f}));
+      GameObject& plane = Pose("Wick Plane", slot.transform(), {0.0f, 0.35f, 0.0f});
+      AddPlaneNormal(plane, Vec3(0, 1, 0));
+      plane.SetActive(false);
+      ws.PlaneNormal = Ref<GameObject>(plane);
+      ws.meshDeformer = Ref<GameObject>(cavity);
+    }
+  }
+}
+
+void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec) {
+  std::vector<std::pair<const Silhouette*, Vec2>> shapes;
+  for (const CavitySpec& c : spec.cavities) shapes.emplace_back(&c.shape, c.offset);
+  GameObject& sand = GameObject::Create("Sand", &root.transform());
+  GameObject& surface = GameObject::Create("Sand Surface", &sand.transform());
+  auto& skinned = surface.AddComponent<SkinnedMeshRenderer>();
+  static std::map<MoldType, std::shared_ptr<Mesh>> sands;
+  auto& mesh = sands[spec.type];
+  if (!mesh) mesh = SandMesh(shapes, 9.0f, 94, kCavityHeight);
+  skinned.SetSharedMesh(mesh);
+  skinned.SetSharedMaterial(SandMaterial());
+  player.Sand = Ref<GameObject>(sand);
+  player.sandMesh = Ref<GameObject>(surface);
+  // Under the sand: where stray wax and decorations end.
+  GameObject& table = Pose("Table", sand.transform(), {0.0f, kFloor - 0.15f, 0.0f});
+  table.AddComponent<BoxCollider>().size = Vec3(14.0f, 0.1f, 14.0f);
+  // The tray the sand lies in.
+  GameObject& tray = Pose("Tray", sand.transform(), {0.0f, -0.35f, 0.0f});
+  AddLook(tray, TrayMesh(9.0f), LitMaterial(Color(0.55f, 0.36f, 0.24f, 1.0f), 0.3f));
+}
+
+void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec) {
+  GameObject& poses = GameObject::Create("Mold Poses", &root.transform());
+  GameObject& mold = Pose("Mold", root.transform(), {0.0f, 3.0f, 1.2f}, {-30.0f, 0.0f, 0.0f});
+  for (std::size_t i = 0; i < spec.cavities.size(); ++i) {
+    const CavitySpec& c = spec.cavities[i];
+    GameObject& part = Pose("Stamp " + std::to_string(i + 1), mold.transform(),
+                            mold.transform().TransformPoint(Vec3(c.offset.x, 0.0f, c.offset.y)),
+                            {-30.0f, 0.0f, 0.0f});
+    static std::map<const Silhouette*, std::shared_ptr<Mesh>> stamps;
+    auto& stamp = stamps[&c.shape];
+    if (!stamp) stamp = StampMesh(c.shape);
+    AddLook(part, stamp, LitMaterial(spec.stampColor, 0.75f));
+  }
+  GameObject& handle = GameObject::Create("Handle", &mold.transform());
+  handle.transform().SetLocalPosition({0.0f, kCavityHeight + 0.45f, 0.0f});
+  AddLook(handle, meshes::Capsule(0.22f, 1.0f, 20), LitMaterial(Color(0.95f, 0.95f, 0.97f, 1), 0.8f));
+  GameObject& plate = GameObject::Create("Plate", &mold.transform());
+  plate.transform().SetLocalPosition({0.0f, kCavityHeight + 0.04f, 0.0f});
+  AddLook(plate, meshes::Cylinder(0.55f, 0.08f, 28), LitMaterial(Color(0.95f, 0.95f, 0.97f, 1), 0.8f));
+  player.Mold = Ref<GameObject>(mold);
+  player.Display = Ref<GameObject>(Pose("Display", poses.transform(), {0.0f, 1.6f, 0.4f}, {-20.0f, 0.0f, 0.0f}));
+  player.StartPos = Ref<GameObject>(Pose("StartPos", poses.transform(), {0.0f, 0.6f, 0.0f}));
+  player.SandPos = Ref<GameObject>(Pose("SandPos", poses.transform(), {0.0f, 0.0f, 0.0f}));
+  player.EndPos = Ref<GameObject>(Pose("EndPos", poses.transform(), {0.0f, kFloor, 0.0f}));
+  player.EndPosAfterMold =
+      Ref<GameObject>(Pose("EndPosAfterMold", poses.transform(), {0.0f, 9.0f, 5.0f}, {-40.0f, 0.0f, 0.0f}));
+}
+
+void BuildBottle(GameObject& root, SandPlayerScript& player) {
+  GameObject& bottle = GameObject::Create("Bottle", &root.transform());
+  auto& script = bottle.AddComponent<BottleWaxScript>();
+  GameObject& model = GameObject::Create("Bottle Model", &bottle.transform());
+  BuildBottleLook(model, script);
+  script.AllObjec = Ref<GameObject>(model);
+  script.StartPos = Ref<GameObject>(Pose("Bottle Start", bottle.transform(), {5.0f, 3.2f, 0.0f}));
+  script.ToPos = Ref<GameObject>(Pose("Bottle To", bottle.transform(), {0.9f, 2.6f, -0.4f}));
+  GameObject& sight = GameObject::Create("Sight", &bottle.transform());
+  sight.transform().SetPosition({0.9f, 0.05f, -0.4f});
+  FlatSprite("Sight Ring", sight.transform(), UiSprites::Ring(), 0.55f, Color(1, 0, 0, 1));
+  sight.SetActive(false);
+  script.sight = Ref<GameObject>(sight);
+  bottle.SetActive(false);
+  player.bottleWax = Ref<BottleWaxScript>(script);
+}
+
+void BuildDecorations(GameObject& root, SandPlayerScript& player) {
+  GameObject& tool = GameObject::Create("Decoration", &root.transform());
+  auto& decoration = tool.AddComponent<SandGameDecoration>();
+  GameObject& play = Pose("Shaker Play", tool.transform(), {0.0f, 2.4f, -0.6f}, {-135.0f, 0.0f, 0.0f});
+  decoration.StartPos = Ref<GameObject>(play);
+  decoration.dragFactor = 1.0f;
+  GameObject& sight = GameObject::Create("Shaker Sight", &tool.transform());
+  FlatSprite("Sight Ring", sight.transform(), UiSprites::Ring(), 0.5f, Color(0, 1, 0, 1));
+  sight.SetActive(false);
+  for (int k = 0; k < kDecorationTypeCount; ++k) {
+    const auto type = static_cast<DecorationType>(k);
+    GameObject& shaker = Pose(std::string("Shaker ") + std::string(DecorationTypeName(type)),
+                              tool.transform(), {-2.0f + 1.0f * static_cast<float>(k), 6.5f, 3.5f});
+    auto& manager = shaker.AddComponent<SandDecorationManager>();
+    manager.type = type;
+    manager.decorationData.templates = DecorationPieces(type);
+    manager.playPosition = Ref<GameObject>(play);
+    manager.sight = Ref<GameObject>(sight);
+    manager.yOffset = 0.06f;
+    manager.radius = 0.2f;
+    manager.snapDistance = 0.3f;
+    BuildShakerLook(shaker, manager, type);
+    decoration.decorationManagers.emplace_back(&manager);
+  }
+  player.decorationScript = Ref<SandGameDecoration>(decoration);
+}
+
+void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
+                   const std::vector<CavityInfo>& info) {
+  GameObject& poses = GameObject::Create("Candle Poses", &root.transform());
+  float width = 0.0f;
+  for (const CavityInfo& c : info) width += c.maximum.x - c.minimum.x;
+  float x = -width * 0.5f - 0.15f * static_cast<float>(info.size() - 1);
+  for (std::size_t i = 0; i < info.size(); ++i) {
+    const CavityInfo& c = info[i];
+    const float w = c.maximum.x - c.minimum.x;
+    // Standing (turned -90 about X) the silhouette's bottom is at -minimum.y below the pivot.
+    const Vec3 standing(x - c.minimum.x + (info.size() == 1 ? 0.0f : 0.0f), 0.35f - c.minimum.y,
+                        -0.8f);
+    x += w + 0.3f;
+    GameObject& display = Pose("Display " + std::to_string(i + 1), poses.transform(), standing,
+                               {-90.0f, 0.0f, 0.0f});
+    player.PosForDisplayTheCandle.emplace_back(display);
+    player.CandlePos.emplace_back(display);
+  }
+  player.CamPos = Ref<GameObject>(VCam("CamPos", root.transform(), {0.0f, 2.6f, -8.6f}, {0.0f, 1.7f, 0.0f}, 20));
+  player.CamPos->SetActive(false);
+  player.EndLevelCamPos =
+      Ref<GameObject>(VCam("EndLevelCamPos", root.transform(), {0.0f, 2.3f, -9.6f}, {0.0f, 1.6f, 0.0f}, 30));
+  player.EndLevelCamPos->SetActive(false);
+  player.WallPictureCamPos = Ref<GameObject>(Pose("WallPictureCamPos", root.transform(), {0.0f, 1.8f, -6.0f}));
+  // The lighter waiting off screen; the chosen one takes its place.
+  GameObject& lighters = GameObject::Create("Lighters", &root.transform());
+  GameObject& parked = LighterTemplates().front()->Instantiate(&lighters.transform());
+  parked.transform().SetPosition({5.0f, 1.0f, -2.0f});
+  auto* lighter = parked.GetComponentInChildren<LighterScript>(true);
+  lighter->ToPos = Ref<GameObject>(Pose("Lighter To", root.transform(), {1.3f, 1.9f, -2.6f}, {0.0f, -90.0f, 0.0f}));
+  GameObject& plane = Pose("Lighter Plane", root.transform(), {0.0f, 0.0f, -2.6f});
+  AddPlaneNormal(plane, Vec3(0, 0, -1));
+  lighter->PlaneNormal = Ref<GameObject>(plane);
+  player.lighterScript = Ref<LighterScript>(lighter);
+  const std::vector<const Template*> kinds = LighterTemplates();
+  const std::vector<WaxBarOption> options = LighterOptions();
+  for (std::size_t i = 0; i < kinds.size(); ++i) player.lighters.push_back({options[i], kinds[i]});
+  player.fireWickEffect = &WickFlame();
+  GameObject& confetti = Pose("Confetti", root.transform(), {0.0f, 3.2f, -1.5f});
+  auto& burst = AddConfettiBurst(confetti);
+  burst.main.playOnAwake = false;
+  player.endLevelEffect = Ref<ParticleSystem>(burst);
+  if (spec.chooseStand) {
+    GameObject& stands = GameObject::Create("Stand Creator", &root.transform());
+    auto& creator = stands.AddComponent<StandCreator>();
+    creator.standData = StandList();
+    const Vec3 middle = player.PosForDisplayTheCandle.front()->transform().position();
+    const float centre = info.size() > 1 ? 0.0f : middle.x;
+    creator.startPosition = Ref<GameObject>(Pose("Stand Start", stands.transform(), {-6.0f, 0.2f, middle.z}));
+    creator.middlePosition = Ref<GameObject>(Pose("Stand Middle", stands.transform(), {centre, 0.2f, middle.z}));
+    creator.exitPosition = Ref<GameObject>(Pose("Stand Exit", stands.transform(), {6.0f, 0.2f, middle.z}));
+    creator.standCamera = Ref<GameObject>(VCam("Stand Cam", stands.transform(), {0.0f, 2.2f, -8.8f}, {0.0f, 1.2f, 0.0f}, 25));
+    creator.standCamera->SetActive(false);
+    player.standCreator = Ref<StandCreator>(creator);
+  }
+}
+
+std::vector<Step> StepsFor(const MoldSpec& spec) {
+  std::vector<Step> s = {Step::Init, Step::PourWax, Step::PutTheWick, Step::Decorations,
+                         Step::WaxCooling};
+  if (spec.chooseStand) s.push_back(Step::ChooseStand);
+  s.push_back(Step::SetTheWickOnFire);
+  s.push_back(Step::Fire);
+  return s;
+}
+
+void BuildLevel(GameObject& root, MoldType type) {
+  const MoldSpec& spec = Mold(type);
+  auto& player = root.AddComponent<SandPlayerScript>();
+  player.moldType = type;
+  player.sandSteps = StepsFor(spec);
+  player.MoldCreateSpeed = 10.0f;
+  VCam("Cam Pour", root.transform(), {0.0f, 8.4f, -6.2f}, {0.0f, -0.2f, 0.2f}, 10);
+  std::vector<CavityInfo> info;
+  BuildSand(root, player, spec);
+  BuildCavities(root, player, spec, info);
+  BuildMold(root, player, spec);
+  BuildBottle(root, player);
+  BuildDecorations(root, player);
+  BuildLighting(root, player, spec, info);
+}
+
+std::array<Template, kMoldTypeCount> MakeLevels() {
+  auto make = [](int i) {
+    const auto type = static_cast<MoldType>(i);
+    return Template("WaxLevel" + std::string(MoldTypeName(type)),
+                    [type](GameObject& root) { BuildLevel(root, type); });
+  };
+  return {make(0), make(1), make(2),  make(3),  make(4),  make(5),  make(6),  make(7),
+          make(8), make(9), make(10), make(11), make(12), make(13), make(14), make(15)};
+}
+
+const std::array<Template, kMoldTypeCount>& Levels() {
+  static const std::array<Template, kMoldTypeCount> levels = MakeLevels();
+  return levels;
+}
+
+}  // namespace
+
+const Template& WaxMoldLevel(MoldType type) {
+  const int i = static_cast<int>(type);
+  return Levels()[static_cast<std::size_t>(i >= 0 && i < kMoldTypeCount ? i : 0)];
+}
+
+std::vector<const Template*> WaxMoldLevels() {
+  std::vector<const Template*> out;
+  for (const Template& t : Levels()) out.push_back(&t);
+  return out;
+}
+
+const Template& SandManager() {
+  static const Template manager("SandManager", [](GameObject& root) {
+    auto& script = root.AddComponent<SandGameScript>();
+    for (int i = 0; i < kMoldTypeCount; ++i) {
+      script.waxMoldLevels.push_back({&WaxMoldLevel(static_cast<MoldType>(i)), static_cast<MoldType>(i)});
+    }
+    GameObject& cam = VCam("Cam First", root.transform(), {0.0f, 7.0f, -6.5f}, {0.0f, 0.0f, 0.5f}, 15);
+    cam.SetActive(false);
+    script.camFirstPosition = Ref<GameObject>(cam);
+    GameObject& old = GameObject::Create("Old Sand", &root.transform());
+    static const std::shared_ptr<Mesh> flat = SandMesh({}, 9.0f, 40, 0.0f);
+    AddLook(old, flat, SandMaterial());
+    GameObject& tray = Pose("Tray", old.transform(), {0.0f, -0.35f, 0.0f});
+    AddLook(tray, TrayMesh(9.0f), LitMaterial(Color(0.55f, 0.36f, 0.24f, 1.0f), 0.3f));
+    script.oldSand = Ref<GameObject>(old);
+    script.sands = {
+        {{"Pink", Color(0.98f, 0.7f, 0.78f, 1)}, Color(0.98f, 0.74f, 0.8f, 1)},
+        {{"Mint", Color(0.6f, 0.92f, 0.8f, 1)}, Color(0.66f, 0.9f, 0.8f, 1)},
+        {{"Night", Color(0.35f, 0.38f, 0.6f, 1)}, Color(0.42f, 0.45f, 0.66f, 1)},
+        {{"Gold", Color(0.98f, 0.82f, 0.4f, 1)}, Color(0.98f, 0.84f, 0.5f, 1)},
+    };
+  });
+  return manager;
+}
+
+}  // namespace cw::content

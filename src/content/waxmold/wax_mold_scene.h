@@ -1,0 +1,18 @@
+#pragma once
+// "WaxMold": a development scene that plays one wax-mold level with the level's own HUD and a
+// simple session (level number, requested colours, ads off, the win card).
+//
+// Environment switches (the command line belongs to the app):
+//   CW_WAXMOLD_MOLD=<MoldType name>  the level's mold (default the first)
+//   CW_WAXMOLD_LEVEL=<n>             the level number (default 1; 0 is the first level: no mold
+//                                    choice, no decorations)
+//   CW_WAXMOLD_AUTOPLAY=1            the automatic player plays the level
+
+#include <string_view>
+
+namespace cw::content {
+
+inline constexpr std::string_view kWaxMoldScene = "WaxMold";
+void RegisterWaxMoldScene();
+
+}  // namespace cw::content

@@ -1,0 +1,28 @@
+#pragma once
+// The root of every level's player object: the level identity, the number of step dots and the
+// lights-on effect played when a candle is lit.
+
+#include "framework/events/callback_list.h"
+#include "platform/core/object.h"
+#include "waxmold/wax_types.h"
+
+namespace cw {
+
+class BasePlayer : public Component {
+ public:
+  // Raised by the lights-on effect.
+  static inline CallbackList<> CandleLit;
+
+  MoldType moldType = MoldType::Dumbbell;
+  SpecialLevels specialLevels = SpecialLevels::Default;
+  int numberOfStepsInThisMinigame() const noexcept { return steps_; }
+
+  virtual void TakeAPicture() = 0;
+  // Switches on every light tagged "FireLight" (with its flicker) and raises CandleLit.
+  static void AfterWeLightTheCandleLightsEffect();
+
+ protected:
+  int steps_ = 5;
+};
+
+}  // namespace cw

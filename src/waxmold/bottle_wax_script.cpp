@@ -1,0 +1,199 @@
+#include "waxmold/bottle_wax_script.h"
+
+#include <algorithm>
+
+#include "platform/core/input.h"
+#include "platform/fx/effects.h"
+#include "platform/fx/paint.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "services/audio/audio_manager.h"
+#include "services/audio/vibration.h"
+#include "waxmold/mesh_deformer_to_object.h"
+#include "waxmold/wax_level_seams.h"
+
+namespace cw {
+
+Transform* BottleWaxScript::Model() const {
+  return AllObjec ? &AllObjec->transform() : &transform();
+}
+
+void BottleWaxScript::OnEnable() {
+  first_ = true;
+  if (StartPos) {
+    Model()->SetPosition(StartPos->transform().position());
+    Model()->SetRotation(StartPos->transform().rotation());
+  }
+  SetSqueeze(100.0f);
+}
+
+void BottleWaxScript::OnDisable() {
+  // A bottle put away mid-pour leaves nothing running behind it.
+  pouring_ = false;
+  dragging_ = false;
+  if (waxParticles) waxParticles->Stop();
+  StopFeedback();
+  changeColorSequence_.Kill();
+  squeezeTween_.Kill();
+}
+
+void BottleWaxScript::StopFeedback() {
+  if (!Vibration::IsNull()) Vibration::Instance().StopCyclicVibration();
+  if (Qel_Audio_Manager::HasInstance()) {
+    Qel_Audio_Manager::Instance().PlaySoundLoop(Qel_Audio_Manager::Sound::WaxPouring, false);
+  }
+}
+
+void BottleWaxScript::SetSqueeze(float weight) {
+  squeeze_ = std::clamp(weight, 0.0f, 100.0f);
+  if (auto* skinned = GetComponentInChildren<SkinnedMeshRenderer>()) {
+    skinned->SetBlendShapeWeight(0, squeeze_);
+  }
+}
+
+void BottleWaxScript::ResetTheDragSystem() {
+  drag_.Begin(Model()->position(), PlaneNormal.get(), planeY);
+}
+
+void BottleWaxScript::Update() {
+  // The stream always falls straight down, however the bottle tilts.
+  if (waxParticles) waxParticles->transform().SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(1, 0, 0)));
+  if (!play_) return;
+  const bool down = Input::GetMouseButtonDown(0);
+  const bool held = Input::GetMouseButton(0);
+  if (down || (held && !dragging_)) {
+    if (PlaneDrag::IsPointerOverUIObject()) return;
+    SetWaxingOn();
+    ResetTheDragSystem();
+    dragging_ = true;
+  } else if (held && dragging_) {
+    if (std::optional<Vec3> next = drag_.Drag(Model()->position())) Model()->SetPosition(*next);
+    UpdateSight();
+  }
+  if (Input::GetMouseButtonUp(0) && dragging_) {
+    SetWaxingOff();
+    dragging_ = false;
+    drag_.End();
+  }
+}
+
+void BottleWaxScript::UpdateSight() {
+  if (!sight) return;
+  sight->transform().SetPosition(Model()->position() + sightOffset_);
+  sight->SetActive(true);
+  RaycastHit hit;
+  sightOnCavity_ = Physics::Raycast(sight->transform().position() + Vec3(0, 0.5f, 0),
+                                    Vec3(0, -1, 0), hit) &&
+                   hit.collider != nullptr &&
+                   hit.collider->GetComponent<MeshDeformerToObject>() != nullptr;
+  if (auto* sprite = sight->GetComponentInChildren<SpriteRenderer>()) {
+    sprite->color = sightOnCavity_ ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1);
+  }
+}
+
+void BottleWaxScript::SetWaxingOn() {
+  StopFeedback();
+  Tweens::Kill(*Model());
+  squeezeTween_.Kill();
+  const float start = squeeze_;
+  squeezeTween_ = Tweens::To([this] { return squeeze_; }, [this](float w) { SetSqueeze(w); }, 0.0f,
+                             rotateDuration * (start / 100.0f))
+                      .SetEase(Ease::Linear)
+                      .SetTarget(this);
+  DORotate(*Model(), Vec3(60.0f, 180.0f, 0.0f), rotateDuration)
+      .SetEase(Ease::Linear)
+      .OnComplete([this] {
+        Vibration::Instance().PlayCyclicVibration(rotateDuration * 0.8f);
+        Qel_Audio_Manager::Instance().PlaySoundLoop(Qel_Audio_Manager::Sound::WaxPouring, true);
+        pouring_ = true;
+        if (waxParticles) waxParticles->Play();
+      });
+}
+
+void BottleWaxScript::SetWaxingOff() {
+  if (sight) sight->SetActive(false);
+  StopFeedback();
+  pouring_ = false;
+  if (waxParticles) waxParticles->Stop();
+  Tweens::Kill(*Model());
+  squeezeTween_.Kill();
+  const float start = squeeze_;
+  squeezeTween_ = Tweens::To([this] { return squeeze_; }, [this](float w) { SetSqueeze(w); },
+                             100.0f, rotateDuration * ((100.0f - start) / 100.0f) * 0.5f)
+                      .SetEase(Ease::Linear)
+                      .SetTarget(this);
+  DORotate(*Model(), Vec3(0.0f, 180.0f, 0.0f), rotateDuration).SetEase(Ease::Linear);
+}
+
+void BottleWaxScript::SetColor(Color color) {
+  if (dragging_) {
+    SetWaxingOff();
+    dragging_ = false;
+    drag_.End();
+  }
+  Tweens::Kill(*Model());
+  changeColorSequence_.Kill();
+  color_ = color;
+  Sequence seq = Tweens::NewSequence();
+  seq.SetTarget(this);
+  seq.AppendCallback([this] {
+    if (sight) sight->SetActive(false);
+    play_ = false;
+    if (paintSphere) paintSphere->SetEnabled(false);
+  });
+  if (StartPos) seq.Append(DOMove(*Model(), StartPos->transform().position(), 0.4f));
+  seq.AppendCallback([this, color] {
+    if (paintSphere) paintSphere->SetColor(color);
+    if (Wax) {
+      if (auto* r = Wax->GetComponent<Renderer>()) r->sharedMaterial()->SetColor("_Color", color);
+    }
+    if (waxParticles) {
+      waxParticles->main.startColor = {color, color};
+      if (auto* r = waxParticles->GetComponent<Renderer>()) {
+        r->sharedMaterial()->SetColor("_Color", color);
+      }
+    }
+  });
+  if (ToPos) seq.Append(DOMove(*Model(), ToPos->transform().position(), 0.4f));
+  seq.AppendCallback([this] {
+    if (first_ && sight) {
+      first_ = false;
+      sightOffset_ = sight->transform().position() - Model()->position();
+    }
+    const Transform& guide = guidePosition ? guidePosition->transform() : *Model();
+    if (Camera* cam = Camera::main()) {
+      const Vec3 p = cam->WorldToScreenPoint(guide.position());
+      LevelHud().ShowGuide(WaxGuide::DotsHandSwipeLeft, Vec2(p.x, p.y));
+    }
+    if (paintSphere) paintSphere->SetEnabled(true);
+    play_ = true;
+    ResetTheDragSystem();
+  });
+  changeColorSequence_ = seq;
+}
+
+void BottleWaxScript::SetOff() {
+  changeColorSequence_.Kill();
+  play_ = false;
+  if (sight) sight->SetActive(false);
+  if (paintSphere) paintSphere->SetEnabled(false);
+  LevelHud().HideColorBar();
+  SetWaxingOff();
+  dragging_ = false;
+  LevelHud().ShowProgress(false);
+  Sequence seq = Tweens::NewSequence();
+  seq.SetTarget(this);
+  seq.AppendInterval(0.8f);
+  if (StartPos) seq.Append(DOMove(*Model(), StartPos->transform().position(), 0.8f));
+  seq.AppendCallback([self = Ref<BottleWaxScript>(this)] {
+    if (self) self->gameObject().SetActive(false);
+  });
+  changeColorSequence_ = seq;
+}
+
+CW_REGISTER_COMPONENT(BottleWaxScript);
+
+}  // namespace cw

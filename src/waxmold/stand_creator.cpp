@@ -1,0 +1,93 @@
+#include "waxmold/stand_creator.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/base/log.h"
+#include "platform/tween/tween.h"
+#include "waxmold/mesh_deformer_to_object.h"
+#include "waxmold/pour_wax_base.h"
+
+namespace cw {
+
+void StandCreator::Awake() { CanChoose = true; }
+
+const StandData* StandCreator::Get(StandType type) const {
+  for (const StandData& d : standData) {
+    if (d.standType == type) return &d;
+  }
+  return nullptr;
+}
+
+std::vector<WaxBarOption> StandCreator::Options() const {
+  const int level = LevelSession().CurrentLevel();
+  std::vector<WaxBarOption> out;
+  for (const StandData& d : standData) out.push_back({d.name, d.iconColor, d.unlockLevel > level});
+  return out;
+}
+
+StandType StandCreator::FirstUnlocked() const {
+  const int level = LevelSession().CurrentLevel();
+  for (const StandData& d : standData) {
+    if (d.unlockLevel <= level) return d.standType;
+  }
+  return StandType::None;
+}
+
+void StandCreator::SelectObject(StandType type) {
+  if (!CanChoose) return;
+  const StandData* data = Get(type);
+  if (data == nullptr || data->standTemplate == nullptr) {
+    // Nothing to show for that stand: the bar stays usable.
+    Debug::LogWarning("No stand template for stand " + std::to_string(static_cast<int>(type)), this);
+    return;
+  }
+  CanChoose = false;
+  if (standCamera) standCamera->SetActive(true);
+  if (selected_) Deactivate();
+  if (!Activate(type)) CanChoose = true;
+}
+
+bool StandCreator::Activate(StandType type) {
+  const StandData* data = Get(type);
+  if (data == nullptr || data->standTemplate == nullptr || !middlePosition) return false;
+  const Transform* from = startPosition ? &startPosition->transform() : &transform();
+  GameObject& stand = data->standTemplate->Instantiate(from->position(), from->rotation(), &transform());
+  selected_ = Ref<GameObject>(stand);
+  selectedType_ = type;
+  const Vec3 middle = middlePosition->transform().position();
+  DOMove(stand.transform(), Vec3(middle.x, GetAppropriateYPosition(), middle.z), animTime)
+      .SetEase(Ease::OutBack);
+  Tweens::DelayedCall(animTime, [] {
+    LevelHud().SetStandOkVisible(true);
+    CanChoose = true;
+  }).SetTarget(this);
+  return true;
+}
+
+void StandCreator::Deactivate() {
+  GameObject* shown = selected_.get();
+  selected_.reset();
+  if (shown == nullptr) return;
+  const Vec3 exit = exitPosition ? exitPosition->transform().position() : shown->transform().position();
+  DOMove(shown->transform(), exit, animTime).SetEase(Ease::InBack).OnComplete([ref = Ref<GameObject>(*shown)] {
+    if (ref) Destroy(ref.get());
+  });
+}
+
+float StandCreator::GetAppropriateYPosition() const {
+  float y = middlePosition ? middlePosition->transform().position().y : transform().position().y;
+  if (PourWaxBase* player = FindObjectOfType<PourWaxBase>()) {
+    float lowest = std::numeric_limits<float>::infinity();
+    // The true shape of every cavity in world space: the lowest point of the candle(s).
+    for (MeshDeformerToObject* cavity : player->MeshDeformersToObjects()) {
+      if (cavity != nullptr) lowest = std::min(lowest, cavity->LowestWorldY());
+    }
+    if (std::isfinite(lowest)) y = lowest;
+  }
+  return y;
+}
+
+CW_REGISTER_COMPONENT(StandCreator);
+
+}  // namespace cw

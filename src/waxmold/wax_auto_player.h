@@ -1,0 +1,56 @@
+#pragma once
+// The automatic player of a wax-mold level. It plays only through injected pointer input, as a
+// person with a mouse would: it picks the level's mold, declines the sand offer, holds to press,
+// pours each requested colour steering the bottle over wax still to fill until the finish
+// button shows and taps it, drags each wick onto its marker, shakes decorations over free spots
+// and finishes, confirms the stand, picks a lighter and passes the flame over every fire
+// position. It reads the level's state only to decide where to point.
+
+#include <functional>
+
+#include "platform/base/mathf.h"
+#include "platform/core/object.h"
+#include "waxmold/wax_level_seams.h"
+
+namespace cw {
+
+class PourWaxBase;
+
+class WaxAutoPlayer : public Component {
+  CW_COMPONENT(WaxAutoPlayer)
+ public:
+  WaxAutoPlayer() = default;
+  WaxAutoPlayer(const WaxAutoPlayer&) = default;
+
+  // The phase it is in, for the log and the tests.
+  const char* phase() const noexcept { return phase_; }
+  bool done() const noexcept { return done_; }
+
+ protected:
+  void Start() override;
+
+ private:
+  Routine Play();
+  Routine Tap(Vec2 point);
+  Routine Regrip();
+  bool NearEdge() const;
+  Routine TapUntil(WaxHudTarget target, int key, std::function<bool()> done);
+  Routine PressMold(PourWaxBase& player);
+  Routine Pour(PourWaxBase& player);
+  Routine PlaceWicks(PourWaxBase& player);
+  Routine Decorate(PourWaxBase& player);
+  Routine Light(PourWaxBase& player);
+  void SetPhase(const char* phase);
+  void Down(Vec2 p);
+  void MoveTo(Vec2 p);
+  void Up();
+  // Moves the pointer so that its hit on a horizontal plane at `planeY` shifts by `delta`.
+  void StepOnPlane(Vec3 planePoint, Vec3 normal, Vec3 delta, float maxStep);
+
+  Vec2 pointer_{270.0f, 480.0f};
+  bool held_ = false;
+  const char* phase_ = "start";
+  bool done_ = false;
+};
+
+}  // namespace cw
