@@ -95,6 +95,7 @@ void BottleWaxScript::UpdateSight() {
 }
 
 void BottleWaxScript::SetWaxingOn() {
+  LevelHud().HideGuide();
   StopFeedback();
   Tweens::Kill(*Model());
   squeezeTween_.Kill();
@@ -103,7 +104,7 @@ void BottleWaxScript::SetWaxingOn() {
                              rotateDuration * (start / 100.0f))
                       .SetEase(Ease::Linear)
                       .SetTarget(this);
-  DORotate(*Model(), Vec3(60.0f, 180.0f, 0.0f), rotateDuration)
+  DOLocalRotate(*Model(), Vec3(60.0f, 180.0f, 0.0f), rotateDuration)
       .SetEase(Ease::Linear)
       .OnComplete([this] {
         Vibration::Instance().PlayCyclicVibration(rotateDuration * 0.8f);
@@ -125,7 +126,7 @@ void BottleWaxScript::SetWaxingOff() {
                              100.0f, rotateDuration * ((100.0f - start) / 100.0f) * 0.5f)
                       .SetEase(Ease::Linear)
                       .SetTarget(this);
-  DORotate(*Model(), Vec3(0.0f, 180.0f, 0.0f), rotateDuration).SetEase(Ease::Linear);
+  DOLocalRotate(*Model(), Vec3(0.0f, 180.0f, 0.0f), rotateDuration).SetEase(Ease::Linear);
 }
 
 void BottleWaxScript::SetColor(Color color) {

@@ -362,6 +362,7 @@ void PourWaxBase::MakeChooseStand() {
   const Ref<PourWaxBase> self(this);
   const Ref<StandCreator> creator = standCreator;
   std::vector<WaxBarOption> options = creator ? creator->Options() : std::vector<WaxBarOption>{};
+  if (creator) creator->BeginChoosing();
   LevelHud().SetStandOkVisible(false);
   LevelHud().ShowStandBar(
       options,

@@ -35,8 +35,9 @@ void SandGameDecoration::SetOn() {
         if (self) self->OnFinishEvent();
       });
   if (LevelSession().RemoteSwitch("RV_hostage", true)) {
+    // Two goal kinds: the last two of the bar.
     std::vector<DecorationType> goals = Kinds();
-    if (goals.size() > 2) goals.resize(2);
+    if (goals.size() > 2) goals.erase(goals.begin(), goals.end() - 2);
     LevelHud().ShowCheckList(goals);
   }
 }

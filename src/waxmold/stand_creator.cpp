@@ -12,6 +12,10 @@ namespace cw {
 
 void StandCreator::Awake() { CanChoose = true; }
 
+void StandCreator::BeginChoosing() {
+  if (standCamera) standCamera->SetActive(true);
+}
+
 const StandData* StandCreator::Get(StandType type) const {
   for (const StandData& d : standData) {
     if (d.standType == type) return &d;
@@ -43,7 +47,6 @@ void StandCreator::SelectObject(StandType type) {
     return;
   }
   CanChoose = false;
-  if (standCamera) standCamera->SetActive(true);
   if (selected_) Deactivate();
   if (!Activate(type)) CanChoose = true;
 }

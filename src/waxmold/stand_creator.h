@@ -29,10 +29,12 @@ class StandCreator : public Component {
   Ref<GameObject> startPosition;
   Ref<GameObject> middlePosition;
   Ref<GameObject> exitPosition;
-  Ref<GameObject> standCamera;  // shown from the first choice on
+  Ref<GameObject> standCamera;  // shown while choosing and after
   static inline bool CanChoose = true;
 
   const StandData* Get(StandType type) const;
+  // The stand bar opens: the stand camera takes over.
+  void BeginChoosing();
   void OnObjectSelected(StandType type) { SelectObject(type); }
   void SelectObject(StandType type);
   // The options of the stand bar for the current level.

@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/core/input.h"
+#include "platform/core/time.h"
 #include "platform/fx/effects.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -57,7 +58,7 @@ void WaxAutoPlayer::Start() { StartRoutine(Play()); }
 
 void WaxAutoPlayer::SetPhase(const char* phase) {
   phase_ = phase;
-  Debug::Log(std::string("Wax autoplay: ") + phase);
+  Debug::Log(std::string("Wax autoplay: ") + phase + " at " + std::to_string(Time::time()) + " s");
 }
 
 void WaxAutoPlayer::Down(Vec2 p) {

@@ -125,20 +125,25 @@ void WaxDevHud::Build() {
   Panel("Guide Dot", guide_->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {54, 54}, {0, 0}, kAccent,
         UiSprites::Circle()).GetComponent<Image>()->raycastTarget = false;
   guide_->SetActive(false);
-  hint_ = Ref<GameObject>(Label("Hint", c, "", 54, Color::white(), {0, 1}, {1, 1}, {0, 100}, {0, -420}).gameObject());
-  hint_->AddComponent<Shadow>();
+  GameObject& hintPlate = Panel("Hint Plate", c, {0.5f, 1}, {0.5f, 1}, {900, 96}, {0, -430},
+                                Color(0.28f, 0.22f, 0.36f, 0.72f));
+  hintPlate.GetComponent<Image>()->raycastTarget = false;
+  hint_ = Ref<GameObject>(Label("Hint", hintPlate.transform(), "", 46, Color::white()).gameObject());
+  hintPlate.SetActive(false);
   sticker_ = Ref<GameObject>(Panel("Sticker", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 180}, {0, 330}, kGood));
   sticker_->GetComponent<Image>()->raycastTarget = false;
   Label("Sticker Text", sticker_->transform(), "GREAT!", 84, Color::white());
   sticker_->SetActive(false);
-  checklist_ = Ref<GameObject>(Panel("Check List", c, {0, 1}, {0, 1}, {300, 210}, {190, -440}, kPanel));
+  checklist_ = Ref<GameObject>(Panel("Check List", c, {0, 1}, {0, 1}, {300, 210}, {190, -620}, kPanel));
   checklist_->SetActive(false);
-  win_ = Ref<GameObject>(Panel("Win Card", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {840, 640}, {0, 200}, kPanel));
+  win_ = Ref<GameObject>(Panel("Win Card", c, {0.5f, 1}, {0.5f, 1}, {840, 600}, {0, -520}, kPanel));
   win_->SetActive(false);
 }
 
 void WaxDevHud::SetHint(const std::string& text) {
-  if (hint_) hint_->GetComponent<Text>()->text = text;
+  if (!hint_) return;
+  hint_->GetComponent<Text>()->text = text;
+  hint_->transform().parent()->gameObject().SetActive(!text.empty());
 }
 
 // --- dots and progress ------------------------------------------------------------------------
@@ -350,7 +355,7 @@ void WaxDevHud::ShowDecorationBar(const std::vector<DecorationType>& kinds,
                                   std::function<void(DecorationType)> onPick, std::function<void()> onFinish) {
   GameObject& bar = NewBar("Decorate");
   optionKind_ = WaxHudTarget::DecorationOption;
-  SetHint("Pick a shaker and shake over the candle");
+  SetHint("Shake decorations onto the candle");
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const DecorationType k = kinds[i];
     GameObject& b = AddOption(bar, static_cast<int>(i), static_cast<int>(kinds.size()), DecorationColor(k),

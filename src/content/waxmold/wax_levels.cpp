@@ -60,7 +60,7 @@ std::shared_ptr<Material> WaxMaterial() {
   return m;
 }
 
-std::shared_ptr<Material> SandMaterial() { return LitMaterial(Color(0.93f, 0.8f, 0.6f, 1.0f), 0.1f); }
+std::shared_ptr<Material> SandMaterial() { return LitMaterial(Color(0.9f, 0.7f, 0.48f, 1.0f), 0.05f); }
 
 // A flat ring marker lying on the ground (a sprite faces -Z; turned to face up).
 GameObject& FlatSprite(const std::string& name, Transform& parent, std::shared_ptr<Sprite> sprite,
@@ -122,6 +122,8 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& s
       GameObject& placeholder = GameObject::Create("Flame Spot", &fire.transform());
       auto& ps = AddCandleFlame(placeholder);
       ps.main.playOnAwake = false;
+      RoundParticles(placeholder);
+      if (auto* r = placeholder.GetComponent<ParticleSystemRenderer>()) r->SetRenderMode(ParticleRenderMode::Alpha);
       GameObject& glow = GameObject::Create("Wick Light", &fire.transform());
       glow.transform().SetLocalPosition({0.0f, 0.0f, 0.3f});
       auto& light = glow.AddComponent<Light>();
@@ -209,14 +211,17 @@ void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec)
 
 void BuildBottle(GameObject& root, SandPlayerScript& player) {
   GameObject& bottle = GameObject::Create("Bottle", &root.transform());
+  // Turned a quarter so that the bottle tips sideways, its profile towards the camera.
+  bottle.transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
   auto& script = bottle.AddComponent<BottleWaxScript>();
   GameObject& model = GameObject::Create("Bottle Model", &bottle.transform());
+  model.transform().SetLocalScale(Vec3(0.8f));
   BuildBottleLook(model, script);
   script.AllObjec = Ref<GameObject>(model);
-  script.StartPos = Ref<GameObject>(Pose("Bottle Start", bottle.transform(), {5.0f, 3.2f, 0.0f}));
-  script.ToPos = Ref<GameObject>(Pose("Bottle To", bottle.transform(), {0.9f, 2.6f, -0.4f}));
+  script.StartPos = Ref<GameObject>(Pose("Bottle Start", bottle.transform(), {5.0f, 3.2f, 0.0f}, {0.0f, 270.0f, 0.0f}));
+  script.ToPos = Ref<GameObject>(Pose("Bottle To", bottle.transform(), {1.3f, 2.5f, -0.6f}, {0.0f, 270.0f, 0.0f}));
   GameObject& sight = GameObject::Create("Sight", &bottle.transform());
-  sight.transform().SetPosition({0.9f, 0.05f, -0.4f});
+  sight.transform().SetPosition({0.2f, 0.05f, -0.4f});
   FlatSprite("Sight Ring", sight.transform(), UiSprites::Ring(), 0.55f, Color(1, 0, 0, 1));
   sight.SetActive(false);
   script.sight = Ref<GameObject>(sight);
@@ -236,7 +241,7 @@ void BuildDecorations(GameObject& root, SandPlayerScript& player) {
   for (int k = 0; k < kDecorationTypeCount; ++k) {
     const auto type = static_cast<DecorationType>(k);
     GameObject& shaker = Pose(std::string("Shaker ") + std::string(DecorationTypeName(type)),
-                              tool.transform(), {-2.0f + 1.0f * static_cast<float>(k), 6.5f, 3.5f});
+                              tool.transform(), {-2.0f + 1.0f * static_cast<float>(k), 16.0f, 6.0f});
     auto& manager = shaker.AddComponent<SandDecorationManager>();
     manager.type = type;
     manager.decorationData.templates = DecorationPieces(type);
@@ -269,10 +274,10 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
     player.PosForDisplayTheCandle.emplace_back(display);
     player.CandlePos.emplace_back(display);
   }
-  player.CamPos = Ref<GameObject>(VCam("CamPos", root.transform(), {0.0f, 2.6f, -8.6f}, {0.0f, 1.7f, 0.0f}, 20));
+  player.CamPos = Ref<GameObject>(VCam("CamPos", root.transform(), {0.0f, 3.0f, -10.5f}, {0.0f, 1.6f, 0.0f}, 20));
   player.CamPos->SetActive(false);
   player.EndLevelCamPos =
-      Ref<GameObject>(VCam("EndLevelCamPos", root.transform(), {0.0f, 2.3f, -9.6f}, {0.0f, 1.6f, 0.0f}, 30));
+      Ref<GameObject>(VCam("EndLevelCamPos", root.transform(), {0.0f, 2.6f, -11.5f}, {0.0f, 1.3f, 0.0f}, 30));
   player.EndLevelCamPos->SetActive(false);
   player.WallPictureCamPos = Ref<GameObject>(Pose("WallPictureCamPos", root.transform(), {0.0f, 1.8f, -6.0f}));
   // The lighter waiting off screen; the chosen one takes its place.
@@ -280,7 +285,7 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
   GameObject& parked = LighterTemplates().front()->Instantiate(&lighters.transform());
   parked.transform().SetPosition({5.0f, 1.0f, -2.0f});
   auto* lighter = parked.GetComponentInChildren<LighterScript>(true);
-  lighter->ToPos = Ref<GameObject>(Pose("Lighter To", root.transform(), {1.3f, 1.9f, -2.6f}, {0.0f, -90.0f, 0.0f}));
+  lighter->ToPos = Ref<GameObject>(Pose("Lighter To", root.transform(), {1.6f, 1.2f, -2.6f}));
   GameObject& plane = Pose("Lighter Plane", root.transform(), {0.0f, 0.0f, -2.6f});
   AddPlaneNormal(plane, Vec3(0, 0, -1));
   lighter->PlaneNormal = Ref<GameObject>(plane);
@@ -302,7 +307,7 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
     creator.startPosition = Ref<GameObject>(Pose("Stand Start", stands.transform(), {-6.0f, 0.2f, middle.z}));
     creator.middlePosition = Ref<GameObject>(Pose("Stand Middle", stands.transform(), {centre, 0.2f, middle.z}));
     creator.exitPosition = Ref<GameObject>(Pose("Stand Exit", stands.transform(), {6.0f, 0.2f, middle.z}));
-    creator.standCamera = Ref<GameObject>(VCam("Stand Cam", stands.transform(), {0.0f, 2.2f, -8.8f}, {0.0f, 1.2f, 0.0f}, 25));
+    creator.standCamera = Ref<GameObject>(VCam("Stand Cam", stands.transform(), {0.0f, 2.8f, -10.5f}, {0.0f, 1.2f, 0.0f}, 25));
     creator.standCamera->SetActive(false);
     player.standCreator = Ref<StandCreator>(creator);
   }
@@ -323,7 +328,7 @@ void BuildLevel(GameObject& root, MoldType type) {
   player.moldType = type;
   player.sandSteps = StepsFor(spec);
   player.MoldCreateSpeed = 10.0f;
-  VCam("Cam Pour", root.transform(), {0.0f, 8.4f, -6.2f}, {0.0f, -0.2f, 0.2f}, 10);
+  VCam("Cam Pour", root.transform(), {0.0f, 7.4f, -7.4f}, {0.0f, -0.6f, 0.6f}, 10);
   std::vector<CavityInfo> info;
   BuildSand(root, player, spec);
   BuildCavities(root, player, spec, info);

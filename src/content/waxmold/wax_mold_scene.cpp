@@ -32,7 +32,7 @@ MoldType MoldFromEnv() {
 void BuildRoom() {
   RenderSettings::SetSkyGradient(Color(0.99f, 0.86f, 0.78f), Color(0.98f, 0.76f, 0.7f),
                                  Color(0.9f, 0.66f, 0.6f));
-  RenderSettings::SetAmbientLight(Color(0.52f, 0.46f, 0.5f));
+  RenderSettings::SetAmbientLight(Color(0.36f, 0.32f, 0.36f));
   GameObject& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
   camera.transform().SetPosition({0.0f, 8.0f, -6.5f});
@@ -44,7 +44,7 @@ void BuildRoom() {
   Light& light = sun.AddComponent<Light>();
   light.type = LightType::Directional;
   light.color = Color(1.0f, 0.95f, 0.88f, 1);
-  light.intensity = 1.05f;
+  light.intensity = 0.95f;
   GameObject& fill = GameObject::Create("Fill");
   fill.transform().SetEulerAngles({20.0f, 150.0f, 0.0f});
   Light& f = fill.AddComponent<Light>();

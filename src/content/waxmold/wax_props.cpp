@@ -1,6 +1,7 @@
 #include "content/waxmold/wax_props.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "content/effects/candle_flame.h"
@@ -34,6 +35,29 @@ std::shared_ptr<Mesh> Flat(const Silhouette& s, float depth) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture2D> SoftDotTexture() {
+  static const std::shared_ptr<Texture2D> dot = [] {
+    constexpr int kSize = 32;
+    auto t = std::make_shared<Texture2D>(kSize, kSize, Color(1, 1, 1, 0));
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+        const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        t->SetPixel(x, y, Color(1, 1, 1, std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f)));
+      }
+    }
+    t->name = "Soft Dot";
+    t->Apply();
+    return t;
+  }();
+  return dot;
+}
+
+void RoundParticles(GameObject& system) {
+  if (auto* r = system.GetComponent<ParticleSystemRenderer>()) r->material()->SetMainTexture(SoftDotTexture());
+}
 
 void BuildWickLook(GameObject& wick) {
   GameObject& cord = Child("Cord", wick, Vec3(0.0f), {90.0f, 0.0f, 0.0f});
@@ -96,6 +120,7 @@ void BuildBottleLook(GameObject& model, BottleWaxScript& script) {
   ps.collision.mode = ParticleCollisionMode::Kill;
   auto& renderer = stream.AddComponent<ParticleSystemRenderer>();
   renderer.SetRenderMode(ParticleRenderMode::Alpha);
+  RoundParticles(stream);
   auto& painter = stream.AddComponent<SpherePainter>();
   painter.SetRadius(0.55f);
   painter.SetHardness(0.6f);
@@ -234,21 +259,25 @@ constexpr std::array<LighterKind, 4> kLighters = {{
 
 void BuildLighter(GameObject& root, const LighterKind& kind) {
   auto& script = root.AddComponent<LighterScript>();
-  // The lighter's own frame: its nozzle points along +Z, turned by the lighting pose.
-  GameObject& body = Child("Body", root, {0.0f, 0.0f, -0.55f}, {90.0f, 0.0f, 0.0f});
-  AddLook(body, meshes::Capsule(0.14f, 0.9f, 16), LitMaterial(kind.body, 0.7f));
-  GameObject& rod = Child("Rod", root, {0.0f, 0.0f, 0.05f}, {90.0f, 0.0f, 0.0f});
-  AddLook(rod, meshes::Cylinder(0.05f, 0.5f, 12), LitMaterial(Color(0.8f, 0.82f, 0.86f, 1), 0.95f));
-  GameObject& flameHolder = Child("Flame", root, {0.0f, 0.05f, 0.36f});
+  // A long candle lighter held upright: the flame comes out of the top of its rod.
+  GameObject& body = Child("Body", root, {0.0f, -0.75f, 0.0f});
+  AddLook(body, meshes::Capsule(0.16f, 1.0f, 16), LitMaterial(kind.body, 0.7f));
+  GameObject& trigger = Child("Trigger", root, {0.0f, -0.55f, -0.16f});
+  AddLook(trigger, meshes::Box({0.1f, 0.26f, 0.1f}), LitMaterial(Color(0.95f, 0.95f, 0.97f, 1), 0.6f));
+  GameObject& rod = Child("Rod", root, {0.0f, 0.05f, 0.0f});
+  AddLook(rod, meshes::Cylinder(0.055f, 0.7f, 12), LitMaterial(Color(0.8f, 0.82f, 0.86f, 1), 0.95f));
+  GameObject& flameHolder = Child("Flame", root, {0.0f, 0.45f, 0.0f});
   auto& ps = AddCandleFlame(flameHolder);
-  ps.main.startSize = {0.1f, 0.18f};
+  ps.main.startSize = {0.14f, 0.24f};
   ps.main.startSpeed = {0.5f, 0.8f};
   ps.main.startColor = {kind.flame, Lerp(kind.flame, Color(1, 1, 0.8f, 1), 0.5f)};
   ps.main.playOnAwake = false;
   flameHolder.AddComponent<Fire>().fireType = kind.fire;
+  RoundParticles(flameHolder);
+  if (auto* r = flameHolder.GetComponent<ParticleSystemRenderer>()) r->SetRenderMode(ParticleRenderMode::Alpha);
   script.fireEffect = Ref<ParticleSystem>(ps);
   script.firePos = Ref<GameObject>(flameHolder);
-  script.IdleRot = Vec3(-15.0f, 0.0f, 0.0f);
+  script.IdleRot = Vec3(0.0f, 0.0f, 18.0f);
   script.FireRot = Vec3(0.0f, 0.0f, 0.0f);
 }
 
@@ -273,8 +302,11 @@ std::vector<WaxBarOption> LighterOptions() {
 const Template& WickFlame() {
   static const Template flame("Wick Flame", [](GameObject& root) {
     auto& ps = AddCandleFlame(root);
-    ps.main.startSize = {0.14f, 0.24f};
+    ps.main.startSize = {0.22f, 0.34f};
     ps.main.startSpeed = {0.6f, 0.9f};
+    ps.main.startColor = {Color(1.0f, 0.55f, 0.12f, 1.0f), Color(1.0f, 0.86f, 0.35f, 1.0f)};
+    RoundParticles(root);
+    if (auto* r = root.GetComponent<ParticleSystemRenderer>()) r->SetRenderMode(ParticleRenderMode::Alpha);
   });
   return flame;
 }
@@ -292,7 +324,7 @@ struct StandKind {
 
 std::vector<StandKind> Kinds() {
   return {
-      {"Plate", {0.95f, 0.95f, 0.97f, 1}, {{0, -0.12f}, {1.3f, -0.12f}, {1.4f, -0.05f}, {1.3f, 0}, {0, 0}}, 0},
+      {"Plate", {0.78f, 0.84f, 0.95f, 1}, {{0, -0.12f}, {1.3f, -0.12f}, {1.4f, -0.05f}, {1.3f, 0}, {0, 0}}, 0},
       {"Gold Plate", {0.95f, 0.78f, 0.3f, 1}, {{0, -0.1f}, {1.2f, -0.1f}, {1.35f, 0.02f}, {1.2f, 0}, {0, 0}}, 0},
       {"Pedestal", {0.9f, 0.5f, 0.55f, 1}, {{0, -0.9f}, {0.9f, -0.9f}, {0.9f, -0.8f}, {0.35f, -0.7f}, {0.35f, -0.15f}, {1.0f, -0.1f}, {1.0f, 0}, {0, 0}}, 0},
       {"Goblet", {0.55f, 0.8f, 0.95f, 1}, {{0, -1.2f}, {0.8f, -1.2f}, {0.15f, -1.0f}, {0.12f, -0.45f}, {1.1f, -0.1f}, {1.15f, 0}, {0, 0}}, 2},

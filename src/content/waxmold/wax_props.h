@@ -7,6 +7,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/mesh/mesh.h"
+#include "platform/render/texture.h"
 #include "waxmold/stand_creator.h"
 #include "waxmold/wax_level_seams.h"
 #include "waxmold/wax_types.h"
@@ -29,6 +30,9 @@ std::vector<const Template*> LighterTemplates();
 std::vector<WaxBarOption> LighterOptions();
 const Template& WickFlame();
 std::vector<StandData> StandList();
+// A round, soft-edged dot for particles, and a particle system drawing it.
+std::shared_ptr<Texture2D> SoftDotTexture();
+void RoundParticles(GameObject& system);
 // The colour a decoration kind shows on its bar icon.
 Color DecorationColor(DecorationType type);
 
