@@ -124,6 +124,7 @@ class PourWaxBase : public BasePlayer {
 
   int indexOfSteps_ = 0;
   WaxScore score_;
+  int decorationsOffered_ = 0;
 
  private:
   Routine WaitForFirstPour();
@@ -144,7 +145,6 @@ class PourWaxBase : public BasePlayer {
   int numOfWicks_ = 0;
   int numberOfLightFirePos_ = 0;
   int firesToLight_ = 0;
-  int decorationsOffered_ = 0;
   int cooled_ = 0;
   float progress_ = 0.0f;
   bool won_ = false;

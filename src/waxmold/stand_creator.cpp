@@ -33,7 +33,7 @@ std::vector<WaxBarOption> StandCreator::Options() const {
 StandType StandCreator::FirstUnlocked() const {
   const int level = LevelSession().CurrentLevel();
   for (const StandData& d : standData) {
-    if (d.unlockLevel <= level) return d.standType;
+    if (d.unlockLevel <= level && d.standTemplate != nullptr) return d.standType;
   }
   return StandType::None;
 }

@@ -22,13 +22,30 @@ std::shared_ptr<Mesh> LayDown(const std::shared_ptr<Mesh>& m, float depth) {
 }  // namespace
 
 std::shared_ptr<Mesh> CavityMesh(const Silhouette& shape) {
-  std::shared_ptr<Mesh> mesh;
-  for (int resolution : {44, 36, 30, 24, 20}) {
-    mesh = meshes::Extrude(shape, kCavityHeight, 0.22f, 2, resolution);
-    if (mesh->vertexCount() <= 2500) break;
+  // A rounded top where the vertex budget (800..2,500) allows it; thin shapes refine the bevel's
+  // grid a lot, so they fall back to softer or square edges.
+  struct Try {
+    float bevel;
+    int segments;
+    int resolution;
+  };
+  constexpr Try kTries[] = {{0.22f, 2, 40}, {0.3f, 2, 32}, {0.4f, 1, 28}, {0.0f, 1, 64},
+                            {0.0f, 1, 48},  {0.0f, 1, 36}, {0.0f, 1, 28}};
+  std::shared_ptr<Mesh> best;
+  for (const Try& t : kTries) {
+    auto mesh = meshes::Extrude(shape, kCavityHeight, t.bevel, t.segments, t.resolution);
+    const std::size_t n = mesh->vertexCount();
+    if (n >= 800 && n <= 2500) {
+      best = mesh;
+      break;
+    }
+    if (!best || (n <= 2500 && (best->vertexCount() > 2500 || n > best->vertexCount())) ||
+        (n > 2500 && best->vertexCount() > 2500 && n < best->vertexCount())) {
+      best = mesh;
+    }
   }
-  mesh->name = "Cavity";
-  return LayDown(mesh, kCavityHeight);
+  best->name = "Cavity";
+  return LayDown(best, kCavityHeight);
 }
 
 std::shared_ptr<Mesh> StampMesh(const Silhouette& shape) {

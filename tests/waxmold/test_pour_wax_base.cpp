@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "content/waxmold/wax_levels.h"
+#include "platform/fx/effects.h"
+#include "waxmold/lighter_script.h"
+#include "waxmold/pour_wax_base.h"
+#include "waxmold/sand_player_script.h"
+#include "waxmold/wick_script.h"
+#include "wax_fixture.h"
+
+namespace cw::test {
+
+// The step machine with its protected state reachable.
+class TestPourWax : public PourWaxBase {
+  CW_COMPONENT(TestPourWax)
+ public:
+  void SetIndex(int i) { indexOfSteps_ = i; }
+  void SetOffered(int n) { decorationsOffered_ = n; }
+};
+
+namespace {
+
+const Template kLighter("Test Lighter", [](GameObject& root) {
+  auto& l = root.AddComponent<LighterScript>();
+  GameObject& flame = GameObject::Create("Flame", &root.transform());
+  l.fireEffect = Ref<ParticleSystem>(flame.AddComponent<ParticleSystem>());
+  l.firePos = Ref<GameObject>(flame);
+});
+
+class StepMachineTest : public WaxTest {
+ protected:
+  // A level of `cavities` cavities with one wick and `firesEach` fire positions each.
+  TestPourWax& Level(int cavities, int firesEach = 1) {
+    GameObject& root = GameObject::Create("Level");
+    World::Current().BeginConstruction();
+    auto& p = root.AddComponent<TestPourWax>();
+    p.sandSteps = {PourWaxBase::sandStep::Init, PourWaxBase::sandStep::PourWax,
+                   PourWaxBase::sandStep::PutTheWick, PourWaxBase::sandStep::Decorations,
+                   PourWaxBase::sandStep::WaxCooling, PourWaxBase::sandStep::SetTheWickOnFire,
+                   PourWaxBase::sandStep::Fire};
+    GameObject& holder = GameObject::Create("Cavities", &root.transform());
+    GameObject& wicks = GameObject::Create("Wicks", &root.transform());
+    for (int i = 0; i < cavities; ++i) {
+      MeshDeformerToObject& c = Cavity(Vec3(static_cast<float>(i) * 2.0f, 0.0f, 0.0f));
+      c.transform().SetParent(&holder.transform());
+      GameObject& fires = GameObject::Create("Fires", &c.transform());
+      c.FirePosHolder = Ref<GameObject>(fires);
+      for (int f = 0; f < firesEach; ++f) {
+        GameObject& fire = GameObject::Create("Fire", &fires.transform());
+        fire.SetTag("SetFirePoint");
+        fire.AddComponent<SphereCollider>();
+      }
+      GameObject& slot = GameObject::Create("Wick", &wicks.transform());
+      GameObject::Create("The Wick", &slot.transform()).AddComponent<WickScript>();
+      GameObject::Create("Wick Pos", &slot.transform()).AddComponent<BoxCollider>();
+      GameObject& pose = GameObject::Create("Pose", &root.transform());
+      p.PosForDisplayTheCandle.emplace_back(pose);
+      p.CandlePos.emplace_back(pose);
+    }
+    p.MeshDeformersHolder = Ref<GameObject>(holder);
+    p.WicksHolder = Ref<GameObject>(wicks);
+    p.lighters.push_back({{"Test", Color::white(), false}, &kLighter});
+    World::Current().EndConstruction();
+    Frames(2);
+    return p;
+  }
+  static WaxColor Colour(int type, Color c = Color::white()) { return {type, c, "c"}; }
+};
+
+TEST_F(StepMachineTest, TheColourScoreDividesByTheRequestAndMatchesByColourType) {
+  struct Case {
+    std::vector<int> requested;
+    std::vector<int> poured;
+    float score;
+  };
+  const Case cases[] = {
+      {{}, {1}, 100.0f},     {{1, 2}, {1}, 50.0f}, {{1, 2}, {2, 1}, 100.0f},
+      {{1, 2}, {3}, 0.0f},   {{1, 2}, {1, 1}, 50.0f},
+  };
+  for (const Case& c : cases) {
+    session->requested.clear();
+    for (int t : c.requested) session->requested.push_back(Colour(t, Color(0.1f * t, 0, 0, 1)));
+    TestPourWax& p = Level(1);
+    MeshDeformerToObject* cavity = p.MeshDeformersToObjects().front();
+    for (int t : c.poured) {
+      // Another shade of the same colour type still counts.
+      p.SetWaxColor(Colour(t, Color(0.5f, 0.5f, 0.5f, 1)));
+      p.MeshDeformer_onBarDataUpdate(10.0f, cavity);
+      p.MeshDeformer_onBarDataUpdate(20.0f, cavity);
+    }
+    p.MakeWin();
+    EXPECT_FLOAT_EQ(p.starsUiData().colors, c.score) << c.requested.size() << " " << c.poured.size();
+    Destroy(&p.gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(StepMachineTest, AColourCountsOnTheSecondReportAfterItWasChosen) {
+  session->requested = {Colour(4)};
+  TestPourWax& p = Level(1);
+  MeshDeformerToObject* cavity = p.MeshDeformersToObjects().front();
+  p.SetWaxColor(Colour(4));
+  p.MeshDeformer_onBarDataUpdate(1.0f, cavity);
+  EXPECT_TRUE(hud->ticked.empty());
+  p.MeshDeformer_onBarDataUpdate(2.0f, cavity);
+  EXPECT_EQ(hud->ticked, std::vector<int>{4});
+  EXPECT_TRUE(p.remainingColors().empty());
+}
+
+TEST_F(StepMachineTest, TheDecorationScoreIsTheShareOfSpotsUsedRaisedTo100AboveTenPercent) {
+  struct Case {
+    int offered;
+    int left;
+    float score;
+  };
+  for (const Case& c : {Case{0, 0, 100.0f}, Case{20, 18, 10.0f}, Case{20, 17, 100.0f},
+                        Case{20, 20, 0.0f}}) {
+    TestPourWax& p = Level(1);
+    p.SetOffered(c.offered);
+    auto& spots = p.MeshDeformersToObjects().front()->GetDecorationsPositions();
+    spots.resize(static_cast<std::size_t>(c.left));
+    p.MakeWin();
+    EXPECT_FLOAT_EQ(p.starsUiData().decorations, c.score) << c.offered << "/" << c.left;
+    Destroy(&p.gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(StepMachineTest, TwoCavitiesReportTheirMeanAndTheFinishButtonShowsAboveNinety) {
+  TestPourWax& p = Level(2);
+  auto cavities = p.MeshDeformersToObjects();
+  p.MeshDeformer_onBarDataUpdate(100.0f, cavities[0]);
+  p.MeshDeformer_onBarDataUpdate(80.0f, cavities[1]);
+  EXPECT_FLOAT_EQ(p.progress(), 90.0f);
+  EXPECT_FALSE(hud->finishShown);
+  p.MeshDeformer_onBarDataUpdate(82.0f, cavities[1]);
+  EXPECT_FLOAT_EQ(p.progress(), 91.0f);
+  EXPECT_TRUE(hud->finishShown);
+}
+
+TEST_F(StepMachineTest, TheFinishButtonEndsEveryCavityOnceAndTheWickStepFollows) {
+  TestPourWax& p = Level(2);
+  auto& counter = GameObject::Create("Counter").AddComponent<CavityListener>();
+  PourWaxBase::stopPourWax.Add(&counter, &CavityListener::OnStop);
+  p.SetIndex(2);  // as after the pour step began
+  p.UIWaxColorBar_onClickToFinishEvent();
+  p.UIWaxColorBar_onClickToFinishEvent();
+  for (auto* c : p.MeshDeformersToObjects()) EXPECT_TRUE(c->finished());
+  EXPECT_EQ(counter.stops, 1);
+  // A late report of a finished cavity changes nothing.
+  p.MeshDeformer_onBarDataUpdate(3.0f, p.MeshDeformersToObjects()[0]);
+  EXPECT_FLOAT_EQ(p.progress(), 0.0f);
+  Frames(44);
+  EXPECT_TRUE(session->placements.empty());
+  Frames(6);  // 1.6 s
+  EXPECT_TRUE(p.Wicks()[0]->gameObject().activeSelf());
+  ASSERT_FALSE(session->placements.empty());
+  EXPECT_EQ(session->placements.back(), "TestPourWaxOnFinishPouringTheWax");
+  PourWaxBase::stopPourWax.Remove(&counter, &CavityListener::OnStop);
+}
+
+TEST_F(StepMachineTest, NextStepPastTheEndLogsAndStops) {
+  TestPourWax& p = Level(1);
+  p.SetIndex(static_cast<int>(p.sandSteps.size()));
+  p.NextStep();
+  EXPECT_TRUE(Logged(LogLevel::Error, "past the end of sandSteps"));
+  p.SetIndex(-1);
+  p.NextStep();
+}
+
+TEST_F(StepMachineTest, LightingEndsOnTheFirePositionCountAndTheWinIsReportedOnce) {
+  TestPourWax& p = Level(2, 2);  // two wicks, four fire positions
+  EXPECT_EQ(p.NumberOfLightFirePos(), 4);
+  p.SetIndex(5);
+  p.NextStep();  // lighting set-up
+  Frames(45);
+  ASSERT_TRUE(hud->pickLighter);
+  hud->pickLighter(0);
+  std::vector<GameObject*> fires;
+  for (auto* c : p.MeshDeformersToObjects()) {
+    for (std::size_t i = 0; i < c->FirePosHolder->transform().childCount(); ++i) {
+      fires.push_back(&c->FirePosHolder->transform().GetChild(i).gameObject());
+    }
+  }
+  for (int i = 0; i < 3; ++i) p.OnFinishToLight(fires[static_cast<std::size_t>(i)]);
+  Frames(60);
+  EXPECT_EQ(session->wins, 0);
+  p.OnFinishToLight(fires[3]);
+  p.OnFinishToLight(fires[0]);  // a late report
+  Frames(60);
+  EXPECT_EQ(session->wins, 1);
+  p.MakeWin();
+  EXPECT_EQ(session->wins, 1);
+  ASSERT_FALSE(session->placements.empty());
+  EXPECT_EQ(session->placements.back(), "OnFinishToLight TestPourWax");
+}
+
+TEST_F(StepMachineTest, TemplatesAreCheckedForWhatTheStepsNeed) {
+  GameObject& root = GameObject::Create("Empty Level");
+  auto& p = root.AddComponent<TestPourWax>();
+  Frames(1);
+  const std::vector<std::string> errors = p.CheckTemplate();
+  auto has = [&errors](const char* text) {
+    return std::any_of(errors.begin(), errors.end(),
+                       [text](const std::string& e) { return e.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("no cavity"));
+  EXPECT_TRUE(has("no wick"));
+  EXPECT_TRUE(has("sandSteps must start with Init"));
+  EXPECT_TRUE(has("no lighter"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Wax level template: no cavity"));
+
+  TestPourWax& fewFires = Level(2, 0);
+  EXPECT_FALSE(fewFires.CheckTemplate().empty());
+  fewFires.CandlePos.pop_back();
+  const auto e2 = fewFires.CheckTemplate();
+  EXPECT_TRUE(std::any_of(e2.begin(), e2.end(), [](const std::string& e) {
+    return e.find("fewer fire positions") != std::string::npos;
+  }));
+}
+
+TEST_F(StepMachineTest, EveryAuthoredMoldTemplateIsComplete) {
+  for (const Template* level : content::WaxMoldLevels()) {
+    const GameObject& proto = level->Prototype();
+    auto* player = proto.GetComponentInChildren<SandPlayerScript>(true);
+    ASSERT_NE(player, nullptr) << level->name();
+    // The prototype never ran Awake: gather as the level would.
+    GameObject& made = level->Instantiate();
+    auto* live = made.GetComponentInChildren<SandPlayerScript>(true);
+    EXPECT_TRUE(live->CheckTemplate().empty()) << level->name();
+    const auto cavities = live->MeshDeformersToObjects();
+    EXPECT_GE(cavities.size(), 1u);
+    EXPECT_LE(cavities.size(), 3u);
+    for (auto* c : cavities) {
+      const std::size_t v = c->GetComponent<MeshFilter>()->sharedMesh()->vertexCount();
+      EXPECT_GE(v, 800u) << level->name();
+      EXPECT_LE(v, 2500u) << level->name();
+    }
+    Destroy(&made);
+    Frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace cw::test

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "platform/camrig/camrig.h"
+#include "platform/fx/effects.h"
+#include "platform/render/camera.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "services/audio/vibration.h"
+#include "waxmold/bottle_wax_script.h"
+#include "waxmold/lighter_script.h"
+#include "waxmold/plane_drag.h"
+#include "waxmold/sand_decoration_manager.h"
+#include "waxmold/sand_decoration_part.h"
+#include "waxmold/sand_game_script.h"
+#include "waxmold/stand_creator.h"
+#include "wax_fixture.h"
+
+namespace cw::test {
+namespace {
+
+class ToolsTest : public WaxTest {
+ protected:
+  ToolsTest() {
+    GameObject& cam = GameObject::Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0, 10, 0});
+    cam.transform().SetEulerAngles({90, 0, 0});  // straight down
+    cam.AddComponent<Camera>();
+  }
+  static Vec2 Centre() { return {270.0f, 480.0f}; }
+};
+
+// --- the drag -------------------------------------------------------------------------------
+
+TEST_F(ToolsTest, TheDragFollowsThePointerFromItsFirstHitEvenAtTheWorldOrigin) {
+  // The first hit lands exactly on the world origin: it must still count as a hit.
+  InputInjector::PointerMove(Centre());
+  Frames(1);
+  PlaneDrag drag;
+  drag.Begin(Vec3(0.0f), nullptr, 0.0f);
+  const std::optional<Vec3> hit = PlaneDrag::PointerOnPlane(Vec3(0.0f), Vec3(0, 1, 0));
+  ASSERT_TRUE(hit);
+  // The pointer ray is raised by a tenth of the camera's up vector; put the hit on the origin.
+  drag.Begin(-*hit, nullptr, 0.0f);
+  EXPECT_FALSE(drag.Drag(Vec3(1, 0, 1)));  // the first frame only records
+  InputInjector::PointerMove(Centre() + Vec2(40, 0));
+  Frames(1);
+  const std::optional<Vec3> moved = drag.Drag(Vec3(1, 0, 1));
+  ASSERT_TRUE(moved);
+  EXPECT_GT(moved->x, 1.0f);
+  EXPECT_NEAR(moved->z, 1.0f, 1e-3f);
+}
+
+TEST_F(ToolsTest, APlaneObjectWithoutANormalMeansNoDrag) {
+  GameObject& plane = GameObject::Create("Plane");
+  auto mesh = Mesh::Create("Zero");
+  mesh->SetVertices({Vec3(0), Vec3(1, 0, 0), Vec3(0, 0, 1)});
+  mesh->SetNormals({Vec3(0), Vec3(0), Vec3(0)});
+  plane.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+  PlaneDrag drag;
+  drag.Begin(Vec3(0.0f), &plane, 0.0f);
+  EXPECT_FALSE(drag.active());
+  EXPECT_FALSE(drag.Drag(Vec3(0.0f)));
+}
+
+// --- the bottle -----------------------------------------------------------------------------
+
+class BottleTest : public ToolsTest {
+ protected:
+  BottleTest() {
+    GameObject& root = GameObject::Create("Bottle");
+    World::Current().BeginConstruction();
+    bottle = &root.AddComponent<BottleWaxScript>();
+    GameObject& model = GameObject::Create("Model", &root.transform());
+    GameObject& body = GameObject::Create("Body", &model.transform());
+    auto m = meshes::Box(Vec3(1.0f));
+    std::vector<Vec3> d(m->vertexCount(), Vec3(0.1f));
+    m->AddBlendShapeFrame("Squeeze", d);
+    skinned = &body.AddComponent<SkinnedMeshRenderer>();
+    skinned->SetSharedMesh(m);
+    GameObject& stream = GameObject::Create("Stream", &model.transform());
+    stream.AddComponent<ParticleSystem>().main.playOnAwake = false;
+    bottle->AllObjec = Ref<GameObject>(model);
+    bottle->waxParticles = Ref<ParticleSystem>(stream.GetComponent<ParticleSystem>());
+    GameObject& start = GameObject::Create("Start", &root.transform());
+    start.transform().SetPosition({3, 2, 0});
+    GameObject& to = GameObject::Create("To", &root.transform());
+    to.transform().SetPosition({0, 2, 0});
+    bottle->StartPos = Ref<GameObject>(start);
+    bottle->ToPos = Ref<GameObject>(to);
+    World::Current().EndConstruction();
+    Frames(1);
+  }
+  BottleWaxScript* bottle = nullptr;
+  SkinnedMeshRenderer* skinned = nullptr;
+};
+
+TEST_F(BottleTest, ItIgnoresInputUntilAColourArrivedAndPoursWhileHeld) {
+  InputInjector::PointerDown(0, Centre());
+  Frames(5);
+  EXPECT_FALSE(bottle->pouring());
+  InputInjector::PointerUp(0, Centre());
+  bottle->SetColor(Color(1, 0, 0, 1));
+  Frames(26);  // out and back, 0.8 s
+  ASSERT_TRUE(bottle->play());
+  InputInjector::PointerDown(0, Centre());
+  Frames(12);
+  EXPECT_TRUE(bottle->pouring());
+  EXPECT_TRUE(bottle->waxParticles->isPlaying());
+  EXPECT_FLOAT_EQ(bottle->squeeze(), 0.0f);
+}
+
+TEST_F(BottleTest, TheSqueezeStaysInRangeThroughQuickPressesAndReleases) {
+  bottle->SetColor(Color::white());
+  Frames(26);
+  for (int i = 0; i < 6; ++i) {
+    InputInjector::PointerDown(0, Centre());
+    Frames(2 + i % 3);
+    InputInjector::PointerUp(0, Centre());
+    Frames(1 + i % 2);
+    EXPECT_GE(bottle->squeeze(), 0.0f);
+    EXPECT_LE(bottle->squeeze(), 100.0f);
+    EXPECT_GE(skinned->GetBlendShapeWeight(0), 0.0f);
+    EXPECT_LE(skinned->GetBlendShapeWeight(0), 100.0f);
+  }
+  Frames(20);
+  EXPECT_FLOAT_EQ(bottle->squeeze(), 100.0f);
+}
+
+TEST_F(BottleTest, SetOffAndDisablingStopTheStreamAndTheFeedback) {
+  bottle->SetColor(Color::white());
+  Frames(26);
+  InputInjector::PointerDown(0, Centre());
+  Frames(12);
+  ASSERT_TRUE(bottle->pouring());
+  ASSERT_TRUE(Vibration::Instance().cyclicRunning());
+  bottle->gameObject().SetActive(false);
+  EXPECT_FALSE(bottle->pouring());
+  EXPECT_FALSE(bottle->waxParticles->isEmitting());
+  EXPECT_FALSE(Vibration::Instance().cyclicRunning());
+  bottle->gameObject().SetActive(true);
+  bottle->SetColor(Color::white());
+  bottle->SetOff();  // the colour trip is killed: input never comes back
+  Frames(40);
+  EXPECT_FALSE(bottle->play());
+  Frames(20);
+  EXPECT_FALSE(bottle->gameObject().activeSelf());
+}
+
+// --- the lighter ----------------------------------------------------------------------------
+
+TEST_F(ToolsTest, AFirePositionWithoutAPlaceholderFlameGetsTheFlameOnItself) {
+  GameObject& root = GameObject::Create("Lighter");
+  World::Current().BeginConstruction();
+  auto& lighter = root.AddComponent<LighterScript>();
+  GameObject& holder = GameObject::Create("Flame Holder", &root.transform());
+  GameObject& flame = GameObject::Create("Flame", &holder.transform());
+  flame.transform().SetLocalPosition({0.3f, 0.2f, 0.1f});
+  lighter.fireEffect = Ref<ParticleSystem>(flame.AddComponent<ParticleSystem>());
+  World::Current().EndConstruction();
+  GameObject& bare = GameObject::Create("Bare Fire");
+  lighter.SetTargetFire(bare);
+  ASSERT_EQ(bare.transform().childCount(), 1u);
+  EXPECT_EQ(bare.transform().GetChild(0).localPosition(), Vec3(0.0f));
+
+  GameObject& marked = GameObject::Create("Marked Fire");
+  GameObject& spot = GameObject::Create("Spot", &marked.transform());
+  spot.transform().SetLocalPosition({0, 0.5f, 0});
+  spot.AddComponent<ParticleSystem>();
+  lighter.SetTargetFire(marked);
+  ASSERT_EQ(marked.transform().childCount(), 2u);
+  EXPECT_EQ(marked.transform().GetChild(1).localPosition(), Vec3(0, 0.5f, 0));
+
+  // The replacement takes the parking place too.
+  GameObject& other = GameObject::Create("Other");
+  auto& next = other.AddComponent<LighterScript>();
+  lighter.StartPos = Vec3(7, 1, 2);
+  lighter.SetLighterValues(next);
+  EXPECT_EQ(next.StartPos, Vec3(7, 1, 2));
+}
+
+// --- decorations ----------------------------------------------------------------------------
+
+const Template kPiece("Test Piece", [](GameObject& root) { root.AddComponent<SandDecorationPart>(); });
+
+TEST_F(ToolsTest, PiecesTakeTheNearestSpotIn3DAmongThoseCloseEnoughHorizontally) {
+  MeshDeformerToObject& cavity = Cavity();
+  Frames(1);
+  auto& spots = cavity.GetDecorationsPositions();
+  spots = {{{0.2f, 0.0f, 0.0f}, {0, 1, 0}},   // close sideways, far down
+           {{0.1f, 1.5f, 0.0f}, {0, 1, 0}},   // close sideways and in height
+           {{0.5f, 1.5f, 0.0f}, {0, 1, 0}}};  // too far sideways
+  GameObject& piece = kPiece.Instantiate();
+  auto* part = piece.GetComponent<SandDecorationPart>();
+  part->snapDistance = 0.3f;
+  Vec3 pos, dir;
+  ASSERT_TRUE(part->GetPositionAndRotation({0.0f, 1.5f, 0.0f}, cavity, nullptr, pos, dir));
+  EXPECT_NEAR(pos.x, 0.1f, 1e-3f);
+  EXPECT_NEAR(pos.y, 1.5f, 0.01f);
+  ASSERT_EQ(spots.size(), 2u);
+  EXPECT_FLOAT_EQ(spots[0].position.x, 0.2f);
+  EXPECT_FLOAT_EQ(spots[1].position.x, 0.5f);
+}
+
+TEST_F(ToolsTest, AShakeNeverSpawnsMorePiecesThanItHasPlacesAndTicksOnlyWhenOneStuck) {
+  MeshDeformerToObject& cavity = Cavity();
+  Frames(1);
+  GameObject& shaker = GameObject::Create("Shaker");
+  auto& m = shaker.AddComponent<SandDecorationManager>();
+  m.decorationData.templates = {&kPiece};
+  for (int i = 0; i < 2; ++i) m.spawnPositions.emplace_back(GameObject::Create("Spawn", &shaker.transform()));
+  m.snapDistance = 0.05f;
+  RaycastHit hit;
+  hit.point = Vec3(5.0f, 1.5f, 5.0f);  // far from every spot: nothing sticks
+  for (int shake = 0; shake < 5; ++shake) {
+    const std::size_t before = shaker.transform().childCount();
+    EXPECT_EQ(m.CreateNewDec(hit, cavity), 0);
+    EXPECT_LE(FindObjectsOfType<SandDecorationPart>().size(), static_cast<std::size_t>(2 * (shake + 1)));
+    (void)before;
+  }
+  // The drop over the cavity reports the kind only when a piece stuck.
+  EXPECT_TRUE(hud->checklist.empty());
+  hit.point = cavity.transform().TransformPoint(cavity.GetDecorationsPositions().front().position);
+  m.snapDistance = 0.3f;
+  EXPECT_GT(m.CreateNewDec(hit, cavity), 0);
+}
+
+// --- stands ---------------------------------------------------------------------------------
+
+const Template kStand("Test Stand", [](GameObject&) {});
+
+TEST_F(ToolsTest, AFailedStandChoiceKeepsTheBarUsableAndTheFirstFreeStandIsChosen) {
+  GameObject& go = GameObject::Create("Stands");
+  World::Current().BeginConstruction();
+  auto& creator = go.AddComponent<StandCreator>();
+  creator.standData = {{StandType::Stand1, nullptr, "Broken", Color::white(), 0},
+                       {StandType::Stand2, &kStand, "Locked", Color::white(), 5},
+                       {StandType::Stand3, &kStand, "Free", Color::white(), 0}};
+  creator.middlePosition = Ref<GameObject>(GameObject::Create("Middle"));
+  World::Current().EndConstruction();
+  Frames(1);
+  creator.SelectObject(StandType::Stand1);
+  EXPECT_TRUE(StandCreator::CanChoose);
+  EXPECT_EQ(creator.selectedObject(), nullptr);
+  EXPECT_EQ(creator.FirstUnlocked(), StandType::Stand3);
+  creator.SelectObject(StandType::Stand3);
+  EXPECT_FALSE(StandCreator::CanChoose);
+  creator.SelectObject(StandType::Stand2);  // during the fly-in: ignored
+  EXPECT_EQ(creator.selectedType(), StandType::Stand3);
+  Frames(32);
+  EXPECT_TRUE(StandCreator::CanChoose);
+}
+
+TEST_F(ToolsTest, TheCandlesLowestPointIsMeasuredInTheWorld) {
+  MeshDeformerToObject& cavity = Cavity({0.0f, 3.0f, 0.0f});
+  cavity.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});  // standing up: the cylinder lies along z
+  cavity.transform().SetLocalScale(Vec3(2.0f));
+  Frames(1);
+  EXPECT_NEAR(cavity.LowestWorldY(), 3.0f - 1.0f, 1e-3f);
+}
+
+// --- sand -----------------------------------------------------------------------------------
+
+const Template kLevelA("Level A", [](GameObject&) {});
+const Template kLevelB("Level B", [](GameObject&) {});
+
+TEST_F(ToolsTest, TheMoldsTemplateIsTheLevelsOwnWhenItMatchesAndTheLevelsOwnWhenNoneHasIt) {
+  GameObject& go = GameObject::Create("Sand Manager");
+  World::Current().BeginConstruction();
+  auto& sand = go.AddComponent<SandGameScript>();
+  sand.waxMoldLevels = {{&kLevelA, MoldType::Knife}, {&kLevelB, MoldType::Knife},
+                        {&kLevelA, MoldType::Squid}};
+  sand.SetEnabled(false);
+  World::Current().EndConstruction();
+  session->templateIndex = 1;
+  EXPECT_EQ(sand.TemplateFor(MoldType::Knife), &kLevelB);  // the level's own entry
+  session->templateIndex = 2;
+  EXPECT_EQ(sand.TemplateFor(MoldType::Knife), &kLevelA);  // the first with that mold
+  EXPECT_EQ(sand.TemplateFor(MoldType::Phone), &kLevelA);  // no template: the level's own
+  EXPECT_TRUE(Logged(LogLevel::Warning, "No level template for mold Phone"));
+}
+
+}  // namespace
+}  // namespace cw::test
