@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/fx/effects.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "waxmold/bottle_wax_script.h"
 #include "waxmold/lighter_script.h"
@@ -47,7 +48,20 @@ std::optional<Vec3> UnfilledPoint(PourWaxBase& player) {
   const float snap = c->AutoCompleteDistance;
   for (int tries = 0; tries < 200; ++tries) {
     const std::size_t i = static_cast<std::size_t>(Random::Range(0, static_cast<int>(now.size())));
-    if (glm::length(home[i] - now[i]) >= snap) return c->transform().TransformPoint(home[i]);
+    if (glm::length(home[i] - now[i]) < snap) continue;
+    // Aim where the stream lands on this cavity near that vertex (its edge may overhang a gap).
+    const Vec3 p = c->transform().TransformPoint(home[i]);
+    for (float reach : {0.0f, 0.15f, 0.3f}) {
+      for (int k = 0; k < (reach > 0.0f ? 8 : 1); ++k) {
+        const float a = static_cast<float>(k) * 0.785398f;
+        const Vec3 q = p + Vec3(std::cos(a), 0.0f, std::sin(a)) * reach;
+        RaycastHit hit;
+        if (Physics::Raycast(Vec3(q.x, q.y + 20.0f, q.z), Vec3(0, -1, 0), hit) && hit.collider &&
+            hit.collider->GetComponent<MeshDeformerToObject>() == c) {
+          return q;
+        }
+      }
+    }
   }
   return c->transform().position();
 }

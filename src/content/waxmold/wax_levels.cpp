@@ -218,10 +218,10 @@ void BuildBottle(GameObject& root, SandPlayerScript& player) {
   model.transform().SetLocalScale(Vec3(0.8f));
   BuildBottleLook(model, script);
   script.AllObjec = Ref<GameObject>(model);
-  script.StartPos = Ref<GameObject>(Pose("Bottle Start", bottle.transform(), {5.0f, 3.2f, 0.0f}, {0.0f, 270.0f, 0.0f}));
-  script.ToPos = Ref<GameObject>(Pose("Bottle To", bottle.transform(), {1.3f, 2.5f, -0.6f}, {0.0f, 270.0f, 0.0f}));
+  script.StartPos = Ref<GameObject>(Pose("Bottle Start", bottle.transform(), {5.0f, 4.2f, 0.0f}, {0.0f, 270.0f, 0.0f}));
+  script.ToPos = Ref<GameObject>(Pose("Bottle To", bottle.transform(), {0.8f, 3.4f, -0.6f}, {0.0f, 270.0f, 0.0f}));
   GameObject& sight = GameObject::Create("Sight", &bottle.transform());
-  sight.transform().SetPosition({0.2f, 0.05f, -0.4f});
+  sight.transform().SetPosition({0.8f, 0.05f, -0.6f});
   FlatSprite("Sight Ring", sight.transform(), UiSprites::Ring(), 0.55f, Color(1, 0, 0, 1));
   sight.SetActive(false);
   script.sight = Ref<GameObject>(sight);

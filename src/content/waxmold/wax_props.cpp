@@ -89,8 +89,10 @@ std::shared_ptr<Mesh> TrayMesh(float size) {
   return Mesh::Combine(parts);
 }
 
-void BuildBottleLook(GameObject& model, BottleWaxScript& script) {
-  model.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+void BuildBottleLook(GameObject& bottleModel, BottleWaxScript& script) {
+  bottleModel.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  // The bottle turns about its nozzle, so the stream stays where the finger steers it.
+  GameObject& model = Child("Shape", bottleModel, {0.0f, -1.95f, 0.0f});
   GameObject& body = Child("Body", model, Vec3(0.0f));
   auto& skinned = body.AddComponent<SkinnedMeshRenderer>();
   skinned.SetSharedMesh(BottleMesh());
