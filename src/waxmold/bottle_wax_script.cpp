@@ -42,8 +42,8 @@ void BottleWaxScript::OnDisable() {
 
 void BottleWaxScript::StopFeedback() {
   if (!Vibration::IsNull()) Vibration::Instance().StopCyclicVibration();
-  if (Qel_Audio_Manager::HasInstance()) {
-    Qel_Audio_Manager::Instance().PlaySoundLoop(Qel_Audio_Manager::Sound::WaxPouring, false);
+  if (qel::audio::Manager::HasInstance()) {
+    qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::WaxPouring, false);
   }
 }
 
@@ -108,7 +108,7 @@ void BottleWaxScript::SetWaxingOn() {
       .SetEase(Ease::Linear)
       .OnComplete([this] {
         Vibration::Instance().PlayCyclicVibration(rotateDuration * 0.8f);
-        Qel_Audio_Manager::Instance().PlaySoundLoop(Qel_Audio_Manager::Sound::WaxPouring, true);
+        qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::WaxPouring, true);
         pouring_ = true;
         if (waxParticles) waxParticles->Play();
       });

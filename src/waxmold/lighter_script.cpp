@@ -29,8 +29,8 @@ void LighterScript::Awake() {
   StartPos = transform().position();
   if (!fireEffect) fireEffect = Ref<ParticleSystem>(GetComponentInChildren<ParticleSystem>(true));
   if (fireEffect) fireEffect->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
-  if (Qel_Audio_Manager::HasInstance()) {
-    Qel_Audio_Manager::Instance().PlaySoundLoop(Qel_Audio_Manager::Sound::LighterOn, false);
+  if (qel::audio::Manager::HasInstance()) {
+    qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::LighterOn, false);
   }
 }
 
@@ -50,9 +50,9 @@ void LighterScript::SetLightOn() {
   play_ = true;
   LevelHud().ShowGuide(WaxGuide::HandInfinity, Vec2(0.0f));
   if (fireEffect) fireEffect->Play();
-  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::LighterSet);
+  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::LighterSet);
   Tweens::DelayedCall(0.3f, [] {
-    Qel_Audio_Manager::Instance().PlaySoundLoop(Qel_Audio_Manager::Sound::LighterOn, true);
+    qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::LighterOn, true);
   }).SetTarget(this);
 }
 
@@ -63,7 +63,7 @@ void LighterScript::SetOffLighter() {
 
 void LighterScript::SetPauseLighter() {
   if (fireEffect) fireEffect->Stop();
-  Qel_Audio_Manager::Instance().PlaySoundLoop(Qel_Audio_Manager::Sound::LighterOn, false);
+  qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::LighterOn, false);
 }
 
 void LighterScript::SetLighterValues(LighterScript& other) const {
@@ -122,7 +122,7 @@ void LighterScript::LightAt(GameObject& target) {
     seq.Append(DOMove(transform(), StartPos, 1.5f));
     seq.AppendCallback([this] {
       SetOffLighter();
-      Qel_Audio_Manager::Instance().PlaySoundLoop(Qel_Audio_Manager::Sound::BurningCandle, true);
+      qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::BurningCandle, true);
     });
   }
   OnFinishEvent(&target);

@@ -48,7 +48,7 @@ std::optional<Vec3> PlaneDrag::Drag(Vec3 current, float factor) {
   oldHit_ = *hit;
   hasOldHit_ = true;
   if (candidate &&
-      !Qel_Movement_Input_KeepObjectInScreenBounds::Instance().CheckIfTheObjectInScreenBounds(
+      !qel::movement::KeepObjectInScreenBounds::Instance().CheckIfTheObjectInScreenBounds(
           *candidate)) {
     return std::nullopt;
   }

@@ -468,7 +468,7 @@ void PourWaxBase::OnFinishToLight(GameObject* firePosition) {
   lightingDone_ = true;
   AfterWeLightTheCandleLightsEffect();
   if (endLevelEffect) endLevelEffect->Play();
-  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::Confetti);
+  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Confetti);
   Tweens::DelayedCall(1.5f, [this] {
     NextStep();
     const std::string vip = LevelSession().IsRvLevel() ? "VIP LEVEL " : "";

@@ -88,7 +88,7 @@ void SandDecorationManager::CallWhenRelease() {
 void SandDecorationManager::Drop() {
   ++shakes_;
   Vibration::Instance().Rigid();
-  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::DecorationsShake);
+  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::DecorationsShake);
   inAnimation_ = false;
   if (!raycastIndicator) return;
   RaycastHit hit;

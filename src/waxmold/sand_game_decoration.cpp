@@ -82,7 +82,7 @@ void SandGameDecoration::Update() {
 
 void SandGameDecoration::OnFinishEvent() {
   if (_onFinishEvent.empty()) return;
-  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::Button);
+  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Button);
   Vibration::Instance().Selection();
   _onFinishEvent.Invoke();
 }

@@ -56,7 +56,7 @@ void SandPlayerScript::AfterChooseSandColor() {
 
 void SandPlayerScript::StopFeedback() {
   Vibration::Instance().StopCyclicVibration();
-  Qel_Audio_Manager::Instance().PlaySoundLoop(Qel_Audio_Manager::Sound::CreatingMoldInTheSand, false);
+  qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::CreatingMoldInTheSand, false);
 }
 
 void SandPlayerScript::CreateMoldFunc() {
@@ -73,8 +73,8 @@ void SandPlayerScript::CreateMoldFunc() {
     DOMove(mold, SandPos->transform().position(), 0.4f)
         .OnStart([this] { pressing_ = false; })
         .OnComplete([this] {
-          Qel_Audio_Manager::Instance().PlaySoundLoop(
-              Qel_Audio_Manager::Sound::CreatingMoldInTheSand, true);
+          qel::audio::Manager::Instance().PlaySoundLoop(
+              qel::audio::Manager::Sound::CreatingMoldInTheSand, true);
           Vibration::Instance().PlayCyclicVibration(0.15f);
           pressing_ = true;
         });

@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/fx/effects.h"
 #include "platform/physics/collider.h"
@@ -29,8 +30,8 @@ Vec2 Clamp(Vec2 v, float max) {
 }
 
 Vec2 FreeSpot() {
-  return {static_cast<float>(Input::screenWidth()) * 0.5f,
-          static_cast<float>(Input::screenHeight()) * 0.62f};
+  return {static_cast<float>(Screen::width()) * 0.5f,
+          static_cast<float>(Screen::height()) * 0.62f};
 }
 
 // A world point of wax still to fill, or nothing when every cavity is full.
@@ -83,8 +84,8 @@ void WaxAutoPlayer::Down(Vec2 p) {
 }
 
 void WaxAutoPlayer::MoveTo(Vec2 p) {
-  p.x = std::clamp(p.x, 2.0f, static_cast<float>(Input::screenWidth()) - 2.0f);
-  p.y = std::clamp(p.y, 2.0f, static_cast<float>(Input::screenHeight()) - 2.0f);
+  p.x = std::clamp(p.x, 2.0f, static_cast<float>(Screen::width()) - 2.0f);
+  p.y = std::clamp(p.y, 2.0f, static_cast<float>(Screen::height()) - 2.0f);
   pointer_ = p;
   InputInjector::PointerMove(p);
 }
@@ -110,8 +111,8 @@ void WaxAutoPlayer::StepOnPlane(Vec3 planePoint, Vec3 normal, Vec3 delta, float 
 bool WaxAutoPlayer::NearEdge() const {
   const float margin = 40.0f;
   return pointer_.x < margin || pointer_.y < margin ||
-         pointer_.x > static_cast<float>(Input::screenWidth()) - margin ||
-         pointer_.y > static_cast<float>(Input::screenHeight()) - margin;
+         pointer_.x > static_cast<float>(Screen::width()) - margin ||
+         pointer_.y > static_cast<float>(Screen::height()) - margin;
 }
 
 Routine WaxAutoPlayer::Regrip() {

@@ -79,7 +79,7 @@ TEST_F(ScreenBoundsTest, EdgesCountAsInsideAndOnePixelFurtherDoesNot) {
 
 TEST_F(ScreenBoundsTest, ReadsTheCurrentScreenSizeAndNeedsAMainCamera) {
   // The window shrank after the utility was made: the right half is off screen now.
-  InputInjector::SetScreenSize(500, 1000);
+  Screen::SetSize(500, 1000);
   world().Step();
   Camera* cam = FindWithTag("MainCamera")->GetComponent<Camera>();
   const Vec3 left = cam->ScreenToWorldPoint({100, 500, 10});

@@ -4,6 +4,7 @@
 #include "content/waxmold/wax_dev_session.h"
 #include "platform/audio/audio.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/core/scene.h"
 #include "platform/headless/null_audio.h"
 #include "services/audio/audio_manager.h"
@@ -25,11 +26,11 @@ class WaxAutoplayTest : public WorldTest, public ::testing::WithParamInterface<A
   WaxAutoplayTest() {
     NullAudioBackend::Install();
     InputInjector::Reset();
-    InputInjector::SetScreenSize(540, 960);
+    Screen::SetSize(540, 960);
     content::RegisterAll();
   }
   ~WaxAutoplayTest() override {
-    Qel_Audio_Manager::DestroyInstance();
+    qel::audio::Manager::DestroyInstance();
     Audio::SetBackend(nullptr);
     InputInjector::Reset();
   }

@@ -9,6 +9,7 @@
 #include "content/content.h"
 #include "platform/audio/audio.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/fx/paint.h"
 #include "platform/headless/null_audio.h"
 #include "platform/mesh/mesh_builders.h"
@@ -144,13 +145,13 @@ class WaxTest : public WorldTest {
   WaxTest() {
     NullAudioBackend::Install();
     InputInjector::Reset();
-    InputInjector::SetScreenSize(540, 960);
+    Screen::SetSize(540, 960);
     GameObject& seams = GameObject::Create("Seams");
     hud = &seams.AddComponent<RecordingHud>();
     session = &seams.AddComponent<TestSession>();
   }
   ~WaxTest() override {
-    Qel_Audio_Manager::DestroyInstance();
+    qel::audio::Manager::DestroyInstance();
     Audio::SetBackend(nullptr);
     InputInjector::Reset();
   }

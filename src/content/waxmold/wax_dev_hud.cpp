@@ -220,7 +220,7 @@ GameObject& WaxDevHud::AddOption(GameObject& bar, int index, int count, Color co
   b.transition = Button::Transition::Scale;
   b.interactable = !locked;
   b.onClick.AddListener([onClick = std::move(onClick)] {
-    Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::Button);
+    qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Button);
     if (onClick) onClick();
   });
   GameObject& swatch = Panel("Swatch", button.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},

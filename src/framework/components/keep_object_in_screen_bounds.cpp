@@ -20,8 +20,8 @@ bool KeepObjectInScreenBounds::CheckIfTheObjectInScreenBounds(Vec3 worldPosition
   const Vec3 local = camera->transform().InverseTransformPoint(worldPosition);
   if (!camera->orthographic && local.z <= 0.0f) return false;
   // The window can change size after the first use: read the current size.
-  const float width = static_cast<float>(Input::screenWidth());
-  const float height = static_cast<float>(Input::screenHeight());
+  const float width = static_cast<float>(Screen::width());
+  const float height = static_cast<float>(Screen::height());
   const Vec3 screen = camera->WorldToScreenPoint(worldPosition);
   return screen.x >= 0.0f && screen.x <= width && screen.y >= 0.0f && screen.y <= height;
 }
