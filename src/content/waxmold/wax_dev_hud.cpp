@@ -111,7 +111,7 @@ void WaxDevHud::Build() {
   finish_->AddComponent<Button>().transition = Button::Transition::Scale;
   Label("Finish Label", finish_->transform(), "DONE", 60, Color::white());
   finish_->SetActive(false);
-  ok_ = Ref<GameObject>(Panel("OK Button", c, {0.5f, 0}, {0.5f, 0}, {360, 130}, {0, 420}, kGood));
+  ok_ = Ref<GameObject>(Panel("OK Button", c, {0.5f, 0}, {0.5f, 0}, {360, 130}, {0, 470}, kGood));
   ok_->AddComponent<Button>().transition = Button::Transition::Scale;
   Label("OK Label", ok_->transform(), "OK", 64, Color::white());
   ok_->SetActive(false);

@@ -73,10 +73,13 @@ std::shared_ptr<Mesh> SandMesh(const std::vector<std::pair<const Silhouette*, Ve
       // The lying silhouette: its y is world z.
       d = std::min(d, shape->Distance(Vec2(p.x - offset.x, p.z - offset.y)));
     }
-    if (d < 0.0f) {
-      p.y -= depth * std::clamp(-d / 0.06f, 0.0f, 1.0f);
-    } else if (d < 0.35f) {
-      p.y += 0.1f * std::sin(3.14159265f * (1.0f - d / 0.35f) * 0.5f + 0.0f) * (1.0f - d / 0.35f) * 1.6f;
+    // Steep walls that soften over the last few centimetres (no stair steps between grid
+    // cells), and a low rim of pushed-up sand around the imprint.
+    const float inside = std::clamp((0.05f - d) / 0.12f, 0.0f, 1.0f);
+    p.y -= depth * inside * inside * (3.0f - 2.0f * inside);
+    if (d > 0.0f && d < 0.35f) {
+      const float k = 1.0f - d / 0.35f;
+      p.y += 0.12f * k * k;
     }
   }
   auto imprinted = mesh->Clone();
