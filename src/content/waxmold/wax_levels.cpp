@@ -291,7 +291,7 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
   lighter->PlaneNormal = Ref<GameObject>(plane);
   player.lighterScript = Ref<LighterScript>(lighter);
   const std::vector<const Template*> kinds = LighterTemplates();
-  const std::vector<WaxBarOption> options = LighterOptions();
+  const std::vector<WaxBarOption> options = WaxLighterOptions();
   for (std::size_t i = 0; i < kinds.size(); ++i) player.lighters.push_back({options[i], kinds[i]});
   player.fireWickEffect = &WickFlame();
   GameObject& confetti = Pose("Confetti", root.transform(), {0.0f, 3.2f, -1.5f});

@@ -295,7 +295,7 @@ std::vector<const Template*> LighterTemplates() {
   return {&templates[0], &templates[1], &templates[2], &templates[3]};
 }
 
-std::vector<WaxBarOption> LighterOptions() {
+std::vector<WaxBarOption> WaxLighterOptions() {
   std::vector<WaxBarOption> out;
   for (const LighterKind& k : kLighters) out.push_back({k.name, k.flame, false});
   return out;

@@ -27,7 +27,7 @@ void BuildBottleLook(GameObject& model, BottleWaxScript& script);
 std::vector<const Template*> DecorationPieces(DecorationType type);
 void BuildShakerLook(GameObject& shaker, SandDecorationManager& manager, DecorationType type);
 std::vector<const Template*> LighterTemplates();
-std::vector<WaxBarOption> LighterOptions();
+std::vector<WaxBarOption> WaxLighterOptions();
 const Template& WickFlame();
 std::vector<StandData> StandList();
 // A round, soft-edged dot for particles, and a particle system drawing it.
