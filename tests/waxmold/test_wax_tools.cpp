@@ -281,3 +281,51 @@ TEST_F(ToolsTest, TheMoldsTemplateIsTheLevelsOwnWhenItMatchesAndTheLevelsOwnWhen
 
 }  // namespace
 }  // namespace cw::test
+
+#include "waxmold/hot_wax_script.h"
+#include "waxmold/wax_color_blend_handler.h"
+
+namespace cw::test {
+namespace {
+
+TEST_F(ToolsTest, TheColourBlendStartsAfreshForEachColourAndEndsExactlyOnIt) {
+  auto material = Material::Create("Standard");
+  material->SetColor(Color::black());
+  auto& blend = GameObject::Create("Blend").AddComponent<WaxColorBlendHandler>();
+  blend.Init(Color(1, 0, 0, 1), material);
+  Frames(4);  // 0.1 s at the default speed
+  EXPECT_EQ(material->color().ToVec4(), Vec4(1, 0, 0, 1));
+  blend.setColor(Color(0, 0, 1, 1));  // the old blend was over: this one still runs
+  Frames(1);
+  EXPECT_GT(material->color().b, 0.0f);
+  EXPECT_LT(material->color().b, 1.0f);
+  Frames(4);
+  EXPECT_EQ(material->color().ToVec4(), Vec4(0, 0, 1, 1));
+}
+
+TEST_F(ToolsTest, AStreamHittingACavityWidensItsBrushToTwiceItsSizeAtMost) {
+  MeshDeformerToObject& cavity = Cavity();
+  GameObject& stream = GameObject::Create("Stream");
+  stream.transform().SetPosition({0.0f, 3.0f, 0.0f});
+  stream.transform().SetEulerAngles({180.0f, 0.0f, 0.0f});
+  auto& ps = stream.AddComponent<ParticleSystem>();
+  ps.main.startSpeed = 6.0f;
+  ps.main.startLifetime = 2.0f;
+  ps.main.simulationSpace = ParticleSimulationSpace::World;
+  ps.emission.rateOverTime = 120.0f;
+  ps.shape.angle = 1.0f;
+  ps.collision.enabled = true;
+  auto& painter = stream.AddComponent<SpherePainter>();
+  painter.SetRadius(0.1f);
+  auto& wax = stream.AddComponent<HotWaxScript>();
+  Frames(120);
+  EXPECT_GT(wax.hits(), 20);
+  EXPECT_GT(cavity.FillValue(), 0.0f);
+  EXPECT_FLOAT_EQ(painter.radius(), 0.2f);
+  ps.Stop();
+  Frames(90);
+  EXPECT_FLOAT_EQ(painter.radius(), 0.1f);
+}
+
+}  // namespace
+}  // namespace cw::test
