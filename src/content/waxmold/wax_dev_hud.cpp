@@ -502,7 +502,7 @@ void WaxDevHud::ShowWin(const WaxScore& score, int coins) {
   GameObject& coin = Panel("Coin", win_->transform(), {0.5f, 0}, {0.5f, 0}, {80, 80}, {-70, 90},
                            Color::white(), UiSprites::Coin());
   coin.GetComponent<Image>()->raycastTarget = false;
-  Label("Coins", win_->transform(), "+" + std::to_string(coins), 56, kInk, {0.5f, 0}, {0.5f, 0},
+  Label("Coins", win_->transform(), std::to_string(coins).insert(0, "+"), 56, kInk, {0.5f, 0}, {0.5f, 0},
         {200, 80}, {60, 90});
   progress_->SetActive(false);
   Pop(*win_);
