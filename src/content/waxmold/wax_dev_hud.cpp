@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "content/waxmold/molds.h"
 #include "content/waxmold/wax_meshes.h"
@@ -502,7 +503,9 @@ void WaxDevHud::ShowWin(const WaxScore& score, int coins) {
   GameObject& coin = Panel("Coin", win_->transform(), {0.5f, 0}, {0.5f, 0}, {80, 80}, {-70, 90},
                            Color::white(), UiSprites::Coin());
   coin.GetComponent<Image>()->raycastTarget = false;
-  Label("Coins", win_->transform(), std::to_string(coins).insert(0, "+"), 56, kInk, {0.5f, 0}, {0.5f, 0},
+  char coinText[24];
+  std::snprintf(coinText, sizeof coinText, "+%d", coins);
+  Label("Coins", win_->transform(), coinText, 56, kInk, {0.5f, 0}, {0.5f, 0},
         {200, 80}, {60, 90});
   progress_->SetActive(false);
   Pop(*win_);
