@@ -1,8 +1,8 @@
 #pragma once
-// The one door to advertisements. This build has no advertisement SDK, so it
-// runs with ads off: a rewarded request succeeds at once and an interstitial
-// finishes at once. Impressions are only counted.
+// The one door through which the game shows advertisements: rewarded videos
+// (with their funnel events), interstitials and the banner.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,19 +10,42 @@
 
 namespace cw {
 
-class AdsControl final : public qel::patterns::SingletonMono<AdsControl> {
+class AdsControl : public Qel_Patterns_SingletonMono<AdsControl> {
   CW_COMPONENT(AdsControl)
 
  public:
-  AdsControl() = default;
-  AdsControl(const AdsControl&) = delete;
+  AdsControl() { dontDestroyOnLoad = true; }
+  AdsControl(const AdsControl&) = default;
 
-  // `isSuccess` runs only when the advertisement was watched to its reward.
+  // false: no ad is shown; every rewarded request succeeds at once.
+  bool AdsOn = true;
+  std::function<void()> isSuccessAction;
+  std::string location;
+  int levelNumber = 0;
+
+  // One rewarded request at a time: a request while one is in flight is refused.
   void OnRewardedAdsButtonClicked(std::function<void()> isSuccess, std::string location,
                                   int levelNumber, std::function<void()> beforeAdStart = {});
-  // A rewarded offer was shown at `location`.
+  void OnRewardedAdsResult(bool isSuccess);
+  void RewardedClicked(const std::string& location, int levelNumber);
+  void RewardedWatched(const std::string& location, int levelNumber);
   void RewardedImpression(const std::string& location, int levelNumber);
   void OnInterstitial(const std::string& adsName, std::function<void()> doWhenFinish);
+  void SetBanner(bool value);
+
+  // Drops the rewarded request in flight (a scene switch): its reward is not paid.
+  void CancelRewarded();
+  bool rewardedInFlight() const noexcept { return inFlight_; }
+
+ protected:
+  void UseThisInsteadOfCreate() override;
+
+ private:
+  // The level number the funnel reports: one less on a VIP level.
+  static int MissionId(int levelNumber);
+
+  bool inFlight_ = false;
+  std::uint64_t request_ = 0;
 };
 
 }  // namespace cw

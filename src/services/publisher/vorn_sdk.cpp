@@ -1,0 +1,259 @@
+#include "services/publisher/vorn_sdk.h"
+
+#include <fstream>
+#include <map>
+#include <utility>
+
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/io/settings.h"
+#include "platform/io/storage.h"
+#include "platform/tween/tween.h"
+#include "services/publisher/ad_overlay.h"
+#include "services/publisher/analytics_log.h"
+#include "services/publisher/publisher_settings.h"
+
+namespace cw {
+namespace {
+
+constexpr const char* kVorn = "vorn";
+constexpr const char* kStats = "stats";
+
+struct VornState {
+  bool setUp = false;
+  bool statsInitialised = false;
+  bool bannerShown = false;
+  bool fetchStarted = false;
+  bool fetchComplete = false;
+  std::map<std::string, std::string> remote;
+  CallbackList<bool> pauseMusic;
+  CallbackList<bool> fetchCompleted;
+  Tween fetchTimer;
+};
+
+VornState& S() {
+  static VornState state;
+  return state;
+}
+
+const vorn::PublisherSettings& Settings() {
+  return vorn::PublisherSettings::Current();
+}
+
+// The remote values as text, as a publisher's console would hand them out.
+std::map<std::string, std::string> ReadRemoteFile() {
+  std::map<std::string, std::string> values;
+  const std::string& file = Settings().remoteConfigFile;
+  const std::filesystem::path path =
+      file.empty() ? std::filesystem::path(Storage::assetDir()) / "remote_config.json"
+                   : std::filesystem::path(file);
+  std::ifstream in(path);
+  if (!in) {
+    Debug::LogWarning("remote config: " + path.string() + " cannot be read; defaults apply");
+    return values;
+  }
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object()) {
+    Debug::LogError("remote config: " + path.string() + " is not a JSON object");
+    return values;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    values[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+  }
+  return values;
+}
+
+void CompleteFetch() {
+  VornState& s = S();
+  if (s.fetchComplete) return;
+  s.remote = ReadRemoteFile();
+  s.fetchComplete = true;
+  vorn::AnalyticsLog::Append(kVorn, "remote_fetch", {{"values", s.remote.size()}});
+  s.fetchCompleted.Invoke(true);
+}
+
+bool AdAvailable() {
+  const vorn::PublisherSettings& st = Settings();
+  if (st.failure == vorn::AdFailure::NotReady) return false;
+  if (st.fillRate >= 1.0f) return true;
+  return Random::value() < st.fillRate;
+}
+
+}  // namespace
+
+// --- core ----------------------------------------------------------------------
+
+void VornCore::Setup() {
+  VornState& s = S();
+  if (s.setUp) return;
+  s.setUp = true;
+  vorn::AnalyticsLog::Append(kVorn, "setup", {});
+  VornAnalytics::BeginRemoteFetch();
+}
+
+bool VornCore::isSetUp() {
+  return S().setUp;
+}
+
+CallbackList<bool>& VornCore::PauseGameMusicEvent() {
+  return S().pauseMusic;
+}
+
+void VornCore::ResetAll() {
+  VornState& s = S();
+  s.fetchTimer.Kill();
+  s = VornState{};
+  vorn::AnalyticsLog::Reset();
+}
+
+// --- ads -----------------------------------------------------------------------
+
+bool VornRewardedAds::IsReady() {
+  if (VornAdOverlay::IsOpen()) return false;
+  return AdAvailable();
+}
+
+void VornRewardedAds::Show(const std::string& location, std::function<void(bool)> onResult) {
+  const vorn::PublisherSettings& st = Settings();
+  vorn::AnalyticsLog::Append(kVorn, "ad_request", {{"format", "rewarded"}, {"location", location}});
+  // A second rewarded video while one is up is refused; so is one with no fill.
+  if (VornAdOverlay::IsOpen() || st.failure == vorn::AdFailure::NotReady) {
+    if (onResult) onResult(false);
+    return;
+  }
+  if (st.adsMode != vorn::AdsMode::Simulated) {
+    const bool watched = st.failure == vorn::AdFailure::None;
+    if (onResult) onResult(watched);
+    return;
+  }
+  VornAdOverlay::Open(VornAdOverlay::Kind::Rewarded, location, st.rewardedSeconds,
+                      std::move(onResult));
+}
+
+void VornInterstitials::Show(const std::string& location, std::function<void()> onContinue) {
+  const vorn::PublisherSettings& st = Settings();
+  vorn::AnalyticsLog::Append(kVorn, "ad_request",
+                             {{"format", "interstitial"}, {"location", location}});
+  // While another ad is up, or with nothing to show, the game goes on at once.
+  if (st.adsMode != vorn::AdsMode::Simulated || VornAdOverlay::IsOpen() || !AdAvailable()) {
+    if (onContinue) onContinue();
+    return;
+  }
+  VornAdOverlay::Open(VornAdOverlay::Kind::Interstitial, location, st.interstitialSeconds,
+                      [onContinue = std::move(onContinue)](bool) {
+                        if (onContinue) onContinue();
+                      });
+}
+
+void VornBanners::Show() {
+  S().bannerShown = true;
+}
+
+void VornBanners::Hide() {
+  S().bannerShown = false;
+}
+
+bool VornBanners::isShown() {
+  return S().bannerShown;
+}
+
+// --- analytics and remote configuration --------------------------------------------
+
+void VornAnalytics::LogEvent(int targets, const std::string& eventName,
+                             const nlohmann::json& eventParams, bool timed, bool vornInternal) {
+  vorn::AnalyticsLog::Append(kVorn, "event",
+                             {{"name", eventName},
+                              {"params", eventParams.is_object() ? eventParams
+                                                                 : nlohmann::json::object()},
+                              {"targets", targets},
+                              {"timed", timed},
+                              {"internal", vornInternal}});
+}
+
+std::string VornAnalytics::GetStringValue(const std::string& key) {
+  const VornState& s = S();
+  if (!s.fetchComplete) return {};
+  auto it = s.remote.find(key);
+  return it == s.remote.end() ? std::string() : it->second;
+}
+
+bool VornAnalytics::IsRemoteFetchComplete() {
+  return S().fetchComplete;
+}
+
+CallbackList<bool>& VornAnalytics::OnRemoteFetchCompletedEvent() {
+  return S().fetchCompleted;
+}
+
+void VornAnalytics::BeginRemoteFetch() {
+  VornState& s = S();
+  if (s.fetchStarted) return;
+  s.fetchStarted = true;
+  if (Settings().remoteNeverAnswers) return;
+  const float latency = std::max(0.0f, Settings().remoteLatencySeconds);
+  s.fetchTimer = Tweens::DelayedCall(latency, [] { CompleteFetch(); });
+}
+
+// --- game progression --------------------------------------------------------------
+
+void VornGameProgression::MissionStarted(int missionID, const nlohmann::json& additionalParams) {
+  vorn::AnalyticsLog::Append(kVorn, "mission_started",
+                             {{"missionID", missionID}, {"params", additionalParams}});
+}
+
+void VornGameProgression::MissionComplete(const nlohmann::json& additionalParams) {
+  vorn::AnalyticsLog::Append(kVorn, "mission_complete", {{"params", additionalParams}});
+}
+
+void VornGameProgression::LevelUp(int level, const nlohmann::json& additionalParams) {
+  vorn::AnalyticsLog::Append(kVorn, "level_up", {{"level", level}, {"params", additionalParams}});
+}
+
+// --- consent -------------------------------------------------------------------------
+
+int VornPrivacySettings::CustomConsentGetConsent() {
+  const int v = PlayerPrefs::GetInt(kConsentKey, Unknown);
+  return (v == NPA || v == PA) ? v : Unknown;
+}
+
+void VornPrivacySettings::SetConsent(bool accepted) {
+  try {
+    PlayerPrefs::SetInt(kConsentKey, accepted ? PA : NPA);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("consent: the answer could not be stored: ") + e.what());
+  }
+  vorn::AnalyticsLog::Append(kVorn, "consent", {{"accepted", accepted}});
+}
+
+// --- browser -------------------------------------------------------------------------
+
+void Browser::OpenURL(const std::string& url) {
+  if (url.rfind("https://", 0) != 0) {
+    Debug::LogWarning("browser: refused to open a non-https address");
+    return;
+  }
+  // Offline build: the address is logged rather than handed to a browser.
+  Debug::Log("browser: open " + url);
+  vorn::AnalyticsLog::Append(kVorn, "open_url", {{"url", url}});
+}
+
+// --- second analytics service ------------------------------------------------------------
+
+void StatsService::Initialize() {
+  VornState& s = S();
+  if (s.statsInitialised) return;
+  s.statsInitialised = true;
+  vorn::AnalyticsLog::Append(kStats, "init", {});
+}
+
+void StatsService::AddProgressionEvent(ProgressionStatus status, const std::string& progression) {
+  vorn::AnalyticsLog::Append(kStats, "progression",
+                             {{"status", status == ProgressionStatus::Start ? "start" : "complete"},
+                              {"name", progression}});
+}
+
+void StatsService::AddDesignEvent(const std::string& eventName, float value) {
+  vorn::AnalyticsLog::Append(kStats, "design", {{"name", eventName}, {"value", value}});
+}
+
+}  // namespace cw
