@@ -1,0 +1,149 @@
+#include "levelflow/game_assets.h"
+
+#include <algorithm>
+
+#include "levelflow/level_data.h"
+#include "levelflow/level_marks.h"
+#include "platform/base/log.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "services/analytics/ab_test_control.h"
+
+namespace cw {
+namespace {
+const LevelsOrderABTest kNoOrder{};
+const LevelDataContainer kNoContainer{};
+
+bool CarriesRvMark(const Template* level) {
+  if (level == nullptr) return false;
+  const ILevelMarks* marks = level->Prototype().GetComponentInChildren<ILevelMarks>(true);
+  return marks != nullptr && marks->levelSpecialLevels() == SpecialLevels::RV;
+}
+}  // namespace
+
+std::size_t GameAssets::VariantIndex(int value, std::size_t count) {
+  if (count == 0) return 0;
+  if (value < 0) value = 1;
+  return static_cast<std::size_t>(value) % count;
+}
+
+void GameAssets::PinVariants(int levels, int rvLevels) {
+  pinnedLevels_ = levels;
+  pinnedRvLevels_ = rvLevels;
+}
+
+void GameAssets::UnpinVariants() {
+  pinnedLevels_.reset();
+  pinnedRvLevels_.reset();
+}
+
+int GameAssets::levelsVariant() const {
+  return pinnedLevels_ ? *pinnedLevels_ : ABTestControl::Instance().GetLevels();
+}
+
+int GameAssets::rvLevelsVariant() const {
+  return pinnedRvLevels_ ? *pinnedRvLevels_ : ABTestControl::Instance().GetRVLevels();
+}
+
+const std::vector<LevelType>& GameAssets::LevelsOrder() const {
+  if (levelsOrders.empty()) return kNoOrder.levelsOrder;
+  return levelsOrders[VariantIndex(levelsVariant(), levelsOrders.size())].levelsOrder;
+}
+
+const UnlockItemsDataHolder& GameAssets::UnlockItemsData() const {
+  if (levelsOrders.empty()) return kNoOrder.unlockItemsData;
+  return levelsOrders[VariantIndex(levelsVariant(), levelsOrders.size())].unlockItemsData;
+}
+
+const LevelDataContainer& GameAssets::Container() const {
+  if (LevelDataContainers.empty()) return kNoContainer;
+  return LevelDataContainers[VariantIndex(rvLevelsVariant(), LevelDataContainers.size())];
+}
+
+const std::vector<int>& GameAssets::RvLevelIndexs() const { return Container().rvLevelIndexs; }
+const std::vector<const Template*>& GameAssets::Rvlevels() const { return Container().rvlevels; }
+const std::vector<PourWaxLevelData>& GameAssets::RvWaxMoldData() const {
+  return Container().rvWaxMoldData;
+}
+const std::vector<const Template*>& GameAssets::RvCharacters() const {
+  return Container().rvCharacters;
+}
+const std::vector<RVLevelData>& GameAssets::RvMiniGameLevelData() const {
+  return Container().rvMiniGameLevelData;
+}
+
+const std::vector<const Template*>& GameAssets::WaxMoldLevels() const {
+  return LevelData::isThatAnRvLevel ? Rvlevels() : waxMoldLevels;
+}
+
+const std::vector<PourWaxLevelData>& GameAssets::WaxMoldData() const {
+  return LevelData::isThatAnRvLevel ? RvWaxMoldData() : waxMoldData;
+}
+
+std::vector<std::string> GameAssets::Validate() const {
+  std::vector<std::string> problems;
+  auto need = [&problems](bool ok, const std::string& what) {
+    if (!ok) problems.push_back("GameAssets: " + what);
+  };
+  for (std::size_t o = 0; o < levelsOrders.size(); ++o) {
+    for (LevelType type : levelsOrders[o].levelsOrder) {
+      const std::string where = " (used by levelsOrders[" + std::to_string(o) + "])";
+      switch (type) {
+        case LevelType::WaxMoldCandle:
+          need(!waxMoldLevels.empty(), "waxMoldLevels is empty" + where);
+          need(!waxMoldData.empty(), "waxMoldData is empty" + where);
+          need(sandManager != nullptr, "sandManager is not set" + where);
+          break;
+        case LevelType::HotWaterCandle:
+          need(!HotWaterLevelsData.empty(), "HotWaterLevelsData is empty" + where);
+          for (const HotWaterCandleData& d : HotWaterLevelsData) {
+            need(d.type >= 0 && static_cast<std::size_t>(d.type) < HotWaterLevels.size(),
+                 "HotWaterLevels has no template for type " + std::to_string(d.type) + where);
+          }
+          break;
+        case LevelType::RollCandle: need(!RollLevels.empty(), "RollLevels is empty" + where); break;
+        case LevelType::CandleRunner:
+          need(!RunnerCandleLevels.empty(), "RunnerCandleLevels is empty" + where);
+          need(RunnerCandleLevelsData.size() >= RunnerCandleLevels.size(),
+               "RunnerCandleLevelsData is shorter than RunnerCandleLevels" + where);
+          break;
+        case LevelType::DipCandle:
+          need(!DipCandleLevels.empty(), "DipCandleLevels is empty" + where);
+          break;
+        case LevelType::Popit:
+          need(!popitLevelDatas.empty(), "popitLevelDatas is empty" + where);
+          need(PopitLevels != nullptr, "PopitLevels is not set" + where);
+          break;
+        case LevelType::CandleShaping: break;
+      }
+    }
+  }
+  for (std::size_t c = 0; c < LevelDataContainers.size(); ++c) {
+    const LevelDataContainer& set = LevelDataContainers[c];
+    const std::string name = "LevelDataContainers[" + std::to_string(c) + "]";
+    if (set.rvLevelIndexs.empty()) continue;
+    need(set.rvlevels.size() >= set.rvLevelIndexs.size(),
+         name + ".rvlevels does not cover every rvLevelIndexs entry");
+    need(set.rvWaxMoldData.size() >= set.rvLevelIndexs.size(),
+         name + ".rvWaxMoldData does not cover every rvLevelIndexs entry");
+    need(sandManager != nullptr, "sandManager is not set (used by " + name + ")");
+    for (std::size_t i = 0; i < set.rvlevels.size(); ++i) {
+      need(CarriesRvMark(set.rvlevels[i]),
+           name + ".rvlevels[" + std::to_string(i) + "] does not carry the RV mark");
+    }
+  }
+  return problems;
+}
+
+void GameAssets::Awake() {
+  Application::SetTargetFrameRate(30);
+  GameAssets* older = SingletonT<GameAssets>::IsNull() ? nullptr : SingletonT<GameAssets>::Instance();
+  if (older != nullptr && older != this) Destroy(&older->gameObject());
+  SetInstance(this);
+  DontDestroyOnLoad(gameObject());
+  for (const std::string& problem : Validate()) Debug::LogError(problem);
+}
+
+CW_REGISTER_COMPONENT(GameAssets);
+
+}  // namespace cw

@@ -1,0 +1,303 @@
+#include "levelflow/game_manager.h"
+
+#include <utility>
+
+#include "framework/saving/main_user_data_saver.h"
+#include "levelflow/crossfade_scenes.h"
+#include "levelflow/game_assets.h"
+#include "levelflow/main_ui_script.h"
+#include "levelflow/session_hud.h"
+#include "meta/endscreens/ui_end_level_screen.h"
+#include "meta/endscreens/unlock_screen_ui_control.h"
+#include "platform/base/log.h"
+#include "platform/camrig/camrig.h"
+#include "platform/core/scene.h"
+#include "platform/io/settings.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
+#include "services/ads/ads_control.h"
+#include "services/ads/level_context.h"
+#include "services/analytics/analytics_control.h"
+#include "services/audio/audio_manager.h"
+#include "services/publisher/vorn_sdk.h"
+
+namespace cw {
+namespace {
+
+void StoreLevel(int value) {
+  try {
+    PlayerPrefs::SetInt("Level", value);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("GameManager: could not store \"Level\": ") + e.what());
+  }
+}
+
+void SetPanel(const Ref<Text>& label, bool on) {
+  if (!label) return;
+  Transform* panel = label->transform().parent();
+  (panel != nullptr ? panel->gameObject() : label->gameObject()).SetActive(on);
+}
+
+}  // namespace
+
+bool GameManager::IsVipLevelNow() {
+  GameManager* gm = instance.get();
+  return gm != nullptr && gm->currentLevelData && gm->currentLevelData->IsVipLevel();
+}
+
+void GameManager::ResetStatics() {
+  instance = Ref<GameManager>();
+  GameWon.Clear();
+}
+
+bool GameManager::IsVip() const {
+  return currentLevelData && currentLevelData->IsVipLevel();
+}
+
+void GameManager::Awake() {
+  Qel_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion();
+  if (instance && instance.get() != this) {
+    Destroy(&gameObject());
+    return;
+  }
+  instance = Ref<GameManager>(this);
+  if (transform().parent() == nullptr) DontDestroyOnLoad(gameObject());
+  LevelContext::isVipLevel = [] { return GameManager::IsVipLevelNow(); };
+  LevelContext::vipLevelCount = [] {
+    GameAssets* assets = GameAssets::Instance();
+    return assets != nullptr ? static_cast<int>(assets->RvLevelIndexs().size()) : 0;
+  };
+  LevelContext::showNoAdsGuide = [] {
+    if (SessionHudPort* hud = SessionHudPort::Find()) hud->ShowNoAdsGuide();
+  };
+  CopyUiReferences();
+}
+
+void GameManager::CopyUiReferences() {
+  MainUiScript* ui = MainUiScript::Instance();
+  if (ui == nullptr) return;
+  CurrentLevelText = ui->CurrentLevelText;
+  Money = ui->Money;
+  GameWinUI = ui->GameWinUI;
+  ShootBtn = ui->ShootBtn;
+  colorAndTypeBubble = ui->colorAndTypeBubble;
+  storeUI = ui->storeUI;
+}
+
+void GameManager::Update() {
+  CopyUiReferences();
+}
+
+void GameManager::OnDestroy() {
+  VornCore::PauseGameMusicEvent().Remove(this, &GameManager::VornCore_PauseGameMusicEvent);
+  if (instance.get() == this) instance = Ref<GameManager>();
+}
+
+void GameManager::Start() {
+  StartRoutine(StartRoutine_());
+}
+
+Routine GameManager::StartRoutine_() {
+  AdsControl::Instance().SetBanner(true);
+  if (ShootBtn) ShootBtn->SetActive(false);
+  CurrentLevel = LevelHelper::GetLevel();
+  SetMoneyText();
+  SessionHudPort* hud = SessionHudPort::Find();
+  currentDayNumber = hud != nullptr ? hud->DayNumber(CurrentLevel) : 1;
+  if (CurrentLevelText) CurrentLevelText->text = "Day " + std::to_string(currentDayNumber);
+  VornCore::PauseGameMusicEvent().Add(this, &GameManager::VornCore_PauseGameMusicEvent);
+  SetNewLevel();
+  GameEnd = false;
+  co_await Wait::NextFrame();
+  // The store buttons join here once the store screens exist.
+}
+
+void GameManager::ShowNoLevel(const std::string& why) {
+  Debug::LogError("GameManager: no level to play: " + why);
+  MainUiScript* ui = MainUiScript::Instance();
+  if (ui != nullptr && ui->noLevelMessage) {
+    ui->noLevelMessage->text = "No level is ready to play in this build yet.";
+    ui->noLevelMessage->gameObject().SetActive(true);
+  }
+}
+
+void GameManager::SetNewLevel() {
+  Qel_Audio_Manager::Instance().PlayBackgroundSound(Qel_Audio_Manager::Sound::Background, true);
+  GameAssets* assets = GameAssets::Instance();
+  SessionHudPort* hud = SessionHudPort::Find();
+  if (assets == nullptr) {
+    currentLevelData = std::make_shared<LevelData>();
+    currentLevelData->playable = false;
+    ShowNoLevel("the main scene has no level catalogue");
+    return;
+  }
+  currentLevelData = std::make_shared<LevelData>(CurrentLevel, *assets, hud);
+  if (!currentLevelData->playable) {
+    ShowNoLevel(currentLevelData->problem);
+    return;
+  }
+  SetPanel(CurrentLevelText, !IsVip());
+  if (hud != nullptr) hud->ShowDay(CurrentLevel);
+  if (!IsVip()) SetOnForStoreUI();
+  if (CurrentLevel >= 1) {
+    if (hud != nullptr) {
+      Ref<GameManager> self(this);
+      hud->SetInstruction(*currentLevelData, [self] {
+        if (self) self->StartFromInstructions();
+      });
+      return;
+    }
+    Debug::LogWarning("GameManager: the main scene has no start screen; the level starts now");
+  }
+  Camera* camera = Camera::main();
+  CameraBrain* brain = camera != nullptr ? camera->gameObject().GetComponent<CameraBrain>() : nullptr;
+  if (brain != nullptr) brain->SetEnabled(false);
+  startTheMiniGame();
+  if (camera != nullptr && transform().childCount() > 0) {
+    Transform& pose = transform().GetChild(0);
+    camera->transform().SetPositionAndRotation(pose.position(), pose.rotation());
+  }
+  if (brain != nullptr) {
+    Ref<CameraBrain> brainRef(brain);
+    Tweens::DelayedCall(2.0f, [brainRef] {
+      if (brainRef) brainRef->SetEnabled(true);
+    }).SetTarget(*this);
+  }
+}
+
+void GameManager::StartFromInstructions() {
+  if (started_ || won_ || reloading_) return;
+  std::string placement = LevelTypeName(currentLevelData->levelType) + " Start Button";
+  if (LevelData::isThatAnRvLevel) placement = "VIP LEVEL " + placement;
+  AdsControl::Instance().OnInterstitial(placement, {});
+  startTheMiniGame();
+}
+
+void GameManager::startTheMiniGame() {
+  if (started_ || !currentLevelData || !currentLevelData->playable) return;
+  started_ = true;
+  AnalyticsControl::Instance().StartLevel(CurrentLevel, currentLevelData->rvLevelIndex);
+  SessionHudPort* hud = SessionHudPort::Find();
+  if (hud != nullptr) hud->SetDaysBar(false);
+  CrossfadeScenes* fader = CrossfadeScenes::Instance();
+  switch (currentLevelData->levelType) {
+    case LevelType::RollCandle:
+      if (fader) fader->SwitchScene(CrossfadeScenes::SceneName::RollCandle, 0.4f);
+      break;
+    case LevelType::CandleRunner:
+      if (fader) fader->SwitchScene(CrossfadeScenes::SceneName::RunnerCandle, 0.4f);
+      break;
+    case LevelType::DipCandle:
+      if (fader) fader->SwitchScene(CrossfadeScenes::SceneName::DipCandle, 0.4f);
+      break;
+    case LevelType::CandleShaping:
+      if (fader) fader->SwitchScene("CandleShaping_DipCandle_DEV", Color::black(), 0.4f);
+      break;
+    default:
+      if (currentLevelData->levelTemplate != nullptr) {
+        GameObject& level = currentLevelData->levelTemplate->Instantiate();
+        levelObject_ = Ref<GameObject>(level);
+      }
+      break;
+  }
+  if (storeUI) storeUI->SetActive(false);
+  if (hud != nullptr) hud->SetStartScreen(false);
+  SetPanel(CurrentLevelText, false);
+}
+
+void GameManager::Win(StarsUiData starsUiData, int NumberOfCoins) {
+  if (won_ || reloading_) {
+    Debug::LogWarning("GameManager: Win was reported again; ignored");
+    return;
+  }
+  won_ = true;
+  GameWon.Invoke();
+  StartRoutine(WinRoutine(starsUiData, NumberOfCoins + (IsVip() ? 500 : 0)));
+}
+
+Routine GameManager::WinRoutine(StarsUiData starsUiData, int coins) {
+  co_await Wait::Seconds(1.0f);
+  if (GameWinUI) {
+    GameWinUI->SetActive(true);
+    if (auto* screen = GameWinUI->GetComponentInChildren<UiEndLevelScreen>(true)) {
+      screen->Init(starsUiData, coins);
+    }
+  }
+  if (Camera* camera = Camera::main()) camera->SetEnabled(false);
+  AnalyticsControl& analytics = AnalyticsControl::Instance();
+  analytics.EndLevel(CurrentLevel, currentLevelData->rvLevelIndex);
+  if (!IsVip()) {
+    StoreLevel(CurrentLevel + 1);
+    analytics.LevelUp(CurrentLevel);
+  }
+  UnlockScreenUiControl::Instance().HandleUnlock();
+  currentLevelData->SaveTheData();
+}
+
+void GameManager::Skip() {
+  if (won_ || reloading_) return;
+  won_ = true;
+  if (!IsVip()) StoreLevel(CurrentLevel + 1);
+  if (currentLevelData) currentLevelData->SaveTheData();
+  Reload("Skip");
+}
+
+void GameManager::Reload(const std::string& name) {
+  if (reloading_) {
+    Debug::LogWarning("GameManager: a reload is already running; '" + name + "' is ignored");
+    return;
+  }
+  reloading_ = true;
+  Qel_Audio_Manager& audio = Qel_Audio_Manager::Instance();
+  audio.PlayBackgroundSound(Qel_Audio_Manager::Sound::Background, false);
+  audio.PlaySoundLoop(Qel_Audio_Manager::Sound::BurningCandle, false);
+  Ref<GameManager> self(this);
+  AdsControl::Instance().OnInterstitial(name, [self] {
+    if (!self) return;
+    Qel_Audio_Manager::Instance().Reset();
+    if (CrossfadeScenes* fader = CrossfadeScenes::Instance()) {
+      fader->SwitchScene(CrossfadeScenes::SceneName::Game, 0.4f);
+    } else {
+      SceneManager::LoadScene("Game");
+    }
+    Destroy(&self->gameObject());
+  });
+}
+
+void GameManager::SetMoneyText() {
+  if (Money) Money->text = std::to_string(PlayerPrefs::GetInt("Money", 0));
+}
+
+void GameManager::SetOnForStoreUI() {
+  SessionHudPort* hud = SessionHudPort::Find();
+  if (hud == nullptr) return;
+  hud->SetStartScreen(true);
+  if (!LevelData::isThatAnRvLevel) {
+    hud->SetDaysBar(true);
+    SetPanel(CurrentLevelText, true);
+  }
+}
+
+void GameManager::SetOffForStoreUI() {
+  SessionHudPort* hud = SessionHudPort::Find();
+  if (hud == nullptr) return;
+  hud->SetStartScreen(false);
+  if (!LevelData::isThatAnRvLevel) {
+    hud->SetDaysBar(false);
+    SetPanel(CurrentLevelText, false);
+  }
+}
+
+void GameManager::VornCore_PauseGameMusicEvent(bool pauseMusic) {
+  Qel_Audio_Manager& audio = Qel_Audio_Manager::Instance();
+  if (pauseMusic) {
+    audio.Reset();
+  } else {
+    audio.PlayBackgroundSound(Qel_Audio_Manager::Sound::Background, true);
+  }
+}
+
+CW_REGISTER_COMPONENT(GameManager);
+
+}  // namespace cw

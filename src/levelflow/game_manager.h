@@ -1,0 +1,82 @@
+#pragma once
+// The session controller: builds the level record, shows the start screen,
+// starts the level, takes its one win, runs the end screens and reloads the
+// main scene for the next level.
+
+#include <memory>
+#include <string>
+
+#include "framework/events/callback_list.h"
+#include "hud/stars_ui_data.h"
+#include "levelflow/level_data.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+
+namespace cw {
+
+class Text;
+
+class GameManager : public Component {
+  CW_COMPONENT(GameManager)
+
+ public:
+  GameManager() = default;
+  GameManager(const GameManager&) = default;
+
+  static inline Ref<GameManager> instance;
+  static inline CallbackList<> GameWon;
+
+  int CurrentLevel = 0;
+  int currentDayNumber = 1;
+  std::shared_ptr<LevelData> currentLevelData;
+  Ref<Text> CurrentLevelText;
+  Ref<Text> Money;
+  Ref<GameObject> GameWinUI;
+  Ref<GameObject> ShootBtn;
+  Ref<GameObject> colorAndTypeBubble;
+  Ref<GameObject> storeUI;
+  bool GameEnd = false;
+
+  // The one report of a won level; a second call is logged and ignored.
+  void Win(StarsUiData starsUiData, int NumberOfCoins);
+  void Skip();
+  // Ends the level: an interstitial at `name`, then the main scene again. Once.
+  void Reload(const std::string& name);
+  void SetMoneyText();
+  void SetOnForStoreUI();
+  void SetOffForStoreUI();
+  void startTheMiniGame();
+  void VornCore_PauseGameMusicEvent(bool pauseMusic);
+
+  // True once the level was won, skipped or is reloading.
+  bool hasWon() const noexcept { return won_; }
+  bool isReloading() const noexcept { return reloading_; }
+  // The level object made by startTheMiniGame (empty for levels in their own scene).
+  GameObject* levelObject() const { return levelObject_.get(); }
+  // Is the running level a VIP level (the one test everything uses).
+  static bool IsVipLevelNow();
+
+  static void ResetStatics();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void CopyUiReferences();
+  void SetNewLevel();
+  void StartFromInstructions();
+  void ShowNoLevel(const std::string& why);
+  Routine StartRoutine_();
+  Routine WinRoutine(StarsUiData starsUiData, int coins);
+  bool IsVip() const;
+
+  bool won_ = false;
+  bool reloading_ = false;
+  bool started_ = false;
+  Ref<GameObject> levelObject_;
+};
+
+}  // namespace cw

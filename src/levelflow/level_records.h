@@ -1,0 +1,52 @@
+#pragma once
+// The plain records the level catalogue is authored from.
+
+#include <vector>
+
+#include "levelflow/level_types.h"
+#include "meta/endscreens/unlock_screen_levels_data.h"
+
+namespace cw {
+
+class Template;
+
+// Colour settings of a wax level. Colours are colour-catalogue values.
+struct PourWaxLevelData {
+  int numberOfColors = 1;
+  std::vector<int> colors;
+};
+
+// Hot-water level settings; the type picks the template.
+struct HotWaterCandleData {
+  int type = 0;
+};
+
+// Runner level colours.
+struct RunnerCandleData {
+  std::vector<int> colors;
+};
+
+// One colour offered in a level.
+struct ColorBubbleData {
+  int colorData = 0;
+};
+
+struct LevelsOrderABTest {
+  std::vector<LevelType> levelsOrder;
+  UnlockItemsDataHolder unlockItemsData;
+};
+
+struct RVLevelData {
+  int level = 0;
+  int rvGameType = 0;
+};
+
+struct LevelDataContainer {
+  std::vector<const Template*> rvlevels;
+  std::vector<PourWaxLevelData> rvWaxMoldData;
+  std::vector<int> rvLevelIndexs;
+  std::vector<const Template*> rvCharacters;
+  std::vector<RVLevelData> rvMiniGameLevelData;
+};
+
+}  // namespace cw

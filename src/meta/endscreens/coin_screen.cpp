@@ -1,0 +1,71 @@
+#include "meta/endscreens/coin_screen.h"
+
+#include <utility>
+
+#include "platform/base/log.h"
+#include "platform/io/settings.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_tweens.h"
+#include "services/audio/vibration.h"
+
+namespace cw {
+
+void CoinScreen::AddOnClickEvent(std::function<void()> callback) {
+  if (callback) onClick_.push_back(std::move(callback));
+}
+
+void CoinScreen::ConnectEndAction(std::function<void()> action) {
+  AddOnClickEvent(std::move(action));
+}
+
+void CoinScreen::OnClickEvent() {
+  if (onClick_.empty() || clicked_) return;
+  clicked_ = true;
+  Vibration::Instance().Selection();
+  const auto callbacks = onClick_;
+  for (const auto& callback : callbacks) callback();
+}
+
+bool CoinScreen::LockButtons() {
+  if (locked_) return false;
+  locked_ = true;
+  if (continueButton) continueButton->interactable = false;
+  if (noThanksButton) noThanksButton->interactable = false;
+  return true;
+}
+
+void CoinScreen::ReadBalance() {
+  NumberOfCurrentCoins = PlayerPrefs::GetInt("Money", 0);
+  if (CoinCounter) CoinCounter->text = std::to_string(NumberOfCurrentCoins);
+}
+
+void CoinScreen::ShowReward() {
+  if (NumberOfCoinsLabel) NumberOfCoinsLabel->text = "+" + std::to_string(NumberOfCoinsToAdd);
+}
+
+void CoinScreen::FlyingCoinsCode(std::function<void()> action) {
+  if (!credited_) {
+    credited_ = true;
+    // Credited first, onto what is stored now: leaving during the flight keeps the reward.
+    try {
+      PlayerPrefs::SetInt("Money", PlayerPrefs::GetInt("Money", 0) + NumberOfCoinsToAdd);
+    } catch (const std::exception& e) {
+      Debug::LogError(std::string("end screen: the coins could not be stored: ") + e.what());
+    }
+  }
+  Sequence flight = Tweens::NewSequence();
+  if (CoinCounter) {
+    flight.Append(DOCounter(*CoinCounter, NumberOfCurrentCoins,
+                            NumberOfCurrentCoins + NumberOfCoinsToAdd, 1.0f, true));
+  } else {
+    flight.AppendInterval(1.0f);
+  }
+  flight.SetUpdate(true).SetTarget(*this).OnComplete([this, action = std::move(action)] {
+    Tweens::DelayedCall(0.2f, [action] {
+      if (action) action();
+    }).SetTarget(*this);
+  });
+}
+
+}  // namespace cw

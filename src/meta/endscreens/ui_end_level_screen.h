@@ -1,0 +1,47 @@
+#pragma once
+// The win canvas: builds the chain of end screens for the level just won and
+// reloads the game when the player leaves the last one.
+
+#include <memory>
+
+#include "hud/stars_ui_data.h"
+#include "meta/endscreens/end_screen.h"
+#include "platform/core/object.h"
+
+namespace cw {
+
+class UIEndLevelPerType;
+class UIEndDayScreen;
+
+class UiEndLevelScreen : public Component {
+  CW_COMPONENT(UiEndLevelScreen)
+
+ public:
+  UiEndLevelScreen() = default;
+  UiEndLevelScreen(const UiEndLevelScreen&) = default;
+
+  Ref<UIEndLevelPerType> diyType;
+  Ref<UIEndLevelPerType> runnerType;
+  Ref<UIEndLevelPerType> candleShape;
+  Ref<GameObject> decorationUnlockScreen;
+  Ref<UIEndDayScreen> uIEndDayScreen;
+  Ref<GameObject> rateUsButton;  // its parent object is what is shown
+
+  void Init(StarsUiData starsUiData, int NumberOfCoins);
+  void OnScreensDone();
+  void OnClickNoThanks();
+  void OnClickCollect();
+  bool IsDayEnded() const;
+
+  const EndScreenProcessor* processor() const { return _endScreenProcessor.get(); }
+  int currentLevel() const noexcept { return _currentLevel; }
+
+  // Whether the bonus-game offer joins the chain after a level (none is playable yet).
+  static inline std::function<bool(int level)> hasBonusGame;
+
+ private:
+  std::shared_ptr<EndScreenProcessor> _endScreenProcessor = std::make_shared<EndScreenProcessor>();
+  int _currentLevel = 0;
+};
+
+}  // namespace cw
