@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/auto_player.h"
+#include "app/boot_timer.h"
 #include "app/options.h"
+#include "app/services_setup.h"
 #include "app/summary.h"
 #include "content/content.h"
 #include "content/sounds/sound_synth.h"
@@ -52,6 +55,15 @@ void OnStopSignal(int) {
 // Frames a windowless run takes when --frames is not given.
 constexpr std::uint64_t kDefaultHeadlessFrames = 300;
 
+cw::app::AutoPlayOptions AutoPlayOptionsFor(const cw::app::Options& o,
+                                        std::function<bool(const std::string&)> capture) {
+  cw::app::AutoPlayOptions options;
+  options.levels = o.levels;
+  options.screenshotDir = o.screenshotDir;
+  options.capture = std::move(capture);
+  return options;
+}
+
 bool KeepRunning() {
   return gStopRequested == 0 && !cw::Application::quitRequested();
 }
@@ -64,8 +76,23 @@ int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   // Cameras, culling and draw lists run as in the window; nothing is drawn.
   world.GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
   SceneManager::LoadScene(firstScene);
+  if (o.autoplay) {
+    app::AutoPlayer player(AutoPlayOptionsFor(o, {}));
+    for (std::uint64_t i = 0; !player.done() && KeepRunning(); ++i) {
+      if (o.frames && i >= *o.frames) break;
+      player.BeforeFrame();
+      world.Step();
+      player.AfterFrame();
+      app::BootTimer::ObserveFrame();
+    }
+    Qel_Audio_Manager::DestroyInstance();
+    return player.done() ? player.exitCode() : 1;
+  }
   const std::uint64_t frames = o.frames.value_or(kDefaultHeadlessFrames);
-  for (std::uint64_t i = 0; i < frames && KeepRunning(); ++i) world.Step();
+  for (std::uint64_t i = 0; i < frames && KeepRunning(); ++i) {
+    world.Step();
+    app::BootTimer::ObserveFrame();
+  }
   std::printf("%s\n", app::Summarize(world).c_str());
   qel::audio::Manager::DestroyInstance();
   return 0;
@@ -111,7 +138,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
   {
     // A screenshot is the same picture on every run: fixed steps, not the wall clock.
     std::unique_ptr<Clock> clock;
-    if (screenshot) {
+    if (screenshot || o.autoplay) {
       clock = std::make_unique<FixedStepClock>(1.0 / 30.0);
     } else {
       clock = std::make_unique<RealClock>();
@@ -123,13 +150,26 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
 
     FramePacer pacer;
     bool wroteScreenshot = false;
+    std::unique_ptr<app::AutoPlayer> player;
+    if (o.autoplay) {
+      player = std::make_unique<app::AutoPlayer>(AutoPlayOptionsFor(o, [](const std::string& path) {
+        const CapturedImage image = RenderCapture::CaptureScreen();
+        std::string error;
+        return !image.empty() &&
+               WritePng(path, image.width, image.height, image.rgba, RowOrder::TopDown, &error);
+      }));
+    }
     for (std::uint64_t i = 0;; ++i) {
       if (screenshot && i >= screenshotFrames) break;
       if (!screenshot && o.frames && i >= *o.frames) break;
+      if (player && player->done()) break;
       window->PumpEvents();
       if (window->closeRequested() || !KeepRunning()) break;
       output->SetOutput(window->viewport(), window->drawableWidth(), window->drawableHeight());
+      if (player) player->BeforeFrame();
       world.Step();
+      if (player) player->AfterFrame();
+      app::BootTimer::ObserveFrame();
       if (screenshot && i + 1 == screenshotFrames) {
         const CapturedImage image = RenderCapture::CaptureScreen();
         std::string writeError = "nothing was drawn";
@@ -140,9 +180,10 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
         }
       }
       window->Present();
-      if (!screenshot) pacer.Wait(Application::targetFrameRate());
+      if (!screenshot && (!player || o.watch)) pacer.Wait(Application::targetFrameRate());
     }
     if (screenshot && !wroteScreenshot) exitCode = 1;
+    if (player) exitCode = player->done() ? player->exitCode() : 1;
     if (o.frames || screenshot) std::printf("%s\n", app::Summarize(world).c_str());
   }
   // The mixer goes before the window takes SDL down with it.
@@ -168,6 +209,7 @@ void PrintPhotos(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
   using namespace cw;
+  app::BootTimer::Start();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParseResult parsed = app::ParseOptions(args);
   for (const auto& e : parsed.errors) std::fprintf(stderr, "candlewright: %s\n", e.c_str());
@@ -185,12 +227,6 @@ int main(int argc, char** argv) {
     PrintPhotos(cw::CandlePhotoSaver::PhotoFolder());
     return 0;
   }
-  if (o.autoplay) {
-    // The automatic player comes with the levels it plays; say so rather than
-    // run a session that pretends to have played.
-    std::fprintf(stderr, "candlewright: --autoplay is not in this build yet\n");
-    return 2;
-  }
   if (o.headless && !o.screenshot.empty()) {
     std::fprintf(stderr,
                  "candlewright: --screenshot draws with OpenGL and cannot run --headless; "
@@ -202,6 +238,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnStopSignal);
 
   if (!o.dataDir.empty()) Storage::SetDataDir(o.dataDir);
+  app::ConfigureServices(o);
   Random::InitState(o.seed);
   RenderQuality::LoadStored();
   if (const auto quality = RenderQuality::Parse(o.quality)) {

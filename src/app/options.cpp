@@ -78,6 +78,39 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
           result.errors.push_back("--quality takes low, medium or high, not '" + v + "'");
         }
       }
+    } else if (arg == "--ads") {
+      if (value(v)) {
+        if (v == "off" || v == "instant" || v == "simulated") {
+          o.ads = v;
+        } else {
+          result.errors.push_back("--ads takes off, instant or simulated, not '" + v + "'");
+        }
+      }
+    } else if (arg == "--ad-failure") {
+      if (value(v)) {
+        if (v == "none" || v == "not-ready" || v == "close-early" || v == "never-close") {
+          o.adFailure = v;
+        } else {
+          result.errors.push_back("--ad-failure takes none, not-ready, close-early or never-close");
+        }
+      }
+    } else if (arg == "--remote-config") {
+      value(o.remoteConfig);
+    } else if (arg == "--remote-never-answers") {
+      o.remoteNeverAnswers = true;
+    } else if (arg == "--verbose") {
+      o.verbose = true;
+    } else if (arg == "--levels") {
+      std::uint64_t n = 0;
+      if (value(v) && ParseNumber(v, n) && n > 0) {
+        o.levels = n;
+      } else if (!v.empty()) {
+        result.errors.push_back("--levels takes a whole number above 0, not '" + v + "'");
+      }
+    } else if (arg == "--screenshot-dir") {
+      value(o.screenshotDir);
+    } else if (arg == "--watch") {
+      o.watch = true;
     } else {
       result.errors.push_back("unknown option '" + arg + "'");
     }
@@ -98,6 +131,14 @@ std::string UsageText() {
          "  --screenshot FILE   write the last frame as a PNG and exit (with --frames)\n"
          "  --autoplay          let the automatic player play the levels\n"
          "  --photos            print where the candle photos are kept, and exit\n"
+         "  --levels N          levels the automatic player plays (default 10)\n"
+         "  --screenshot-dir D  automatic player: a PNG of every step (drawn runs)\n"
+         "  --watch             automatic player: paced in the window to follow\n"
+         "  --ads MODE          off, instant or simulated advertisements\n"
+         "  --ad-failure MODE   none, not-ready, close-early or never-close (tests)\n"
+         "  --remote-config F   remote configuration values from file F\n"
+         "  --remote-never-answers  remote configuration never answers (the time-out path)\n"
+         "  --verbose           log the boot stages and remote configuration reads\n"
          "  --size WxH          window size in pixels (default 540x960)\n"
          "  --quality Q         drawing quality: low, medium or high (kept as a setting)\n"
          "  --help              show this text\n";

@@ -21,6 +21,15 @@ struct Options {
   std::string quality;     // "low", "medium", "high"; empty: the stored setting
   int width = 540;
   int height = 960;
+  // The level cycle and the publisher layer.
+  std::string ads;           // off | instant | simulated; empty: the settings file
+  std::string adFailure;     // none | not-ready | close-early | never-close
+  std::string remoteConfig;  // remote values file; empty: assets/remote_config.json
+  bool remoteNeverAnswers = false;
+  bool verbose = false;      // boot stages and remote reads in the log
+  std::uint64_t levels = 10;      // levels the automatic player plays
+  std::string screenshotDir;      // automatic player: a PNG per step
+  bool watch = false;             // automatic player: paced in the window
 };
 
 struct ParseResult {

@@ -3,6 +3,7 @@
 #include "content/scenes/boot.h"
 #include "content/scenes/bundle/bundle.h"
 #include "content/scenes/gallery.h"
+#include "content/scenes/game_scene.h"
 #include "content/scenes/hud_scene.h"
 #include "content/scenes/physics_check.h"
 #include "content/scenes/render_check.h"
@@ -16,6 +17,7 @@ namespace cw::content {
 void RegisterAll() {
   qel::audio::Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
   RegisterBootScene();
+  RegisterGameScene();
   RegisterWorkbenchScene();
   RegisterRenderCheck();
   RegisterGalleryScene();

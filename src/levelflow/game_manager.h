@@ -51,6 +51,8 @@ class GameManager : public Component {
   // True once the level was won, skipped or is reloading.
   bool hasWon() const noexcept { return won_; }
   bool isReloading() const noexcept { return reloading_; }
+  // True once the level itself was started.
+  bool levelStarted() const noexcept { return started_; }
   // The level object made by startTheMiniGame (empty for levels in their own scene).
   GameObject* levelObject() const { return levelObject_.get(); }
   // Is the running level a VIP level (the one test everything uses).

@@ -1,25 +1,9 @@
 #pragma once
-// The scene the game starts in: it runs the save-version check and then
-// loads the first playable scene.
-
-#include <string>
-
-#include "platform/core/object.h"
+// The scene the game starts in: the loading screen. It waits for remote
+// configuration (or its time-out), then loads the main scene "Game".
 
 namespace cw::content {
 
 void RegisterBootScene();
-
-class BootLoader : public Component {
-  CW_COMPONENT(BootLoader)
- public:
-  std::string nextScene;
-
- protected:
-  void Start() override;
-
- private:
-  Routine LoadNext();
-};
 
 }  // namespace cw::content

@@ -1,0 +1,20 @@
+#include "app/services_setup.h"
+
+#include "app/boot_timer.h"
+#include "services/publisher/publisher_settings.h"
+#include "services/remote/remote_config_helper.h"
+
+namespace cw::app {
+
+void ConfigureServices(const Options& o) {
+  vorn::PublisherSettings& s = vorn::PublisherSettings::Current();
+  s = vorn::PublisherSettings::Load();  // the data folder is known now
+  if (!o.ads.empty()) vorn::ParseAdsMode(o.ads, s.adsMode);
+  if (!o.adFailure.empty()) vorn::ParseAdFailure(o.adFailure, s.failure);
+  if (!o.remoteConfig.empty()) s.remoteConfigFile = o.remoteConfig;
+  if (o.remoteNeverAnswers) s.remoteNeverAnswers = true;
+  RemoteConfigHelper::verbose = o.verbose;
+  BootTimer::SetVerbose(o.verbose);
+}
+
+}  // namespace cw::app

@@ -1,0 +1,256 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/hud/plain_session_hud.h"
+#include "content/levels/level_catalogue.h"
+#include "content/scenes/scene_kit.h"
+#include "levelflow/crossfade_scenes.h"
+#include "levelflow/game_assets.h"
+#include "levelflow/game_manager.h"
+#include "levelflow/main_ui_script.h"
+#include "meta/endscreens/ui_end_day_screen.h"
+#include "meta/endscreens/ui_end_level_per_type.h"
+#include "meta/endscreens/ui_end_level_screen.h"
+#include "meta/endscreens/unlock_screen_ui_control.h"
+#include "platform/core/scene.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
+#include "services/analytics/analytics_control.h"
+#include "services/uikit/ui_kit.h"
+
+namespace cw::content {
+namespace {
+
+using namespace uikit;
+
+constexpr int kMainUiSortingOrder = 10;
+constexpr int kFadeSortingOrder = 800;
+
+void BuildShop() {
+  RenderSettings::SetSkyGradient(Color(0.42f, 0.30f, 0.36f), Color(0.70f, 0.52f, 0.44f),
+                                 Color(0.26f, 0.18f, 0.16f));
+  RenderSettings::SetAmbientLight(Color(0.36f, 0.30f, 0.30f));
+  GameObject& camera = GameObject::Create("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.transform().SetPosition({0.0f, 2.4f, -5.2f});
+  camera.transform().LookAt(Vec3(0.0f, 0.9f, 0.0f));
+  camera.AddComponent<Camera>().fieldOfView = 50.0f;
+  GameObject& sun = GameObject::Create("Window Light");
+  sun.transform().SetEulerAngles({40.0f, -25.0f, 0.0f});
+  Light& light = sun.AddComponent<Light>();
+  light.type = LightType::Directional;
+  light.color = Color(1.0f, 0.90f, 0.78f, 1);
+  light.intensity = 1.05f;
+  AddMeshObject("Table", meshes::Box({4.0f, 0.2f, 2.4f}), LitMaterial(Color(0.52f, 0.34f, 0.22f)),
+                {0.0f, 0.0f, 0.0f});
+  const Color wax[] = {Color(0.98f, 0.80f, 0.62f), Color(0.93f, 0.55f, 0.50f),
+                       Color(0.62f, 0.78f, 0.90f)};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -1.0f + 1.0f * static_cast<float>(i);
+    const float h = 0.5f + 0.25f * static_cast<float>((i + 1) % 3);
+    AddMeshObject("Candle", meshes::Cylinder(0.22f, h, 24), LitMaterial(wax[i], 0.6f),
+                  {x, 0.1f + h * 0.5f, 0.3f});
+  }
+}
+
+Text& Label(Transform& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
+            const std::string& text, int fontSize, Color color, bool bold = true) {
+  return AddLabel(Box(name, parent, anchor, anchor, size, pos), text, fontSize, color,
+                  TextAnchor::MiddleCenter, bold);
+}
+
+// Money pill top right, "Day " label top centre, the message for a build with no level.
+void BuildTopBar(Transform& canvas, MainUiScript& ui) {
+  RectTransform& money = Box("Money Pannel", canvas, {1, 1}, {1, 1}, {300, 110}, {-180, -90});
+  AddImage(money, UiSprites::RoundedRect(), Color(0.20f, 0.14f, 0.16f, 0.75f));
+  AddImage(Box("Coin", money.transform(), {0, 0.5f}, {0, 0.5f}, {80, 80}, {55, 0}),
+           UiSprites::Coin(), kGold);
+  ui.Money = Ref<Text>(AddLabel(Box("Money", money.transform(), {0, 0}, {1, 1}, {-100, 0}, {45, 0}),
+                                "0", 52, kCream, TextAnchor::MiddleCenter, true));
+  ui.MoneyPannel = Ref<GameObject>(money.gameObject());
+
+  RectTransform& day = Box("Level Label Panel", canvas, {0.5f, 1}, {0.5f, 1}, {340, 110},
+                           {0, -90});
+  AddImage(day, UiSprites::RoundedRect(), Color(0.20f, 0.14f, 0.16f, 0.75f));
+  ui.CurrentLevelText =
+      Ref<Text>(AddLabel(Fill("Day Label", day.transform()), "Day 1", 56, kCream,
+                         TextAnchor::MiddleCenter, true));
+
+  Text& none = Label(canvas, "No Level Message", {0.5f, 0.5f}, {900, 400}, {0, 200}, "", 54,
+                     kCream);
+  none.gameObject().AddComponent<Outline>().effectColor = Color(0, 0, 0, 0.4f);
+  none.gameObject().SetActive(false);
+  ui.noLevelMessage = Ref<Text>(none);
+}
+
+UIEndLevelPerType& BuildRewardScreen(Transform& winCanvas, const std::string& name) {
+  RectTransform& root = Fill(name, winCanvas);
+  UIEndLevelPerType& screen = root.gameObject().AddComponent<UIEndLevelPerType>();
+  RectTransform& card = Box("Card", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {920, 1180},
+                            {0, 60});
+  AddImage(card, UiSprites::RoundedRect(), kCream);
+  screen.EndLevelCanvas = Ref<GameObject>(card.gameObject());
+  Transform& c = card.transform();
+  screen.Title = Ref<Text>(Label(c, "Title", {0.5f, 1}, {860, 140}, {0, -110}, "CANDLE DONE!", 78,
+                                 kWax));
+  RectTransform& stars = Box("Stars", c, {0.5f, 1}, {0.5f, 1}, {600, 200}, {0, -300});
+  for (int i = 0; i < 3; ++i) {
+    const float lift = i == 1 ? 30.0f : 0.0f;
+    AddImage(Box("Star", stars.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                 {i == 1 ? 190.0f : 160.0f, i == 1 ? 190.0f : 160.0f},
+                 {-200.0f + 200.0f * static_cast<float>(i), lift}),
+             UiSprites::Star(), kGold);
+  }
+  screen.starsUI = Ref<GameObject>(stars.gameObject());
+  RectTransform& reward = Box("Reward", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 150}, {0, 40});
+  AddImage(reward, UiSprites::RoundedRect(), Color(0.96f, 0.86f, 0.70f, 1));
+  AddImage(Box("Coin", reward.transform(), {0, 0.5f}, {0, 0.5f}, {100, 100}, {80, 0}),
+           UiSprites::Coin(), kGold);
+  screen.NumberOfCoinsLabel = Ref<Text>(AddLabel(
+      Box("Coins To Add", reward.transform(), {0, 0}, {1, 1}, {-140, 0}, {60, 0}), "+100", 72,
+      kInk, TextAnchor::MiddleCenter, true));
+  RectTransform& balance = Box("Coins Destination", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80},
+                               {0, -90});
+  screen.CoinsDestination = Ref<GameObject>(balance.gameObject());
+  screen.CoinCounter = Ref<Text>(AddLabel(Fill("Balance", balance.transform()), "0", 44,
+                                          Color(0.45f, 0.35f, 0.30f, 1), TextAnchor::MiddleCenter));
+  Ref<UIEndLevelPerType> self(screen);
+  Button& triple = AddButton("Triple Button", c, {640, 160}, {0, 250}, "CLAIM x3", kMint,
+                             [self] { if (self) self->OnClick3X(); }, {0.5f, 0});
+  screen.continueButton = Ref<Button>(triple);
+  Button& decline = AddButton("No Thanks Button", c, {420, 100}, {0, 100}, "NO THANKS",
+                              Color(0.62f, 0.55f, 0.52f, 1),
+                              [self] { if (self) self->OnClickNoThanks(); }, {0.5f, 0});
+  screen.noThanksButton = Ref<Button>(decline);
+  root.gameObject().SetActive(false);
+  return screen;
+}
+
+UIEndDayScreen& BuildDayScreen(Transform& winCanvas) {
+  RectTransform& root = Fill("End Day Screen", winCanvas);
+  UIEndDayScreen& screen = root.gameObject().AddComponent<UIEndDayScreen>();
+  AddImage(Fill("Shade", root.transform()), UiSprites::WhitePixel(), kDim);
+  RectTransform& card = Box("Card", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1000},
+                            {0, 40});
+  AddImage(card, UiSprites::RoundedRect(), Color(0.99f, 0.90f, 0.78f, 1));
+  Transform& c = card.transform();
+  screen.Title = Ref<Text>(Label(c, "Title", {0.5f, 1}, {840, 240}, {0, -170}, "DAY 1 \n COMPLETE!",
+                                 76, kWax));
+  screen.NumberOfCoinsLabel =
+      Ref<Text>(Label(c, "Bonus", {0.5f, 0.5f}, {520, 140}, {0, 40}, "+250", 88, kInk));
+  RectTransform& balance = Box("Coins Destination", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80},
+                               {0, -70});
+  screen.CoinsDestination = Ref<GameObject>(balance.gameObject());
+  screen.CoinCounter = Ref<Text>(AddLabel(Fill("Balance", balance.transform()), "0", 44,
+                                          Color(0.45f, 0.35f, 0.30f, 1)));
+  Ref<UIEndDayScreen> self(screen);
+  screen.continueButton = Ref<Button>(AddButton("Collect Button", c, {640, 160}, {0, 250},
+                                                "COLLECT BONUS", kMint,
+                                                [self] { if (self) self->OnCollectDayEndBonus(); },
+                                                {0.5f, 0}));
+  screen.noThanksButton = Ref<Button>(AddButton("No Thanks Button", c, {420, 100}, {0, 100},
+                                                "NO THANKS", Color(0.62f, 0.55f, 0.52f, 1),
+                                                [self] { if (self) self->OnClickNoThanks(); },
+                                                {0.5f, 0}));
+  root.gameObject().SetActive(false);
+  return screen;
+}
+
+void BuildUnlock(Transform& winCanvas, Transform& mainCanvas) {
+  GameObject& holder = GameObject::Create("Unlock Screen UI Control", &mainCanvas);
+  UnlockScreenUiControl& unlock = holder.AddComponent<UnlockScreenUiControl>();
+  // The bar sits under the reward card.
+  RectTransform& bar = Box("Unlock Bar", winCanvas, {0.5f, 0}, {0.5f, 0}, {760, 70}, {0, 170});
+  AddImage(bar, UiSprites::RoundedRect(), Color(0.20f, 0.14f, 0.16f, 0.8f));
+  RectTransform& fill = Box("Fill", bar.transform(), {0, 0}, {1, 1}, {-16, -16}, {0, 0});
+  Image& fillImage = AddImage(fill, UiSprites::WhitePixel(), kGold);
+  fillImage.type = Image::Type::Filled;
+  fillImage.fillMethod = Image::FillMethod::Horizontal;
+  fillImage.fillAmount = 0.0f;
+  unlock.fillImage = Ref<Image>(fillImage);
+  unlock.percentLabel = Ref<Text>(AddLabel(Fill("Percent", bar.transform()), "0%", 40, kCream,
+                                           TextAnchor::MiddleCenter, true));
+  unlock.barObject = Ref<GameObject>(bar.gameObject());
+  bar.gameObject().SetActive(false);
+
+  RectTransform& screen = Fill("Unlock Items Screen", winCanvas);
+  AddImage(Fill("Shade", screen.transform()), UiSprites::WhitePixel(), kDim);
+  RectTransform& card = Box("Card", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 900},
+                            {0, 40});
+  AddImage(card, UiSprites::RoundedRect(), kCream);
+  AddImage(Box("Item", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 60}),
+           UiSprites::Star(), kWax);
+  unlock.unlockItemsText = Ref<Text>(Label(card.transform(), "Text", {0.5f, 1}, {800, 140},
+                                           {0, -110}, "NEW ITEM UNLOCKED!", 60, kInk));
+  unlock.unlockItemsButton = Ref<Button>(AddButton("Continue Button", card.transform(), {520, 150},
+                                                   {0, 130}, "CONTINUE", kMint, {}, {0.5f, 0}));
+  unlock.unlockItemsScreen = Ref<GameObject>(screen.gameObject());
+  screen.gameObject().SetActive(false);
+}
+
+void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
+  RectTransform& win = Fill("Game Win UI", canvas);
+  AddImage(Fill("Shade", win.transform()), UiSprites::WhitePixel(), Color(0.10f, 0.06f, 0.08f, 0.55f));
+  UiEndLevelScreen& end = win.gameObject().AddComponent<UiEndLevelScreen>();
+  UIEndLevelPerType& diy = BuildRewardScreen(win.transform(), "DIY Reward Screen");
+  UIEndLevelPerType& runner = BuildRewardScreen(win.transform(), "Runner Reward Screen");
+  runner.Title->text = "LEVEL COMPLETE!";
+  UIEndLevelPerType& shape = BuildRewardScreen(win.transform(), "Candle Shape Reward Screen");
+  end.diyType = Ref<UIEndLevelPerType>(diy);
+  end.runnerType = Ref<UIEndLevelPerType>(runner);
+  end.candleShape = Ref<UIEndLevelPerType>(shape);
+  BuildUnlock(win.transform(), canvas);
+  end.uIEndDayScreen = Ref<UIEndDayScreen>(BuildDayScreen(win.transform()));
+
+  RectTransform& rate = Box("Rate Us", win.transform(), {0, 1}, {0, 1}, {260, 110}, {170, -90});
+  Button& rateButton = AddButton("Rate Us Button", rate.transform(), {260, 110}, {0, 0}, "RATE US",
+                                 kRose, {});
+  Ref<GameObject> rateRef(rateButton.gameObject());
+  rateButton.onClick.AddListener([rateRef] {
+    AnalyticsControl::Instance().RateUs();
+    if (rateRef) Destroy(rateRef.get());
+  });
+  end.rateUsButton = rateRef;
+  rate.gameObject().SetActive(false);
+
+  ui.GameWinUI = Ref<GameObject>(win.gameObject());
+  win.gameObject().SetActive(false);
+}
+
+void BuildFader() {
+  GameObject& root = CanvasRoot("Crossfade Scenes", kFadeSortingOrder);
+  CrossfadeScenes& fader = root.AddComponent<CrossfadeScenes>();
+  Image& image = AddImage(Fill("Fade", root.transform()), UiSprites::WhitePixel(), Color(0, 0, 0, 0));
+  image.raycastTarget = false;
+  fader.m_ImageBackground = Ref<Image>(image);
+}
+
+void BuildGame() {
+  BuildShop();
+  // Creation order: the catalogue, the UI, the switcher, then the controller
+  // that looks the first three up.
+  GameObject& assetsObject = GameObject::Create("Game Assets");
+  AuthorCatalogue(assetsObject.AddComponent<GameAssets>());
+
+  GameObject& canvas = CanvasRoot("Main UI", kMainUiSortingOrder);
+  MainUiScript& ui = canvas.AddComponent<MainUiScript>();
+  BuildTopBar(canvas.transform(), ui);
+  PlainSessionHud::Build(canvas.transform());
+  BuildWinCanvas(canvas.transform(), ui);
+
+  BuildFader();
+
+  GameObject& manager = GameObject::Create("Game Manager");
+  manager.AddComponent<GameManager>();
+  // The camera pose the first level starts from.
+  GameObject& pose = GameObject::Create("First Level Camera", &manager.transform());
+  pose.transform().SetPosition({0.0f, 2.6f, -4.6f});
+  pose.transform().LookAt(Vec3(0.0f, 0.8f, 0.0f));
+}
+
+}  // namespace
+
+void RegisterGameScene() {
+  SceneManager::RegisterScene("Game", [] { BuildGame(); });
+}
+
+}  // namespace cw::content

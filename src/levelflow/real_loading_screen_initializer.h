@@ -1,0 +1,36 @@
+#pragma once
+// The loading scene's loader: when remote configuration is ready (or timed
+// out) it runs the save-version check once and loads the main scene "Game",
+// showing the load's progress on the bar.
+
+#include <memory>
+
+#include "framework/ui/loading_screen_initializer.h"
+
+namespace cw {
+
+class AsyncOperation;
+
+class Qel_UIComponents_RealLoadingScreenInitializer
+    : public Qel_UIComponents_LoadingScreenInitializer {
+  CW_COMPONENT(Qel_UIComponents_RealLoadingScreenInitializer)
+
+ public:
+  Qel_UIComponents_RealLoadingScreenInitializer() = default;
+  Qel_UIComponents_RealLoadingScreenInitializer(
+      const Qel_UIComponents_RealLoadingScreenInitializer&) = default;
+
+  std::shared_ptr<AsyncOperation> scene;
+  bool isRemoteReadyEventTriggered = false;
+
+  void LoadMainGameScene(bool isRemoteConfigReady);
+  // How many times the main scene load was started (once, whatever arrives).
+  static inline int mainSceneLoads = 0;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+};
+
+}  // namespace cw
