@@ -115,6 +115,10 @@ Routine GameManager::StartRoutine_() {
 
 void GameManager::ShowNoLevel(const std::string& why) {
   Debug::LogError("GameManager: no level to play: " + why);
+  if (SessionHudPort* hud = SessionHudPort::Find()) {
+    hud->SetStartScreen(false);
+    hud->SetDaysBar(false);
+  }
   MainUiScript* ui = MainUiScript::Instance();
   if (ui != nullptr && ui->noLevelMessage) {
     ui->noLevelMessage->text = "No level is ready to play in this build yet.";

@@ -1,0 +1,94 @@
+#include "levelflow/fixture_level.h"
+
+#include <memory>
+#include <string>
+
+#include "content/levels/level_catalogue.h"
+#include "levelflow/game_assets.h"
+#include "levelflow/game_manager.h"
+#include "platform/core/scene.h"
+#include "services/uikit/ui_kit.h"
+
+namespace cw::test {
+namespace {
+
+const Template kFixtureLevel("Fixture Level", [](GameObject& root) {
+  root.AddComponent<FixtureLevel>();
+  GameObject& canvas = uikit::CanvasRoot("Fixture Canvas", 20, &root.transform());
+  Ref<FixtureLevel> level(*root.GetComponent<FixtureLevel>());
+  uikit::AddButton("Fixture Candle", canvas.transform(), {400, 400}, {0, 0}, "TAP", uikit::kWax,
+                   [level] {
+                     if (level) level->OnTapped();
+                   });
+});
+
+std::vector<std::unique_ptr<Template>>& Owned() {
+  static std::vector<std::unique_ptr<Template>> templates;
+  return templates;
+}
+
+const Template* Marks(const std::string& name, MoldType mold, SpecialLevels special) {
+  Owned().push_back(std::make_unique<Template>(name, [mold, special](GameObject& root) {
+    FixtureMarks& marks = root.AddComponent<FixtureMarks>();
+    marks.mold = mold;
+    marks.special = special;
+  }));
+  return Owned().back().get();
+}
+
+}  // namespace
+
+void FixtureLevel::OnTapped() {
+  ++wins;
+  if (GameManager* gm = GameManager::instance.get()) gm->Win(StarsUiData(100, 100, 50), 100);
+}
+
+void AuthorFixture(GameAssets& assets, const FixtureCatalogue& catalogue) {
+  assets.endLevelTitles = {"Fixture done"};
+  LevelsOrderABTest order;
+  order.levelsOrder = {LevelType::WaxMoldCandle};
+  order.unlockItemsData.unlockItemsData = {
+      UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 1, 3}};
+  assets.levelsOrders = {order, order};
+  assets.sandManager = &kFixtureLevel;
+  assets.waxMoldLevels.clear();
+  assets.waxMoldData.clear();
+  for (int i = 0; i < catalogue.regularLevels; ++i) {
+    assets.waxMoldLevels.push_back(Marks("Fixture Wax " + std::to_string(i),
+                                         static_cast<MoldType>(i % 16), SpecialLevels::Default));
+    assets.waxMoldData.push_back(PourWaxLevelData{1, {i}});
+  }
+  LevelDataContainer vip;
+  vip.rvLevelIndexs = catalogue.vipBefore;
+  for (std::size_t i = 0; i < catalogue.vipBefore.size(); ++i) {
+    vip.rvlevels.push_back(Marks("Fixture VIP " + std::to_string(i), MoldType::Squid,
+                                 catalogue.vipMarked ? SpecialLevels::RV : SpecialLevels::Default));
+    vip.rvWaxMoldData.push_back(PourWaxLevelData{1, {3}});
+  }
+  assets.LevelDataContainers = {vip, vip};
+}
+
+void InstallFixture(FixtureCatalogue catalogue) {
+  content::SetCatalogueAuthor([catalogue](GameAssets& assets) { AuthorFixture(assets, catalogue); });
+  app::LevelPlayers::Register(LevelType::WaxMoldCandle,
+                              [] { return std::make_unique<FixturePlayer>(); });
+}
+
+void RemoveFixture() {
+  content::SetCatalogueAuthor({});
+  app::LevelPlayers::Unregister(LevelType::WaxMoldCandle);
+}
+
+std::optional<app::PointerAction> FixturePlayer::Next(const app::PlayView& view) {
+  if (view.levelObject == nullptr || view.frame % 20 != 10) return std::nullopt;
+  Transform* candle = view.levelObject->transform().Find("Fixture Canvas/Fixture Candle");
+  if (candle == nullptr) return std::nullopt;
+  auto* rect = candle->gameObject().GetComponent<RectTransform>();
+  if (rect == nullptr) return std::nullopt;
+  return app::PointerAction{app::PointerAction::Kind::Tap, rect->screenRect().center()};
+}
+
+CW_REGISTER_COMPONENT(FixtureMarks);
+CW_REGISTER_COMPONENT(FixtureLevel);
+
+}  // namespace cw::test
