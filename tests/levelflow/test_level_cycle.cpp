@@ -1,23 +1,239 @@
 // The level cycle end to end: boot, levels of the fixture type played by the
-// automatic player, stored state and analytics.
+// automatic player through pointer input, then the stored state and the
+// analytics lines.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "levelflow/cycle_harness.h"
+#include "levelflow/crossfade_scenes.h"
+#include "levelflow/game_manager.h"
+#include "levelflow/real_loading_screen_initializer.h"
 #include "platform/io/settings.h"
+#include "platform/ui/ui.h"
+#include "content/content.h"
+#include "platform/core/scene.h"
+#include "services/publisher/publisher_settings.h"
+#include "services/publisher/vorn_sdk.h"
+#include "services/remote/remote_config_helper.h"
 
 namespace cw::test {
 namespace {
 
-TEST_F(CycleTest, ThreeLevelsPrint) {
+using nlohmann::json;
+
+// The analytics lines reduced to what they say, in order.
+std::vector<std::string> Story(const std::vector<json>& lines) {
+  std::vector<std::string> out;
+  for (const json& j : lines) {
+    const std::string kind = j["kind"];
+    if (kind == "mission_started") {
+      out.push_back("start " + std::to_string(j["missionID"].get<int>()) + " coins " +
+                    std::to_string(j["params"]["CoinBalance"].get<int>()));
+    } else if (kind == "mission_complete") {
+      out.push_back("complete coins " + std::to_string(j["params"]["CoinBalance"].get<int>()));
+    } else if (kind == "level_up") {
+      out.push_back("level up " + std::to_string(j["level"].get<int>()));
+    } else if (kind == "progression") {
+      out.push_back("stats " + j["status"].get<std::string>() + " " + j["name"].get<std::string>());
+    } else if (kind == "design") {
+      out.push_back("design " + j["name"].get<std::string>());
+    } else if (kind == "ad_request") {
+      out.push_back(j["format"].get<std::string>() + " " + j["location"].get<std::string>());
+    } else if (kind == "event") {
+      std::string line = j["name"].get<std::string>();
+      const json& p = j["params"];
+      if (p.contains("location")) line += " " + p["location"].get<std::string>();
+      if (p.contains("lastMissionID")) line += " " + std::to_string(p["lastMissionID"].get<int>());
+      if (p.contains("VIPLevelID")) line += " vip " + std::to_string(p["VIPLevelID"].get<int>());
+      out.push_back(line);
+    }
+  }
+  return out;
+}
+
+json Report(const std::vector<std::string>& lines, std::size_t i) {
+  return json::parse(lines.at(i));
+}
+
+TEST_F(CycleTest, ThreeLevelsFromAFreshDataFolder) {
   InstallFixture();
   StartProcess();
-  EXPECT_EQ(Play(3), 0);
-  for (auto& l : lines_) std::printf("%s\n", l.c_str());
-  for (auto& j : Analytics()) std::printf("%s\n", j.dump().c_str());
-  std::printf("Level=%d Money=%d Wax=%d rv=%d\n", PlayerPrefs::GetInt("Level"), PlayerPrefs::GetInt("Money"),
-              PlayerPrefs::GetInt("LevelWaxList"), PlayerPrefs::GetInt("rvLevelIndex"));
-  for (auto& r : logs_) if (r.level != LogLevel::Info) std::printf("LOG %s\n", r.message.c_str());
+  ASSERT_EQ(Play(3), 0);
+
+  ASSERT_EQ(lines_.size(), 4u);  // three levels and the summary
+  for (int i = 0; i < 3; ++i) {
+    const json r = Report(lines_, static_cast<std::size_t>(i));
+    EXPECT_EQ(r["level"], i + 1);
+    EXPECT_EQ(r["type"], "WaxMoldCandle");
+    EXPECT_EQ(r["vip"], false);
+    EXPECT_EQ(r["coins"], 100);  // the reward once, the day bonus declined
+    EXPECT_EQ(r["stars"], 3);
+  }
+  EXPECT_EQ(json::parse(lines_.back())["summary"]["finished"], 3);
+
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 300);
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 3);
+  EXPECT_FALSE(PlayerPrefs::HasKey("rvLevelIndex"));
+  EXPECT_EQ(Qel_UIComponents_RealLoadingScreenInitializer::mainSceneLoads, 1);
+
+  const std::vector<json> lines = Analytics();
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]["seq"], i + 1);
+  const std::vector<std::string> expected = {
+      // Level 1 starts at once (no start screen, no start interstitial).
+      "start 1 coins 0", "stats start Level1", "rvImpression Click3XButtonEndLevelScreen 1",
+      "complete coins 0", "stats complete Level1", "level up 2", "interstitial level_end",
+      "interstitial WaxMoldCandle Start Button", "start 2 coins 100", "stats start Level2",
+      "rvImpression Click3XButtonEndLevelScreen 2", "complete coins 100",
+      "stats complete Level2", "level up 3", "interstitial level_end",
+      "interstitial WaxMoldCandle Start Button", "start 3 coins 200", "stats start Level3",
+      "rvImpression Click3XButtonEndLevelScreen 3", "complete coins 200",
+      "stats complete Level3", "level up 4",
+      // Level 3 ends the first day: the day bonus is offered (and declined).
+      "rvImpression CollectEndDayBonus 3", "interstitial level_end"};
+  EXPECT_EQ(Story(lines), expected);
+}
+
+TEST_F(CycleTest, TenLevelsInARow) {
+  InstallFixture();
+  StartProcess();
+  ASSERT_EQ(Play(10), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 10);
+  // Three authored levels, played in order and wrapping: the last was index 0.
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 1000);
+}
+
+TEST_F(CycleTest, AVipLevelIsInsertedAndLeavesTheLevelCounter) {
+  FixtureCatalogue catalogue;
+  catalogue.vipBefore = {2};
+  InstallFixture(catalogue);
+  StartProcess();
+  ASSERT_EQ(Play(3), 0);
+
+  ASSERT_GE(lines_.size(), 3u);
+  EXPECT_EQ(Report(lines_, 0)["vip"], false);
+  const json vip = Report(lines_, 1);
+  EXPECT_EQ(vip["vip"], true);
+  EXPECT_EQ(vip["level"], 2);
+  EXPECT_EQ(vip["coins"], 600);  // 100 and the VIP 500
+  const json after = Report(lines_, 2);
+  EXPECT_EQ(after["vip"], false);
+  EXPECT_EQ(after["level"], 2);  // the regular level with the same number follows
+
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("rvLevelIndex"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 2);  // the VIP level advanced no counter
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 800);
+
+  const std::vector<std::string> story = Story(Analytics());
+  auto has = [&story](const std::string& s) {
+    return std::find(story.begin(), story.end(), s) != story.end();
+  };
+  EXPECT_TRUE(has("interstitial VIP LEVEL WaxMoldCandle Start Button"));
+  EXPECT_TRUE(has("VIPLevelStarted 1 vip 1"));
+  EXPECT_TRUE(has("design VipLevel:Start:Level1"));
+  EXPECT_TRUE(has("VIPLevelCompleted 1 vip 1"));
+  EXPECT_TRUE(has("design VipLevel:Complete:Level1"));
+  EXPECT_EQ(std::count(story.begin(), story.end(), std::string("level up 2")), 1);
+}
+
+TEST_F(CycleTest, ASkipAdvancesTheCountersWithoutEndScreens) {
+  InstallFixture();
+  StartProcess();
+  ASSERT_EQ(Play(1), 0);
+  player_.reset();
+  // Level 2's start screen: the player presses skip.
+  Button* skip = nullptr;
+  ASSERT_TRUE(RunUntil([&skip] {
+    if (CrossfadeScenes::IsSwitching()) return false;
+    for (Button* b : FindObjectsOfType<Button>()) {
+      if (b->gameObject().name() == "Skip Button" && b->IsInteractable()) skip = b;
+    }
+    return skip != nullptr;
+  }));
+  Tap(skip->gameObject().GetComponent<RectTransform>()->screenRect().center());
+  ASSERT_TRUE(RunUntil([] {
+    GameManager* gm = GameManager::instance.get();
+    return gm != nullptr && gm->currentLevelData && gm->CurrentLevel == 2;
+  }));
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100);
+  const std::vector<std::string> story = Story(Analytics());
+  EXPECT_EQ(story.back(), "interstitial Skip");
+  EXPECT_EQ(std::count(story.begin(), story.end(), std::string("complete coins 100")), 0);
+}
+
+TEST_F(CycleTest, ARestartInTheMiddleOfALevelResumesIt) {
+  InstallFixture();
+  StartProcess();
+  ASSERT_EQ(Play(1), 0);
+  player_.reset();
+  // Start level 2 and kill the process while it runs.
+  Button* start = nullptr;
+  ASSERT_TRUE(RunUntil([&start] {
+    if (CrossfadeScenes::IsSwitching()) return false;
+    for (Button* b : FindObjectsOfType<Button>()) {
+      if (b->gameObject().name() == "Start Button" && b->IsInteractable()) start = b;
+    }
+    return start != nullptr;
+  }));
+  Tap(start->gameObject().GetComponent<RectTransform>()->screenRect().center());
+  ASSERT_TRUE(GameManager::instance->levelStarted());
+  const std::size_t linesBefore = Analytics().size();
+  EndProcess();
+
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100);
+  StartProcess();
+  lines_.clear();
+  ASSERT_EQ(Play(1), 0);
+  EXPECT_EQ(Report(lines_, 0)["level"], 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 200);
+  // The analytics log goes on where it stopped.
+  const std::vector<json> lines = Analytics();
+  ASSERT_GT(lines.size(), linesBefore);
+  EXPECT_EQ(lines[linesBefore]["seq"], linesBefore + 1);
+}
+
+TEST_F(CycleTest, SimulatedAdsAreClosedByThePlayerAndTheCycleGoesOn) {
+  InstallFixture();
+  StartProcess();
+  vorn::PublisherSettings::Current().adsMode = vorn::AdsMode::Simulated;
+  vorn::PublisherSettings::Current().interstitialSeconds = 1.0f;
+  ASSERT_EQ(Play(3), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 300);
+}
+
+TEST_F(CycleTest, ABuildWithoutPlayableLevelsSaysSoAndTheAutoPlayerFails) {
+  StartProcess();  // the shipped catalogue: no playable level type yet
+  EXPECT_EQ(Play(1, 600), 1);
+  GameManager* gm = GameManager::instance.get();
+  ASSERT_NE(gm, nullptr);
+  EXPECT_FALSE(gm->currentLevelData->playable);
+  EXPECT_NE(lines_.front().find("cannot be played"), std::string::npos);
+}
+
+TEST_F(CycleTest, RemoteConfigurationThatNeverAnswersBootsAfterTheTimeOut) {
+  InstallFixture();
+  StartProcess();
+  vorn::PublisherSettings::Current().remoteNeverAnswers = true;
+  // Restart so the never-answering fetch is the one that runs.
+  world_.reset();
+  VornCore::ResetAll();
+  RemoteConfigHelper::ResetStatics();
+  world_ = std::make_unique<World>();
+  SceneManager::LoadScene(content::kBootScene);
+  EXPECT_FALSE(RunUntil([] { return GameManager::instance.get() != nullptr; }, 140));
+  EXPECT_TRUE(RunUntil([] { return GameManager::instance.get() != nullptr; }, 60));
+  EXPECT_EQ(Qel_UIComponents_RealLoadingScreenInitializer::mainSceneLoads, 1);
 }
 
 }  // namespace
