@@ -63,10 +63,9 @@ std::map<std::string, std::string> ReadRemoteFile() {
   return values;
 }
 
-void CompleteFetch() {
+void CompleteFetch(std::map<std::string, std::string> values) {
   VornState& s = S();
-  if (s.fetchComplete) return;
-  s.remote = ReadRemoteFile();
+  s.remote = std::move(values);
   s.fetchComplete = true;
   vorn::AnalyticsLog::Append(kVorn, "remote_fetch", {{"values", s.remote.size()}});
   s.fetchCompleted.Invoke(true);
@@ -191,7 +190,15 @@ void VornAnalytics::BeginRemoteFetch() {
   s.fetchStarted = true;
   if (Settings().remoteNeverAnswers) return;
   const float latency = std::max(0.0f, Settings().remoteLatencySeconds);
-  s.fetchTimer = Tweens::DelayedCall(latency, [] { CompleteFetch(); });
+  s.fetchTimer = Tweens::DelayedCall(latency, [] {
+    if (!S().fetchComplete) CompleteFetch(ReadRemoteFile());
+  });
+}
+
+void VornAnalytics::CompleteRemoteFetch(std::map<std::string, std::string> values) {
+  S().fetchStarted = true;
+  S().fetchTimer.Kill();
+  CompleteFetch(std::move(values));
 }
 
 // --- game progression --------------------------------------------------------------

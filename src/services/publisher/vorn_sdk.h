@@ -5,6 +5,7 @@
 // real service would report is written to the analytics log.
 
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -55,6 +56,8 @@ class VornAnalytics {
   // Starts the simulated fetch (once per run): the values arrive after the
   // configured latency, or never in the never-answer mode.
   static void BeginRemoteFetch();
+  // Completes the fetch now with these values (a console push; tests).
+  static void CompleteRemoteFetch(std::map<std::string, std::string> values);
 };
 
 class VornGameProgression {

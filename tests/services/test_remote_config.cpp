@@ -1,0 +1,127 @@
+// Remote configuration: typed reads and the readiness decision.
+
+#include <gtest/gtest.h>
+
+#include "platform/core/time.h"
+#include "services/publisher/publisher_settings.h"
+#include "services/publisher/vorn_sdk.h"
+#include "services/remote/remote_config_helper.h"
+#include "support/world_fixture.h"
+
+namespace cw::test {
+namespace {
+
+class RemoteTest : public WorldTest {
+ protected:
+  RemoteTest() {
+    VornCore::ResetAll();
+    RemoteConfigHelper::ResetStatics();
+  }
+  ~RemoteTest() override {
+    vorn::PublisherSettings::Current() = vorn::PublisherSettings::Load();
+    VornCore::ResetAll();
+    RemoteConfigHelper::ResetStatics();
+  }
+  void Value(const std::string& text) { VornAnalytics::CompleteRemoteFetch({{"k", text}}); }
+  // Creates the helper with a fetch that answers after `latency` (never when negative).
+  void Boot(float latency, float timeout = 5.0f) {
+    vorn::PublisherSettings& s = vorn::PublisherSettings::Current();
+    s.remoteNeverAnswers = latency < 0.0f;
+    s.remoteLatencySeconds = latency;
+    GameObject& go = GameObject::Create("Remote");
+    go.AddComponent<RemoteConfigHelper>().RemoteTimeOut = timeout;
+  }
+  static void Heard(bool) { ++heard; }
+  static void Later(bool) { ++later; }
+  static inline int heard = 0;
+  static inline int later = 0;
+};
+
+TEST_F(RemoteTest, TypedReads) {
+  struct Case {
+    const char* text;
+    int asInt;
+    bool asBool;
+    float asFloat;
+  } cases[] = {
+      // default int 42, bool false (a default of true is checked below), float -1
+      {"1", 1, true, 1.0f},
+      {"0", 0, false, 0.0f},
+      {"7", 7, false, 7.0f},
+      {" +7 ", 7, false, 7.0f},
+      {"-3", -3, false, -3.0f},
+      {"TRUE", 1, true, -1.0f},
+      {"false", 0, false, -1.0f},
+      {"yes", 42, false, -1.0f},
+      {"7.5", 42, false, 7.5f},
+      {"inf", 42, false, -1.0f},
+      {"nan", 42, false, -1.0f},
+      {"1e400", 42, false, -1.0f},
+      {"0x10", 42, false, -1.0f},
+      {"99999999999", 42, false, 99999999999.0f},
+  };
+  for (const Case& c : cases) {
+    VornCore::ResetAll();
+    Value(c.text);
+    EXPECT_EQ(RemoteConfigHelper::GetInt("k", 42), c.asInt) << c.text;
+    EXPECT_EQ(RemoteConfigHelper::GetBool("k", false), c.asBool) << c.text;
+    EXPECT_FLOAT_EQ(RemoteConfigHelper::GetFloat("k", -1.0f), c.asFloat) << c.text;
+    EXPECT_EQ(RemoteConfigHelper::GetString("k", "d"), c.text);
+  }
+  VornCore::ResetAll();
+  Value("");
+  EXPECT_EQ(RemoteConfigHelper::GetInt("k", 42), 42);
+  EXPECT_TRUE(RemoteConfigHelper::GetBool("k", true));
+  EXPECT_EQ(RemoteConfigHelper::GetString("k", "d"), "d");
+  EXPECT_TRUE(RemoteConfigHelper::GetBool("missing", true));
+}
+
+TEST_F(RemoteTest, ANeverAnsweringFetchTimesOutAfterFiveSeconds) {
+  heard = 0;
+  RemoteConfigHelper::AddOnRemoteReady(&RemoteTest::Heard);
+  Boot(-1.0f);
+  Frames(149);  // 4.97 s
+  EXPECT_EQ(heard, 0);
+  EXPECT_FALSE(RemoteConfigHelper::IsRemoteReady());
+  Frames(2);
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(RemoteConfigHelper::IsRemoteReady());
+  EXPECT_EQ(RemoteConfigHelper::GetInt("levels", 1), 1);  // defaults apply
+}
+
+TEST_F(RemoteTest, AFetchBeforeTheTimeOutIsHeardAtOnceAndAgainAtTheNextPoll) {
+  heard = 0;
+  RemoteConfigHelper::AddOnRemoteReady(&RemoteTest::Heard);
+  Boot(2.3f);
+  Frames(68);  // 2.27 s
+  EXPECT_EQ(heard, 0);
+  Frames(2);
+  EXPECT_EQ(heard, 1);
+  Frames(30);  // the poll at 3 s sends it again; listeners act once on their own
+  EXPECT_EQ(heard, 2);
+  Frames(90);
+  EXPECT_EQ(heard, 2);
+}
+
+TEST_F(RemoteTest, ALateListenerIsToldAtOnce) {
+  Boot(0.1f);
+  Frames(10);
+  ASSERT_TRUE(RemoteConfigHelper::IsRemoteReady());
+  later = 0;
+  RemoteConfigHelper::AddOnRemoteReady(&RemoteTest::Later);
+  EXPECT_EQ(later, 1);
+  RemoteConfigHelper::RemoveOnRemoteReady(&RemoteTest::Later);
+}
+
+TEST_F(RemoteTest, ASecondHelperRemovesItself) {
+  Boot(0.1f);
+  GameObject& second = GameObject::Create("Second");
+  RemoteConfigHelper& extra = second.AddComponent<RemoteConfigHelper>();
+  Ref<RemoteConfigHelper> extraRef(extra);
+  Frames(1);
+  EXPECT_FALSE(extraRef);
+  EXPECT_NE(RemoteConfigHelper::Instance.get(), nullptr);
+}
+
+}  // namespace
+}  // namespace cw::test
