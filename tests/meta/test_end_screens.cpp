@@ -1,0 +1,168 @@
+// The end-screen chain, the coin screens and the unlock progress.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "meta/endscreens/end_screen.h"
+#include "meta/endscreens/ui_end_day_screen.h"
+#include "meta/endscreens/ui_end_level_per_type.h"
+#include "meta/endscreens/unlock_screen_levels_data.h"
+#include "meta/endscreens/unlock_screen_ui_control.h"
+#include "platform/io/settings.h"
+#include "services/publisher/publisher_settings.h"
+#include "services/publisher/vorn_sdk.h"
+#include "support/world_fixture.h"
+
+namespace cw::test {
+namespace {
+
+// A screen that records what happens to it.
+struct FakeScreen : IEndScreen {
+  explicit FakeScreen(std::string n, std::vector<std::string>* log) : name(std::move(n)), log(log) {}
+  void ShowEndScreen() override { log->push_back(name); }
+  void ConnectEndAction(std::function<void()> a) override { leave = std::move(a); }
+  std::string name;
+  std::vector<std::string>* log;
+  std::function<void()> leave;
+};
+
+TEST(EndScreenChain, ScreensComeInPriorityOrderAndTheLaterOfEqualsFirst) {
+  std::vector<std::string> shown;
+  FakeScreen reward("reward", &shown), day("day", &shown), unlock("unlock", &shown),
+      bonus("bonus", &shown), secondDay("secondDay", &shown);
+  EndScreenProcessor chain;
+  bool done = false;
+  chain.EndScreensDone.push_back([&done] { done = true; });
+  chain.AddEndScreen(EndScreenType::GameEndScreen, &reward);
+  chain.AddEndScreen(EndScreenType::RVGameScreen, &bonus);
+  chain.AddEndScreen(EndScreenType::DayScreen, &day);
+  chain.AddEndScreen(EndScreenType::UnlockScreen, &unlock);
+  chain.AddEndScreen(EndScreenType::DayScreen, &secondDay);
+  std::vector<std::string> order;
+  for (const EndScreenData& d : chain.endScreens) order.push_back(static_cast<FakeScreen*>(d.endScreen)->name);
+  EXPECT_EQ(order, (std::vector<std::string>{"reward", "unlock", "secondDay", "day", "bonus"}));
+  for (int i = 0; i < 5; ++i) {
+    static_cast<FakeScreen*>(chain.CurrentEndScreen()->endScreen)->leave();
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"unlock", "secondDay", "day", "bonus"}));
+  EXPECT_TRUE(done);
+  EXPECT_EQ(EndScreenData::PriorityOf(static_cast<EndScreenType>(7)), 0);
+}
+
+TEST(EndScreenChain, RateUsComesWithTheLastScreen) {
+  std::vector<std::string> shown;
+  FakeScreen reward("reward", &shown), day("day", &shown);
+  int rate = 0;
+  EndScreenProcessor alone;
+  alone.AddEndScreen(EndScreenType::GameEndScreen, &reward);
+  alone.AddRateUs([&rate] { ++rate; });
+  EXPECT_EQ(rate, 1);  // the only screen: at once
+
+  rate = 0;
+  EndScreenProcessor two;
+  two.AddEndScreen(EndScreenType::GameEndScreen, &reward);
+  two.AddEndScreen(EndScreenType::DayScreen, &day);
+  two.AddRateUs([&rate] { ++rate; });
+  EXPECT_EQ(rate, 0);
+  reward.leave();
+  EXPECT_EQ(rate, 1);
+}
+
+TEST(UnlockProgress, PercentInWholeNumbers) {
+  struct Case {
+    int from, run, index, percent;
+  } cases[] = {
+      {10, 4, 9, 0},   {10, 4, 11, 25}, {10, 4, 14, 100}, {10, 4, 20, 100},
+      {1, 3, 2, 34},   {1, 3, 3, 67},   {1, 3, 4, 100},   {5, 0, 5, 0},
+      {5, 0, 6, 100},  {5, -2, 6, 100}, {0, 7, 3, 43},
+  };
+  for (const Case& c : cases) {
+    UnlockScreenLevelsData data;
+    data.from = c.from;
+    data.howManyLevels = c.run;
+    EXPECT_EQ(data.GetCurrentPercent(c.index), c.percent)
+        << c.from << "+" << c.run << " at " << c.index;
+  }
+}
+
+class CoinScreenTest : public WorldTest {
+ protected:
+  CoinScreenTest() {
+    VornCore::ResetAll();
+    vorn::PublisherSettings::Current().adsMode = vorn::AdsMode::Instant;
+  }
+  ~CoinScreenTest() override {
+    vorn::PublisherSettings::Current() = vorn::PublisherSettings::Load();
+    VornCore::ResetAll();
+  }
+  template <class T>
+  T& Screen() {
+    T& s = GameObject::Create("Screen").AddComponent<T>();
+    s.AddOnClickEvent([this] { ++left_; });
+    return s;
+  }
+  int left_ = 0;
+};
+
+TEST_F(CoinScreenTest, DecliningCreditsTheRewardOnceOntoTheStoredBalance) {
+  PlayerPrefs::SetInt("Money", 40);
+  auto& screen = Screen<UIEndLevelPerType>();
+  screen.Init(StarsUiData(100, 100, 50), 100);
+  PlayerPrefs::SetInt("Money", 90);  // the balance changed elsewhere meanwhile
+  screen.OnClickNoThanks();
+  screen.OnClickNoThanks();
+  screen.OnClick3X();
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 190);
+  Frames(60);
+  EXPECT_EQ(left_, 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 190);
+}
+
+TEST_F(CoinScreenTest, TheTripleOfferCreditsThreeTimesOnce) {
+  auto& screen = Screen<UIEndLevelPerType>();
+  screen.Init(StarsUiData(0, 0, 0), 100);
+  EXPECT_EQ(screen.shown.NumberOfStars, 3);  // the first level ever shows three stars
+  screen.OnClick3X();
+  screen.OnClick3X();
+  Frames(60);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 300);
+  EXPECT_EQ(left_, 1);
+}
+
+TEST_F(CoinScreenTest, DecliningTheDayBonusLeavesTheBalance) {
+  PlayerPrefs::SetInt("Money", 70);
+  auto& day = Screen<UIEndDayScreen>();
+  day.ShowEndScreen();
+  day.OnClickNoThanks();
+  day.OnCollectDayEndBonus();
+  Frames(60);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 70);
+  EXPECT_EQ(left_, 1);
+
+  left_ = 0;
+  auto& collect = Screen<UIEndDayScreen>();
+  collect.ShowEndScreen();
+  collect.OnCollectDayEndBonus();
+  Frames(60);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 320);
+  EXPECT_EQ(left_, 1);
+}
+
+TEST_F(CoinScreenTest, TheUnlockScreenJoinsAfterTheRunIsComplete) {
+  UnlockItemsDataHolder holder;
+  holder.unlockItemsData = {UnlockScreenLevelsData{nullptr, nullptr, "NEW!", 1, 3}};
+  auto& unlock = GameObject::Create("Unlock").AddComponent<UnlockScreenUiControl>();
+  unlock.holder = [&holder] { return &holder; };
+  // Asked with offset 1 before "Level" advances: true only when the run ends.
+  const bool expected[] = {false, false, true, false};
+  for (int level = 0; level < 4; ++level) {
+    PlayerPrefs::SetInt("Level", level);
+    unlock._currentData.reset();
+    EXPECT_EQ(unlock.IsUnlockedInLevel(1), expected[level]) << "level " << level;
+  }
+}
+
+}  // namespace
+}  // namespace cw::test
