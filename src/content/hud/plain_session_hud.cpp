@@ -48,6 +48,11 @@ void PlainSessionHud::ShowDay(int levelIndex) {
     if (dot.name() != "Dot") continue;
     const int index = static_cast<int>(i);
     dot.SetActive(index < day.size);
+    // The day's dots sit centred in the bar.
+    if (auto* rect = dot.GetComponent<RectTransform>()) {
+      const float offset = static_cast<float>(index) - static_cast<float>(day.size - 1) * 0.5f;
+      rect->SetAnchoredPosition({80.0f * offset, 34.0f});
+    }
     if (auto* image = dot.GetComponent<Image>()) {
       image->color = index < day.position ? uikit::kWax : Color(1, 1, 1, 0.35f);
     }

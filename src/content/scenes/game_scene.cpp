@@ -24,6 +24,7 @@ using namespace uikit;
 
 constexpr int kMainUiSortingOrder = 10;
 constexpr int kFadeSortingOrder = 800;
+constexpr int kWinSortingOrder = 100;
 
 void BuildShop() {
   RenderSettings::SetSkyGradient(Color(0.42f, 0.30f, 0.36f), Color(0.70f, 0.52f, 0.44f),
@@ -143,7 +144,7 @@ UIEndDayScreen& BuildDayScreen(Transform& winCanvas) {
   screen.CoinCounter = Ref<Text>(AddLabel(Fill("Balance", balance.transform()), "0", 44,
                                           Color(0.45f, 0.35f, 0.30f, 1)));
   Ref<UIEndDayScreen> self(screen);
-  screen.continueButton = Ref<Button>(AddButton("Collect Button", c, {640, 160}, {0, 250},
+  screen.continueButton = Ref<Button>(AddButton("Collect Button", c, {720, 160}, {0, 250},
                                                 "COLLECT BONUS", kMint,
                                                 [self] { if (self) self->OnCollectDayEndBonus(); },
                                                 {0.5f, 0}));
@@ -189,7 +190,14 @@ void BuildUnlock(Transform& winCanvas, Transform& mainCanvas) {
 
 void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
   RectTransform& win = Fill("Game Win UI", canvas);
-  AddImage(Fill("Shade", win.transform()), UiSprites::WhitePixel(), Color(0.10f, 0.06f, 0.08f, 0.55f));
+  // Over the level's own canvases; the 3D view is off behind it.
+  Canvas& own = win.gameObject().AddComponent<Canvas>();
+  own.overrideSorting = true;
+  own.sortingOrder = kWinSortingOrder;
+  AddImage(Fill("Backdrop", win.transform()), UiSprites::WhitePixel(),
+           Color(0.34f, 0.21f, 0.25f, 1.0f));
+  AddImage(Box("Glow", win.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1300, 1300}, {0, 420}),
+           UiSprites::Circle(), Color(1.0f, 0.72f, 0.40f, 0.16f));
   UiEndLevelScreen& end = win.gameObject().AddComponent<UiEndLevelScreen>();
   UIEndLevelPerType& diy = BuildRewardScreen(win.transform(), "DIY Reward Screen");
   UIEndLevelPerType& runner = BuildRewardScreen(win.transform(), "Runner Reward Screen");

@@ -1,0 +1,74 @@
+// Not a test: a drawn run of the cycle with the fixture level that writes a
+// PNG at every step of the automatic player (and of the loading screen and an
+// ad overlay), for looking at the screens. Run it with
+//   CW_SHOT_DIR=/tmp/shots test_levelflow --gtest_also_run_disabled_tests
+//   --gtest_filter='*DISABLED_DrawnCycle*'
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "levelflow/cycle_harness.h"
+#include "platform/gl/gl_backend.h"
+#include "platform/io/image_io.h"
+#include "platform/render/render_capture.h"
+#include "platform/render/render_system.h"
+#include "platform/sdl/sdl_window.h"
+#include "services/publisher/ad_overlay.h"
+#include "services/publisher/publisher_settings.h"
+
+namespace cw::test {
+namespace {
+
+bool Shot(const std::string& path) {
+  const CapturedImage image = RenderCapture::CaptureScreen();
+  std::string error;
+  return !image.empty() &&
+         WritePng(path, image.width, image.height, image.rgba, RowOrder::TopDown, &error);
+}
+
+TEST_F(CycleTest, DISABLED_DrawnCycle) {
+  const char* dirEnv = std::getenv("CW_SHOT_DIR");
+  const std::string dir = dirEnv != nullptr ? dirEnv : "/tmp/cw-shots";
+  std::filesystem::create_directories(dir);
+  WindowOptions options;
+  options.width = 540;
+  options.height = 960;
+  options.visible = false;
+  std::string error;
+  auto window = SdlWindow::Create(options, &error);
+  if (!window) GTEST_SKIP() << error;
+  auto backend = GlBackend::Create(&error);
+  ASSERT_TRUE(backend) << error;
+
+  FixtureCatalogue catalogue;
+  catalogue.vipBefore = {3};
+  InstallFixture(catalogue);
+  StartProcess();
+  vorn::PublisherSettings::Current().adsMode = vorn::AdsMode::Simulated;
+  world_->GetService<RenderSystem>().SetBackend(std::move(backend));
+
+  app::AutoPlayOptions play;
+  play.levels = 4;
+  play.screenshotDir = dir;
+  play.capture = &Shot;
+  player_ = std::make_unique<app::AutoPlayer>(play);
+  bool adShot = false;
+  for (int i = 0; i < 20000 && !player_->done(); ++i) {
+    window->PumpEvents();
+    player_->BeforeFrame();
+    world_->Step();
+    player_->AfterFrame();
+    if (i == 3) Shot(dir + "/loading.png");
+    VornAdOverlay* ad = VornAdOverlay::Current();
+    if (!adShot && ad != nullptr && ad->remaining() < 1.5f) adShot = Shot(dir + "/ad_overlay.png");
+    window->Present();
+  }
+  EXPECT_EQ(player_->exitCode(), 0);
+  EXPECT_TRUE(adShot);
+  EndProcess();  // the renderer goes before its window
+}
+
+}  // namespace
+}  // namespace cw::test
