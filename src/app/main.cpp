@@ -121,7 +121,9 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
                  error.c_str());
     return 1;
   }
+  app::BootTimer::Mark("window open");
   std::unique_ptr<GlBackend> backend = GlBackend::Create(&error);
+  app::BootTimer::Mark("renderer ready");
   if (!backend) {
     std::fprintf(stderr, "candlewright: %s\n", error.c_str());
     return 1;
@@ -245,6 +247,7 @@ int main(int argc, char** argv) {
     RenderQuality::SetLevel(*quality, true);
   }
   content::RegisterAll();
+  app::BootTimer::Mark("content registered");
 
   const std::string first = o.scene.empty() ? std::string(content::kBootScene) : o.scene;
   if (!SceneManager::IsRegistered(first)) {

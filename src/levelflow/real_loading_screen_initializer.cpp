@@ -2,9 +2,7 @@
 
 #include "framework/saving/main_user_data_saver.h"
 #include "levelflow/crossfade_scenes.h"
-#include "platform/base/log.h"
 #include "platform/core/scene.h"
-#include "platform/core/time.h"
 #include "services/remote/remote_config_helper.h"
 
 namespace cw {
@@ -24,10 +22,6 @@ void Qel_UIComponents_RealLoadingScreenInitializer::OnDestroy() {
 void Qel_UIComponents_RealLoadingScreenInitializer::LoadMainGameScene(bool) {
   if (isRemoteReadyEventTriggered) return;
   isRemoteReadyEventTriggered = true;
-  if (RemoteConfigHelper::verbose) {
-    Debug::Log("boot: remote configuration ready at " +
-               std::to_string(Time::realtimeSinceStartup()) + " s");
-  }
   Qel_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   OnInitializeLoadingScreen();
   ++mainSceneLoads;
