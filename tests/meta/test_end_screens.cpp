@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "meta/endscreens/end_screen.h"
+#include "meta/endscreens/ui_level_loader.h"
 #include "meta/endscreens/ui_end_day_screen.h"
 #include "meta/endscreens/ui_end_level_per_type.h"
 #include "meta/endscreens/unlock_screen_levels_data.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
+#include "meta/options/options_panel.h"
 #include "platform/io/settings.h"
+#include "platform/ui/ui.h"
+#include "services/audio/audio_manager.h"
+#include "services/uikit/ui_kit.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
 #include "support/world_fixture.h"
@@ -162,6 +167,72 @@ TEST_F(CoinScreenTest, TheUnlockScreenJoinsAfterTheRunIsComplete) {
     unlock._currentData.reset();
     EXPECT_EQ(unlock.IsUnlockedInLevel(1), expected[level]) << "level " << level;
   }
+}
+
+}  // namespace
+}  // namespace cw::test
+
+namespace cw::test {
+namespace {
+
+class OptionsTest : public WorldTest {
+ protected:
+  OptionsTest() { VornCore::ResetAll(); }
+  ~OptionsTest() override {
+    Qel_Audio_Manager::SetIsMute(false);
+    VornCore::ResetAll();
+  }
+};
+
+TEST_F(OptionsTest, SwitchesAndThePrivacyButtonsThatApply) {
+  GameObject& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  qel::ui::OptionsPanel& options = qel::ui::OptionsPanel::Build(canvas.transform());
+  Frames(1);
+  options.OnClick();
+  Frames(1);
+  EXPECT_TRUE(options.shown());
+  // No consent answer yet: the two pages are offered.
+  EXPECT_FALSE(options.privacySettingsButton->gameObject().activeSelf());
+  EXPECT_TRUE(options.privacyPolicyButton->gameObject().activeSelf());
+  VornPrivacySettings::SetConsent(false);
+  options.PrivacyAndTerms();
+  EXPECT_TRUE(options.privacySettingsButton->gameObject().activeSelf());
+  EXPECT_FALSE(options.termsOfUseButton->gameObject().activeSelf());
+
+  const bool muted = Qel_Audio_Manager::IsMute();
+  options.UIButton_Sound();
+  EXPECT_NE(Qel_Audio_Manager::IsMute(), muted);
+  EXPECT_EQ(uikit::ButtonLabel(*options.soundsButton.get())->text, muted ? "SOUND ON" : "SOUND OFF");
+  options.OnClick();
+  Frames(1);
+  EXPECT_FALSE(options.shown());
+}
+
+}  // namespace
+}  // namespace cw::test
+
+namespace cw::test {
+namespace {
+
+class LoaderRecordTest : public WorldTest {};
+
+TEST_F(LoaderRecordTest, AStoredRecordThatCannotBeReadIsAFreshOne) {
+  const char* bad[] = {"{not json", "[1,2]", "{\"indexLoader\":\"two\"}", ""};
+  for (const char* text : bad) {
+    PlayerPrefs::SetString(UiLevelLoaderData::kKey, text);
+    const UiLevelLoaderData record = UiLevelLoaderData::Load();
+    EXPECT_EQ(record.indexLoader, 0) << text;
+    EXPECT_EQ(record.OldPercentage, 0) << text;
+  }
+  UiLevelLoader& loader = GameObject::Create("Loader").AddComponent<UiLevelLoader>();
+  loader.RangeOfLevelsForScreenLoader = {{3, 5}, {8, 10}};
+  EXPECT_FALSE(loader.CheckAndSet(2));
+  EXPECT_TRUE(loader.CheckAndSet(3));
+  EXPECT_FALSE(loader.CheckAndSet(4));
+  EXPECT_EQ(UiLevelLoaderData::Load().indexLoader, 1);
+  EXPECT_TRUE(loader.CheckAndSet(9));
+  EXPECT_FALSE(loader.CheckAndSet(50));
 }
 
 }  // namespace

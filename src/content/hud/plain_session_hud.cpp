@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "levelflow/game_manager.h"
+#include "meta/options/options_panel.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/uikit/ui_kit.h"
@@ -62,6 +63,10 @@ void PlainSessionHud::ShowDay(int levelIndex) {
 
 void PlainSessionHud::SetDaysBar(bool on) {
   if (daysBar) daysBar->SetActive(on);
+}
+
+void PlainSessionHud::HideOptionsPanel() {
+  if (auto* options = FindObjectOfType<qel::ui::OptionsPanel>()) options->Hide();
 }
 
 void PlainSessionHud::SetStartScreen(bool on) {

@@ -36,6 +36,7 @@ class PlainSessionHud : public SessionHudPort {
   bool IsEndOfTheDay(int levelIndex) override;
   void ShowDay(int levelIndex) override;
   void SetDaysBar(bool on) override;
+  void HideOptionsPanel() override;
 
   // Builds the start screen and the dots under `canvas`.
   static PlainSessionHud& Build(Transform& canvas);

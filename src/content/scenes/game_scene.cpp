@@ -11,6 +11,7 @@
 #include "meta/endscreens/ui_end_level_per_type.h"
 #include "meta/endscreens/ui_end_level_screen.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
+#include "meta/options/options_panel.h"
 #include "platform/core/scene.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
@@ -243,6 +244,7 @@ void BuildGame() {
   MainUiScript& ui = canvas.AddComponent<MainUiScript>();
   BuildTopBar(canvas.transform(), ui);
   PlainSessionHud::Build(canvas.transform());
+  qel::ui::OptionsPanel::Build(canvas.transform());
   BuildWinCanvas(canvas.transform(), ui);
 
   BuildFader();

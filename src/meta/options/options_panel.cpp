@@ -1,0 +1,137 @@
+#include "meta/options/options_panel.h"
+
+#include "platform/tween/tween.h"
+#include "services/analytics/analytics_control.h"
+#include "services/audio/audio_manager.h"
+#include "services/audio/vibration.h"
+#include "services/uikit/ui_kit.h"
+
+namespace cw::qel::ui {
+namespace {
+
+void Paint(const Ref<Button>& button, bool on, const char* what) {
+  if (!button) return;
+  if (auto* image = button->gameObject().GetComponent<Image>()) {
+    image->color = on ? uikit::kMint : Color(0.62f, 0.55f, 0.52f, 1);
+  }
+  if (Text* label = uikit::ButtonLabel(*button.get())) {
+    label->text = std::string(what) + (on ? " ON" : " OFF");
+  }
+}
+
+void SetShown(const Ref<Button>& button, bool on) {
+  if (button) button->gameObject().SetActive(on);
+}
+
+}  // namespace
+
+void OptionsPanel::Start() {
+  AppointButtonImages();
+}
+
+bool OptionsPanel::shown() const {
+  return panel && panel->activeSelf();
+}
+
+void OptionsPanel::Show() {
+  Ref<GameObject> target = panel;
+  Tweens::DelayedCall(0.0f, [target] {
+    if (target) target->SetActive(true);
+  }).SetTarget(*this);
+}
+
+void OptionsPanel::Hide() {
+  Ref<GameObject> target = panel;
+  Tweens::DelayedCall(0.0f, [target] {
+    if (target) target->SetActive(false);
+  }).SetTarget(*this);
+}
+
+void OptionsPanel::OnClick() {
+  Vibration::Instance().Selection();
+  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::Button);
+  if (shown()) {
+    Hide();
+  } else {
+    Show();
+    PrivacyAndTerms();
+  }
+}
+
+void OptionsPanel::UIButton_Sound() {
+  Qel_Audio_Manager::SetIsMute(!Qel_Audio_Manager::IsMute());
+  AppointButtonImages();
+}
+
+void OptionsPanel::UIButton_Vibration() {
+  Vibration::isHapticsActive = !Vibration::isHapticsActive;
+  Vibration::Apply();
+  AppointButtonImages();
+}
+
+void OptionsPanel::PrivacyAndTerms() {
+  SetShown(privacySettingsButton, false);
+  SetShown(privacyPolicyButton, false);
+  SetShown(termsOfUseButton, false);
+  if (AnalyticsControl::Instance().ShouldShowPtivacySettings()) {
+    SetShown(privacySettingsButton, true);
+  } else {
+    SetShown(privacyPolicyButton, true);
+    SetShown(termsOfUseButton, true);
+  }
+}
+
+void OptionsPanel::AppointButtonImages() {
+  Paint(soundsButton, !Qel_Audio_Manager::IsMute(), "SOUND");
+  Paint(vibrationsButton, Vibration::isHapticsActive, "VIBRATION");
+}
+
+OptionsPanel& OptionsPanel::Build(Transform& canvas) {
+  using namespace uikit;
+  GameObject& root = Fill("Options", canvas).gameObject();
+  OptionsPanel& options = root.AddComponent<OptionsPanel>();
+  Ref<OptionsPanel> self(options);
+  auto call = [self](void (OptionsPanel::*method)()) {
+    return [self, method] {
+      if (self) (self.get()->*method)();
+    };
+  };
+  AddButton("Options Button", root.transform(), {110, 110}, {90, -90}, "II",
+            Color(0.20f, 0.14f, 0.16f, 0.75f), call(&OptionsPanel::OnClick), {0, 1});
+
+  RectTransform& panel = Fill("Options Panel", root.transform());
+  AddImage(panel, UiSprites::WhitePixel(), kDim);
+  panel.gameObject().AddComponent<Button>().onClick.AddListener(call(&OptionsPanel::OnClick));
+  RectTransform& card = Box("Card", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {820, 1020},
+                            {0, 40});
+  AddImage(card, UiSprites::RoundedRect(), kCream);
+  Transform& c = card.transform();
+  AddLabel(Box("Title", c, {0.5f, 1}, {0.5f, 1}, {700, 120}, {0, -90}), "OPTIONS", 70, kInk,
+           TextAnchor::MiddleCenter, true);
+  options.soundsButton = Ref<Button>(AddButton("Sound Button", c, {560, 130}, {0, -250}, "SOUND ON",
+                                               kMint, call(&OptionsPanel::UIButton_Sound),
+                                               {0.5f, 1}));
+  options.vibrationsButton = Ref<Button>(
+      AddButton("Vibration Button", c, {560, 130}, {0, -410}, "VIBRATION ON", kMint,
+                call(&OptionsPanel::UIButton_Vibration), {0.5f, 1}));
+  AnalyticsControl* analytics = &AnalyticsControl::Instance();
+  Ref<AnalyticsControl> a(*analytics);
+  options.privacySettingsButton = Ref<Button>(AddButton(
+      "Privacy Settings Button", c, {560, 110}, {0, 330}, "PRIVACY SETTINGS", kWax,
+      [a] { if (a) a->PrivacySettingsButtonClick(); }, {0.5f, 0}));
+  options.privacyPolicyButton = Ref<Button>(AddButton(
+      "Privacy Policy Button", c, {560, 110}, {0, 330}, "PRIVACY POLICY", kWax,
+      [a] { if (a) a->PrivacyPolicyButtonClick(); }, {0.5f, 0}));
+  options.termsOfUseButton = Ref<Button>(AddButton(
+      "Terms Of Use Button", c, {560, 110}, {0, 190}, "TERMS OF USE", kWax,
+      [a] { if (a) a->TermsOfUseButtonClick(); }, {0.5f, 0}));
+  AddButton("Exit Button", c, {300, 100}, {0, 60}, "CLOSE", Color(0.62f, 0.55f, 0.52f, 1),
+            call(&OptionsPanel::OnClick), {0.5f, 0});
+  options.panel = Ref<GameObject>(panel.gameObject());
+  panel.gameObject().SetActive(false);
+  return options;
+}
+
+CW_REGISTER_COMPONENT(OptionsPanel);
+
+}  // namespace cw::qel::ui

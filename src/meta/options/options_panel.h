@@ -1,0 +1,47 @@
+#pragma once
+// The options panel: sound and vibration switches and the privacy buttons.
+
+#include "platform/core/object.h"
+
+namespace cw {
+class Button;
+class Text;
+}  // namespace cw
+
+namespace cw::qel::ui {
+
+class OptionsPanel : public Component {
+  CW_COMPONENT(OptionsPanel)
+
+ public:
+  OptionsPanel() = default;
+  OptionsPanel(const OptionsPanel&) = default;
+
+  Ref<GameObject> panel;
+  Ref<Button> soundsButton;
+  Ref<Button> vibrationsButton;
+  Ref<Button> privacySettingsButton;
+  Ref<Button> privacyPolicyButton;
+  Ref<Button> termsOfUseButton;
+
+  // Each acts on the next frame.
+  void Show();
+  void Hide();
+  bool shown() const;
+  // The gear and the close buttons.
+  void OnClick();
+  void UIButton_Sound();
+  void UIButton_Vibration();
+  // Shows the privacy buttons that apply to the player's consent.
+  void PrivacyAndTerms();
+  // The switch labels and colours from the current state.
+  void AppointButtonImages();
+
+  // Builds the panel and its gear button under `canvas`.
+  static OptionsPanel& Build(Transform& canvas);
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace cw::qel::ui
