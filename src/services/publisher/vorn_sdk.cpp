@@ -12,6 +12,7 @@
 #include "services/publisher/ad_overlay.h"
 #include "services/publisher/analytics_log.h"
 #include "services/publisher/publisher_settings.h"
+#include "services/uikit/ui_kit.h"
 
 namespace cw {
 namespace {
@@ -26,6 +27,7 @@ struct VornState {
   bool fetchStarted = false;
   bool fetchComplete = false;
   std::map<std::string, std::string> remote;
+  Ref<GameObject> banner;
   CallbackList<bool> pauseMusic;
   CallbackList<bool> fetchCompleted;
   Tween fetchTimer;
@@ -145,11 +147,26 @@ void VornInterstitials::Show(const std::string& location, std::function<void()> 
 }
 
 void VornBanners::Show() {
-  S().bannerShown = true;
+  VornState& s = S();
+  s.bannerShown = true;
+  if (Settings().adsMode != vorn::AdsMode::Simulated) return;
+  if (!s.banner) {
+    // A strip along the bottom edge, over the game, as a phone banner sits.
+    GameObject& root = uikit::CanvasRoot("Vorn Banner", 950);
+    DontDestroyOnLoad(root);
+    RectTransform& strip = uikit::Box("Strip", root.transform(), {0, 0}, {1, 0}, {0, 120}, {0, 60});
+    uikit::AddImage(strip, UiSprites::WhitePixel(), Color(0.14f, 0.12f, 0.20f, 0.92f));
+    uikit::AddLabel(uikit::Fill("Label", strip.transform()), "Advertisement", 40,
+                    Color(0.85f, 0.82f, 0.90f, 1.0f));
+    s.banner = Ref<GameObject>(root);
+  }
+  s.banner->SetActive(true);
 }
 
 void VornBanners::Hide() {
-  S().bannerShown = false;
+  VornState& s = S();
+  s.bannerShown = false;
+  if (s.banner) s.banner->SetActive(false);
 }
 
 bool VornBanners::isShown() {
