@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/autoplay/auto_player.h"
 #include "levelflow/game_manager.h"
 #include "platform/core/scene.h"
 #include "platform/ui/ui.h"
@@ -19,10 +20,7 @@ bool gGame = false;
 double gInteractive = -1.0;
 
 bool StartScreenReady() {
-  for (Button* b : FindObjectsOfType<Button>()) {
-    if (b->gameObject().name() == "Start Button" && b->IsInteractable()) return true;
-  }
-  return false;
+  return StartButtonOnScreen() != nullptr;
 }
 }  // namespace
 

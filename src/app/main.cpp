@@ -229,6 +229,12 @@ int main(int argc, char** argv) {
     PrintPhotos(cw::CandlePhotoSaver::PhotoFolder());
     return 0;
   }
+  if (o.headless && !o.screenshotDir.empty()) {
+    std::fprintf(stderr,
+                 "candlewright: --screenshot-dir needs a drawn run; drop --headless (use "
+                 "SDL_VIDEODRIVER=offscreen without a display)\n");
+    return 2;
+  }
   if (o.headless && !o.screenshot.empty()) {
     std::fprintf(stderr,
                  "candlewright: --screenshot draws with OpenGL and cannot run --headless; "

@@ -12,6 +12,7 @@
 
 namespace cw {
 
+class Button;
 class LevelData;
 
 // A choice bar of colours whose options the level record reorders.
@@ -28,6 +29,9 @@ class SessionHudPort : public Component {
   // Start screen: `onStart` runs once when the player starts the level.
   virtual void SetInstruction(const LevelData& level, std::function<void()> onStart) = 0;
   virtual void SetStartScreen(bool on) = 0;
+  // The button that starts the level while the start screen is up (the
+  // automatic player presses it); nullptr when there is none.
+  virtual Button* StartButton() { return nullptr; }
 
   // Day dots (the answer for a bar is fixed by its first query).
   virtual int DayNumber(int levelIndex) = 0;

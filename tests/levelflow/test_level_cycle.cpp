@@ -221,6 +221,44 @@ TEST_F(CycleTest, ABuildWithoutPlayableLevelsSaysSoAndTheAutoPlayerFails) {
   EXPECT_NE(lines_.front().find("cannot be played"), std::string::npos);
 }
 
+TEST_F(CycleTest, TheLoadingBarStartsAtATenthAndNeverPassesFull) {
+  InstallFixture();
+  StartProcess();
+  std::vector<float> fills;
+  ASSERT_TRUE(RunUntil([&fills] {
+    for (auto* loader : FindObjectsOfType<Qel_UIComponents_RealLoadingScreenInitializer>(true)) {
+      if (loader->scene && loader->fill) fills.push_back(loader->fill->fillAmount);
+    }
+    return GameManager::instance.get() != nullptr;
+  }));
+  ASSERT_FALSE(fills.empty());
+  EXPECT_FLOAT_EQ(fills.front(), 0.1f);
+  for (float f : fills) EXPECT_LE(f, 1.0f);
+  // The load's last progress plus a tenth is clamped to full.
+  GameObject& bar = GameObject::Create("Bar");
+  auto& init = bar.AddComponent<Qel_UIComponents_LoadingScreenInitializer>();
+  init.fill = Ref<Image>(bar.AddComponent<Image>());
+  init.SetFill(1.1f);
+  EXPECT_FLOAT_EQ(init.fill->fillAmount, 1.0f);
+}
+
+TEST_F(CycleTest, TapsDuringAFadeReachNothing) {
+  InstallFixture();
+  StartProcess();
+  ASSERT_EQ(Play(1), 0);
+  player_.reset();
+  ASSERT_TRUE(CrossfadeScenes::IsSwitching());
+  Button* start = GameManager::instance->levelStarted() ? nullptr : [] {
+    for (Button* b : FindObjectsOfType<Button>()) {
+      if (b->gameObject().name() == "Start Button") return b;
+    }
+    return static_cast<Button*>(nullptr);
+  }();
+  ASSERT_NE(start, nullptr);
+  Tap(start->gameObject().GetComponent<RectTransform>()->screenRect().center());
+  EXPECT_FALSE(GameManager::instance->levelStarted());
+}
+
 TEST_F(CycleTest, RemoteConfigurationThatNeverAnswersBootsAfterTheTimeOut) {
   InstallFixture();
   StartProcess();

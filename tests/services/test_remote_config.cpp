@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/time.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
@@ -74,6 +76,32 @@ TEST_F(RemoteTest, TypedReads) {
   EXPECT_TRUE(RemoteConfigHelper::GetBool("k", true));
   EXPECT_EQ(RemoteConfigHelper::GetString("k", "d"), "d");
   EXPECT_TRUE(RemoteConfigHelper::GetBool("missing", true));
+}
+
+TEST_F(RemoteTest, ValuesComeFromTheConfiguredFileAndABadFileGivesTheDefaults) {
+  const auto file = dataDir() / "remote.json";
+  {
+    std::ofstream out(file);
+    out << R"({"levels": 4, "RV_sand": false, "title": "hello"})";
+  }
+  vorn::PublisherSettings::Current().remoteConfigFile = file.string();
+  Boot(0.1f);
+  Frames(4);
+  EXPECT_EQ(RemoteConfigHelper::GetInt("levels", 1), 4);
+  EXPECT_FALSE(RemoteConfigHelper::GetBool("RV_sand", true));
+  EXPECT_EQ(RemoteConfigHelper::GetString("title", ""), "hello");
+
+  VornCore::ResetAll();
+  RemoteConfigHelper::ResetStatics();
+  {
+    std::ofstream out(file);
+    out << "levels = 4";
+  }
+  Boot(0.1f);
+  Frames(4);
+  EXPECT_TRUE(RemoteConfigHelper::IsRemoteReady());
+  EXPECT_EQ(RemoteConfigHelper::GetInt("levels", 1), 1);
+  EXPECT_TRUE(Logged(LogLevel::Error, "is not a JSON object"));
 }
 
 TEST_F(RemoteTest, ANeverAnsweringFetchTimesOutAfterFiveSeconds) {

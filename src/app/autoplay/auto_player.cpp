@@ -7,6 +7,7 @@
 
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_manager.h"
+#include "levelflow/session_hud.h"
 #include "meta/endscreens/ui_end_level_per_type.h"
 #include "platform/core/input.h"
 #include "platform/core/time.h"
@@ -20,7 +21,6 @@ namespace {
 // The end-screen buttons the player presses, in order of preference: it takes
 // what is offered and declines the rewarded offers.
 constexpr const char* kEndScreenButtons[] = {"Continue Button", "No Thanks Button"};
-constexpr const char* kStartButton = "Start Button";
 
 Button* FindButton(Transform& root, std::string_view name) {
   for (Button* b : root.gameObject().GetComponentsInChildren<Button>(false)) {
@@ -34,6 +34,12 @@ int Money() {
 }
 
 }  // namespace
+
+Button* StartButtonOnScreen() {
+  SessionHudPort* hud = SessionHudPort::Find();
+  Button* start = hud != nullptr ? hud->StartButton() : nullptr;
+  return start != nullptr && start->IsInteractable() ? start : nullptr;
+}
 
 struct AutoPlayer::Session {
   Ref<GameManager> gm;
@@ -203,9 +209,7 @@ std::optional<PointerAction> AutoPlayer::Decide() {
   }
   if (gm->hasWon()) return std::nullopt;
   if (!gm->levelStarted()) {
-    for (Button* b : FindObjectsOfType<Button>()) {
-      if (b->gameObject().name() == kStartButton && b->IsInteractable()) return TapButton(*b);
-    }
+    if (Button* start = StartButtonOnScreen()) return TapButton(*start);
     return std::nullopt;
   }
   PlayView view;

@@ -21,6 +21,9 @@ class GameManager;
 
 namespace cw::app {
 
+// The start screen's button when it can be pressed, or nullptr.
+Button* StartButtonOnScreen();
+
 struct AutoPlayOptions {
   std::uint64_t levels = 10;
   // Game time a level may take from its start to its win.

@@ -32,6 +32,7 @@ class PlainSessionHud : public SessionHudPort {
 
   void SetInstruction(const LevelData& level, std::function<void()> onStart) override;
   void SetStartScreen(bool on) override;
+  Button* StartButton() override { return startButton.get(); }
   int DayNumber(int levelIndex) override;
   bool IsEndOfTheDay(int levelIndex) override;
   void ShowDay(int levelIndex) override;
