@@ -85,7 +85,7 @@ int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
       player.AfterFrame();
       app::BootTimer::ObserveFrame();
     }
-    Qel_Audio_Manager::DestroyInstance();
+    qel::audio::Manager::DestroyInstance();
     return player.done() ? player.exitCode() : 1;
   }
   const std::uint64_t frames = o.frames.value_or(kDefaultHeadlessFrames);

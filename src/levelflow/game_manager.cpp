@@ -56,7 +56,7 @@ bool GameManager::IsVip() const {
 }
 
 void GameManager::Awake() {
-  Qel_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion();
+  qel::game::MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   if (instance && instance.get() != this) {
     Destroy(&gameObject());
     return;
@@ -127,7 +127,7 @@ void GameManager::ShowNoLevel(const std::string& why) {
 }
 
 void GameManager::SetNewLevel() {
-  Qel_Audio_Manager::Instance().PlayBackgroundSound(Qel_Audio_Manager::Sound::Background, true);
+  qel::audio::Manager::Instance().PlayBackgroundSound(qel::audio::Manager::Sound::Background, true);
   GameAssets* assets = GameAssets::Instance();
   SessionHudPort* hud = SessionHudPort::Find();
   if (assets == nullptr) {
@@ -253,13 +253,13 @@ void GameManager::Reload(const std::string& name) {
     return;
   }
   reloading_ = true;
-  Qel_Audio_Manager& audio = Qel_Audio_Manager::Instance();
-  audio.PlayBackgroundSound(Qel_Audio_Manager::Sound::Background, false);
-  audio.PlaySoundLoop(Qel_Audio_Manager::Sound::BurningCandle, false);
+  qel::audio::Manager& audio = qel::audio::Manager::Instance();
+  audio.PlayBackgroundSound(qel::audio::Manager::Sound::Background, false);
+  audio.PlaySoundLoop(qel::audio::Manager::Sound::BurningCandle, false);
   Ref<GameManager> self(this);
   AdsControl::Instance().OnInterstitial(name, [self] {
     if (!self) return;
-    Qel_Audio_Manager::Instance().Reset();
+    qel::audio::Manager::Instance().Reset();
     if (CrossfadeScenes* fader = CrossfadeScenes::Instance()) {
       fader->SwitchScene(CrossfadeScenes::SceneName::Game, 0.4f);
     } else {
@@ -294,11 +294,11 @@ void GameManager::SetOffForStoreUI() {
 }
 
 void GameManager::VornCore_PauseGameMusicEvent(bool pauseMusic) {
-  Qel_Audio_Manager& audio = Qel_Audio_Manager::Instance();
+  qel::audio::Manager& audio = qel::audio::Manager::Instance();
   if (pauseMusic) {
     audio.Reset();
   } else {
-    audio.PlayBackgroundSound(Qel_Audio_Manager::Sound::Background, true);
+    audio.PlayBackgroundSound(qel::audio::Manager::Sound::Background, true);
   }
 }
 

@@ -5,34 +5,34 @@
 #include "platform/core/scene.h"
 #include "services/remote/remote_config_helper.h"
 
-namespace cw {
+namespace cw::qel::ui {
 
-void Qel_UIComponents_RealLoadingScreenInitializer::Awake() {
+void RealLoadingScreenInitializer::Awake() {
   // Told at once when the configuration was ready before this loader existed.
   RemoteConfigHelper::AddOnRemoteReady(
-      this, &Qel_UIComponents_RealLoadingScreenInitializer::LoadMainGameScene);
+      this, &RealLoadingScreenInitializer::LoadMainGameScene);
 }
 
-void Qel_UIComponents_RealLoadingScreenInitializer::OnDestroy() {
+void RealLoadingScreenInitializer::OnDestroy() {
   RemoteConfigHelper::RemoveOnRemoteReady(
-      this, &Qel_UIComponents_RealLoadingScreenInitializer::LoadMainGameScene);
-  Qel_UIComponents_LoadingScreenInitializer::OnDestroy();
+      this, &RealLoadingScreenInitializer::LoadMainGameScene);
+  LoadingScreenInitializer::OnDestroy();
 }
 
-void Qel_UIComponents_RealLoadingScreenInitializer::LoadMainGameScene(bool) {
+void RealLoadingScreenInitializer::LoadMainGameScene(bool) {
   if (isRemoteReadyEventTriggered) return;
   isRemoteReadyEventTriggered = true;
-  Qel_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion();
+  qel::game::MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   OnInitializeLoadingScreen();
   ++mainSceneLoads;
   scene = SceneManager::LoadSceneAsync(CrossfadeScenes::Name(CrossfadeScenes::SceneName::Game));
   SetFill(0.1f);
 }
 
-void Qel_UIComponents_RealLoadingScreenInitializer::Update() {
+void RealLoadingScreenInitializer::Update() {
   if (scene) SetFill(scene->progress() + 0.1f);
 }
 
-CW_REGISTER_COMPONENT(Qel_UIComponents_RealLoadingScreenInitializer);
+CW_REGISTER_COMPONENT(RealLoadingScreenInitializer);
 
-}  // namespace cw
+}  // namespace cw::qel::ui

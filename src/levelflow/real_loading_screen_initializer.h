@@ -8,17 +8,17 @@
 #include "framework/ui/loading_screen_initializer.h"
 
 namespace cw {
-
 class AsyncOperation;
+}
 
-class Qel_UIComponents_RealLoadingScreenInitializer
-    : public Qel_UIComponents_LoadingScreenInitializer {
-  CW_COMPONENT(Qel_UIComponents_RealLoadingScreenInitializer)
+namespace cw::qel::ui {
+
+class RealLoadingScreenInitializer : public LoadingScreenInitializer {
+  CW_COMPONENT(RealLoadingScreenInitializer, "Qel_UIComponents_RealLoadingScreenInitializer")
 
  public:
-  Qel_UIComponents_RealLoadingScreenInitializer() = default;
-  Qel_UIComponents_RealLoadingScreenInitializer(
-      const Qel_UIComponents_RealLoadingScreenInitializer&) = default;
+  RealLoadingScreenInitializer() = default;
+  RealLoadingScreenInitializer(const RealLoadingScreenInitializer&) = default;
 
   std::shared_ptr<AsyncOperation> scene;
   bool isRemoteReadyEventTriggered = false;
@@ -33,4 +33,4 @@ class Qel_UIComponents_RealLoadingScreenInitializer
   void OnDestroy() override;
 };
 
-}  // namespace cw
+}  // namespace cw::qel::ui

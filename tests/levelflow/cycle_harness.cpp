@@ -9,7 +9,9 @@
 #include "levelflow/real_loading_screen_initializer.h"
 #include "platform/base/random.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine_services.h"
 #include "platform/headless/null_audio.h"
 #include "platform/io/settings.h"
 #include "platform/io/storage.h"
@@ -27,7 +29,7 @@ void ResetStatics() {
   GameManager::ResetStatics();
   CrossfadeScenes::ResetStatics();
   LevelData::isThatAnRvLevel = false;
-  Qel_UIComponents_RealLoadingScreenInitializer::mainSceneLoads = 0;
+  qel::ui::RealLoadingScreenInitializer::mainSceneLoads = 0;
 }
 }  // namespace
 
@@ -55,9 +57,9 @@ void CycleTest::StartProcess(std::uint64_t seed) {
   s.adsMode = vorn::AdsMode::Instant;
   s.remoteLatencySeconds = 0.2f;
   InputInjector::Reset();
-  InputInjector::SetScreenSize(540, 960);
+  Screen::SetSize(540, 960);
   Random::InitState(seed);
-  world_ = std::make_unique<World>();
+  world_ = std::make_unique<World>(EngineServices());
   SceneManager::LoadScene(content::kBootScene);
 }
 
@@ -65,7 +67,7 @@ void CycleTest::EndProcess() {
   player_.reset();
   if (world_) {
     world_.reset();
-    Qel_Audio_Manager::DestroyInstance();
+    qel::audio::Manager::DestroyInstance();
   }
   PlayerPrefs::Close();
 }

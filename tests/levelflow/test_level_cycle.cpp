@@ -15,6 +15,7 @@
 #include "platform/ui/ui.h"
 #include "content/content.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine_services.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
 #include "services/remote/remote_config_helper.h"
@@ -78,7 +79,7 @@ TEST_F(CycleTest, ThreeLevelsFromAFreshDataFolder) {
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 300);
   EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 3);
   EXPECT_FALSE(PlayerPrefs::HasKey("rvLevelIndex"));
-  EXPECT_EQ(Qel_UIComponents_RealLoadingScreenInitializer::mainSceneLoads, 1);
+  EXPECT_EQ(qel::ui::RealLoadingScreenInitializer::mainSceneLoads, 1);
 
   const std::vector<json> lines = Analytics();
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]["seq"], i + 1);
@@ -226,7 +227,7 @@ TEST_F(CycleTest, TheLoadingBarStartsAtATenthAndNeverPassesFull) {
   StartProcess();
   std::vector<float> fills;
   ASSERT_TRUE(RunUntil([&fills] {
-    for (auto* loader : FindObjectsOfType<Qel_UIComponents_RealLoadingScreenInitializer>(true)) {
+    for (auto* loader : FindObjectsOfType<qel::ui::RealLoadingScreenInitializer>(true)) {
       if (loader->scene && loader->fill) fills.push_back(loader->fill->fillAmount);
     }
     return GameManager::instance.get() != nullptr;
@@ -236,7 +237,7 @@ TEST_F(CycleTest, TheLoadingBarStartsAtATenthAndNeverPassesFull) {
   for (float f : fills) EXPECT_LE(f, 1.0f);
   // The load's last progress plus a tenth is clamped to full.
   GameObject& bar = GameObject::Create("Bar");
-  auto& init = bar.AddComponent<Qel_UIComponents_LoadingScreenInitializer>();
+  auto& init = bar.AddComponent<qel::ui::LoadingScreenInitializer>();
   init.fill = Ref<Image>(bar.AddComponent<Image>());
   init.SetFill(1.1f);
   EXPECT_FLOAT_EQ(init.fill->fillAmount, 1.0f);
@@ -267,11 +268,11 @@ TEST_F(CycleTest, RemoteConfigurationThatNeverAnswersBootsAfterTheTimeOut) {
   world_.reset();
   VornCore::ResetAll();
   RemoteConfigHelper::ResetStatics();
-  world_ = std::make_unique<World>();
+  world_ = std::make_unique<World>(EngineServices());
   SceneManager::LoadScene(content::kBootScene);
   EXPECT_FALSE(RunUntil([] { return GameManager::instance.get() != nullptr; }, 140));
   EXPECT_TRUE(RunUntil([] { return GameManager::instance.get() != nullptr; }, 60));
-  EXPECT_EQ(Qel_UIComponents_RealLoadingScreenInitializer::mainSceneLoads, 1);
+  EXPECT_EQ(qel::ui::RealLoadingScreenInitializer::mainSceneLoads, 1);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ class OptionsTest : public WorldTest {
  protected:
   OptionsTest() { VornCore::ResetAll(); }
   ~OptionsTest() override {
-    Qel_Audio_Manager::SetIsMute(false);
+    qel::audio::Manager::SetIsMute(false);
     VornCore::ResetAll();
   }
 };
@@ -200,9 +200,9 @@ TEST_F(OptionsTest, SwitchesAndThePrivacyButtonsThatApply) {
   EXPECT_TRUE(options.privacySettingsButton->gameObject().activeSelf());
   EXPECT_FALSE(options.termsOfUseButton->gameObject().activeSelf());
 
-  const bool muted = Qel_Audio_Manager::IsMute();
+  const bool muted = qel::audio::Manager::IsMute();
   options.UIButton_Sound();
-  EXPECT_NE(Qel_Audio_Manager::IsMute(), muted);
+  EXPECT_NE(qel::audio::Manager::IsMute(), muted);
   EXPECT_EQ(uikit::ButtonLabel(*options.soundsButton.get())->text, muted ? "SOUND ON" : "SOUND OFF");
   options.OnClick();
   Frames(1);

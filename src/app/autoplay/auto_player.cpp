@@ -10,6 +10,7 @@
 #include "levelflow/session_hud.h"
 #include "meta/endscreens/ui_end_level_per_type.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/io/settings.h"
 #include "platform/ui/ui.h"
@@ -214,8 +215,8 @@ std::optional<PointerAction> AutoPlayer::Decide() {
   }
   PlayView view;
   view.frame = frame_ - session_->startFrame;
-  view.screenSize = Vec2(static_cast<float>(Input::screenWidth()),
-                         static_cast<float>(Input::screenHeight()));
+  view.screenSize = Vec2(static_cast<float>(Screen::width()),
+                         static_cast<float>(Screen::height()));
   view.level = gm->currentLevelData.get();
   view.levelObject = gm->levelObject();
   return session_->player->Next(view);

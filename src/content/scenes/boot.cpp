@@ -50,7 +50,7 @@ void BuildLoadingScene() {
   screen.gameObject().SetActive(false);
 
   // The loader first, so it hears the readiness notification whenever it comes.
-  auto& loader = canvas.AddComponent<Qel_UIComponents_RealLoadingScreenInitializer>();
+  auto& loader = canvas.AddComponent<qel::ui::RealLoadingScreenInitializer>();
   loader.loadingScreen = Ref<GameObject>(screen.gameObject());
   loader.fill = Ref<Image>(bar);
   GameObject::Create("Remote Config").AddComponent<RemoteConfigHelper>();

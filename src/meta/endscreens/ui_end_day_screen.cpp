@@ -48,7 +48,7 @@ void UIEndDayScreen::OnCollectDayEndBonus() {
 
 void UIEndDayScreen::OnClickNoThanks() {
   if (!LockButtons()) return;
-  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::EndLevelButton);
+  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::EndLevelButton);
   OnClickEvent();
 }
 

@@ -53,7 +53,7 @@ void UIEndLevelPerType::ShowStars(int stars) {
 
 void UIEndLevelPerType::OnClickNoThanks() {
   if (!LockButtons()) return;
-  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::EndLevelButton);
+  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::EndLevelButton);
   FlyingCoinsCode([this] { OnClickEvent(); });
 }
 

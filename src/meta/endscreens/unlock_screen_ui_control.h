@@ -16,7 +16,7 @@ class Image;
 class Text;
 class Button;
 
-class UnlockScreenUiControl : public Qel_Patterns_SingletonMono<UnlockScreenUiControl>,
+class UnlockScreenUiControl : public qel::patterns::SingletonMono<UnlockScreenUiControl>,
                               public IEndScreen {
   CW_COMPONENT(UnlockScreenUiControl)
 

@@ -49,7 +49,7 @@ void OptionsPanel::Hide() {
 
 void OptionsPanel::OnClick() {
   Vibration::Instance().Selection();
-  Qel_Audio_Manager::Instance().PlaySound(Qel_Audio_Manager::Sound::Button);
+  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Button);
   if (shown()) {
     Hide();
   } else {
@@ -59,7 +59,7 @@ void OptionsPanel::OnClick() {
 }
 
 void OptionsPanel::UIButton_Sound() {
-  Qel_Audio_Manager::SetIsMute(!Qel_Audio_Manager::IsMute());
+  qel::audio::Manager::SetIsMute(!qel::audio::Manager::IsMute());
   AppointButtonImages();
 }
 
@@ -82,7 +82,7 @@ void OptionsPanel::PrivacyAndTerms() {
 }
 
 void OptionsPanel::AppointButtonImages() {
-  Paint(soundsButton, !Qel_Audio_Manager::IsMute(), "SOUND");
+  Paint(soundsButton, !qel::audio::Manager::IsMute(), "SOUND");
   Paint(vibrationsButton, Vibration::isHapticsActive, "VIBRATION");
 }
 

@@ -11,7 +11,7 @@ class Text;
 namespace cw::qel::ui {
 
 class OptionsPanel : public Component {
-  CW_COMPONENT(OptionsPanel)
+  CW_COMPONENT(OptionsPanel, "Qel_UI_OptionsPanel")
 
  public:
   OptionsPanel() = default;

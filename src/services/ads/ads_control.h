@@ -10,7 +10,7 @@
 
 namespace cw {
 
-class AdsControl : public Qel_Patterns_SingletonMono<AdsControl> {
+class AdsControl : public qel::patterns::SingletonMono<AdsControl> {
   CW_COMPONENT(AdsControl)
 
  public:

@@ -6,7 +6,7 @@
 
 namespace cw {
 
-class ABTestControl : public Qel_Patterns_SingletonMono<ABTestControl> {
+class ABTestControl : public qel::patterns::SingletonMono<ABTestControl> {
   CW_COMPONENT(ABTestControl)
 
  public:

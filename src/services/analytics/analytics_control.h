@@ -13,7 +13,7 @@ namespace cw {
 enum class DesignEventType { DIYColor = 0, DIYDecorations, PicturesWall, Store, VipLevel, Generic };
 enum class DesignChooseEventType { CandleChoose = 0, ChooseMold, ChoosePopit };
 
-class AnalyticsControl : public Qel_Patterns_SingletonMono<AnalyticsControl> {
+class AnalyticsControl : public qel::patterns::SingletonMono<AnalyticsControl> {
   CW_COMPONENT(AnalyticsControl)
 
  public:
