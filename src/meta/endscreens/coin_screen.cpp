@@ -41,7 +41,10 @@ void CoinScreen::ReadBalance() {
 }
 
 void CoinScreen::ShowReward() {
-  if (NumberOfCoinsLabel) NumberOfCoinsLabel->text = "+" + std::to_string(NumberOfCoinsToAdd);
+  if (!NumberOfCoinsLabel) return;
+  std::string label = std::to_string(NumberOfCoinsToAdd);
+  label.insert(label.begin(), '+');
+  NumberOfCoinsLabel->text = std::move(label);
 }
 
 void CoinScreen::FlyingCoinsCode(std::function<void()> action) {
