@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "levelflow/cycle_harness.h"
+#include "meta/options/options_panel.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/io/image_io.h"
 #include "platform/render/render_capture.h"
@@ -67,6 +68,16 @@ TEST_F(CycleTest, DISABLED_DrawnCycle) {
   }
   EXPECT_EQ(player_->exitCode(), 0);
   EXPECT_TRUE(adShot);
+  // The options panel over the next start screen.
+  for (int i = 0; i < 30; ++i) world_->Step();  // past the fade
+  if (auto* options = FindObjectOfType<qel::ui::OptionsPanel>()) {
+    options->OnClick();
+    for (int i = 0; i < 3; ++i) {
+      world_->Step();
+      window->Present();
+    }
+    EXPECT_TRUE(Shot(dir + "/options.png"));
+  }
   EndProcess();  // the renderer goes before its window
 }
 
