@@ -26,10 +26,8 @@ namespace cw {
 namespace {
 
 void StoreLevel(int value) {
-  try {
-    PlayerPrefs::SetInt("Level", value);
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("GameManager: could not store \"Level\": ") + e.what());
+  if (!PlayerPrefs::SetInt("Level", value)) {
+    Debug::LogError("GameManager: could not store \"Level\"; the game goes on");
   }
 }
 
@@ -114,7 +112,7 @@ Routine GameManager::StartRoutine_() {
 }
 
 void GameManager::ShowNoLevel(const std::string& why) {
-  Debug::LogError("GameManager: no level to play: " + why);
+  Debug::LogWarning("GameManager: no level to play: " + why);
   if (SessionHudPort* hud = SessionHudPort::Find()) {
     hud->SetStartScreen(false);
     hud->SetDaysBar(false);

@@ -20,10 +20,8 @@ constexpr const char* kRvLevelIndexKey = "rvLevelIndex";
 // Reads and writes of the counters: a store that cannot be written is logged
 // and the level goes on.
 void Store(const char* key, int value) {
-  try {
-    PlayerPrefs::SetInt(key, value);
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("LevelData: could not store ") + key + ": " + e.what());
+  if (!PlayerPrefs::SetInt(key, value)) {
+    Debug::LogError(std::string("LevelData: could not store ") + key + "; the level goes on");
   }
 }
 
@@ -80,7 +78,10 @@ LevelData::LevelData(int currentLevel, GameAssets& assets, SessionHudPort* hud) 
   }
   const std::vector<LevelType>& order = assets.LevelsOrder();
   if (order.empty()) {
-    Fail("the level order is empty: no level type is playable in this build");
+    // A build whose level types are not playable yet, not broken data.
+    playable = false;
+    problem = "the level order is empty: no level type is playable in this build";
+    Debug::LogWarning("LevelData: " + problem);
     return;
   }
   levelType = order[Wrap(currentLevel, order.size())];

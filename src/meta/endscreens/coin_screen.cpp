@@ -51,10 +51,8 @@ void CoinScreen::FlyingCoinsCode(std::function<void()> action) {
   if (!credited_) {
     credited_ = true;
     // Credited first, onto what is stored now: leaving during the flight keeps the reward.
-    try {
-      PlayerPrefs::SetInt("Money", PlayerPrefs::GetInt("Money", 0) + NumberOfCoinsToAdd);
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("end screen: the coins could not be stored: ") + e.what());
+    if (!PlayerPrefs::SetInt("Money", PlayerPrefs::GetInt("Money", 0) + NumberOfCoinsToAdd)) {
+      Debug::LogError("end screen: the coins could not be stored");
     }
   }
   Sequence flight = Tweens::NewSequence();

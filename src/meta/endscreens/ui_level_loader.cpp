@@ -27,10 +27,8 @@ UiLevelLoaderData UiLevelLoaderData::Load() {
 
 void UiLevelLoaderData::Save() const {
   const nlohmann::json j = {{"indexLoader", indexLoader}, {"OldPercentage", OldPercentage}};
-  try {
-    PlayerPrefs::SetString(kKey, j.dump());
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("UiLevelLoader: the record could not be stored: ") + e.what());
+  if (!PlayerPrefs::SetString(kKey, j.dump())) {
+    Debug::LogError("UiLevelLoader: the record could not be stored");
   }
 }
 

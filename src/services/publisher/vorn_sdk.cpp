@@ -241,10 +241,8 @@ int VornPrivacySettings::CustomConsentGetConsent() {
 }
 
 void VornPrivacySettings::SetConsent(bool accepted) {
-  try {
-    PlayerPrefs::SetInt(kConsentKey, accepted ? PA : NPA);
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("consent: the answer could not be stored: ") + e.what());
+  if (!PlayerPrefs::SetInt(kConsentKey, accepted ? PA : NPA)) {
+    Debug::LogError("consent: the answer could not be stored");
   }
   vorn::AnalyticsLog::Append(kVorn, "consent", {{"accepted", accepted}});
 }
