@@ -48,7 +48,6 @@
 #include "framework/ui/add_scale_anim.h"
 #include "framework/ui/animated_ui_element.h"
 #include "framework/ui/bonus_scale_button.h"
-#include "framework/ui/loading_screen_initializer.h"
 #include "framework/ui/fade_anim.h"
 #include "framework/ui/fake_loading_screen_initializer.h"
 #include "framework/ui/generic_text.h"
@@ -269,8 +268,6 @@ TEST(StoredNamesTest, FrameworkClassesKeepTheirRegisteredNames) {
   ExpectRegisteredAs<qel::dragdrop::DragAndDropObjectSelector>(
       "Qel_DragAndDrop_DragAndDropObjectSelector");
   ExpectRegisteredAs<qel::effects::WinConfettiPlayer>("Qel_Effects_WinConfettiPlayer");
-  ExpectRegisteredAs<qel::ui::LoadingScreenInitializer>(
-      "Qel_UIComponents_LoadingScreenInitializer");
   ExpectRegisteredAs<qel::events::Mediator>("Qel_EventSystem_Mediator");
   ExpectRegisteredAs<qel::extras::CenterTransform>("Qel_Extras_CenterTransform");
   ExpectRegisteredAs<qel::follow::Follower>("Qel_Follow_Follower");
