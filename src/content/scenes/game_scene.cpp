@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.h"
 
-#include "content/hud/plain_session_hud.h"
+#include "content/hud/hud_session_port.h"
+#include "content/hud/hud_template.h"
 #include "content/levels/level_catalogue.h"
 #include "content/scenes/scene_kit.h"
 #include "levelflow/crossfade_scenes.h"
@@ -243,7 +244,9 @@ void BuildGame() {
   GameObject& canvas = CanvasRoot("Main UI", kMainUiSortingOrder);
   MainUiScript& ui = canvas.AddComponent<MainUiScript>();
   BuildTopBar(canvas.transform(), ui);
-  PlainSessionHud::Build(canvas.transform());
+  // The in-level HUD, reached by the session controller through its port.
+  GameObject& hud = HudTemplate().Instantiate(&canvas.transform());
+  hud.AddComponent<HudSessionPort>();
   qel::ui::OptionsPanel::Build(canvas.transform());
   BuildWinCanvas(canvas.transform(), ui);
 
