@@ -5,6 +5,7 @@
 #include "framework/saving/main_user_data_saver.h"
 #include "platform/io/settings.h"
 #include "platform/mesh/mesh_builders.h"
+#include "services/publisher/publisher_settings.h"
 
 namespace cw::test {
 
@@ -34,7 +35,13 @@ MeshRenderer& TwoSlotRenderer(const std::string& name, const std::shared_ptr<Mat
 
 }  // namespace
 
+StoreTest::~StoreTest() {
+  vorn::PublisherSettings::Current() = vorn::PublisherSettings::Load();
+}
+
 StoreTest::StoreTest() {
+  // Rewarded purchases pay at once, as with the game's ads switched off.
+  vorn::PublisherSettings::Current().adsMode = vorn::AdsMode::Off;
   qel::game::MainUserDataSaver::CreateDirectoryIfNotExists();
   holder_ = std::make_shared<UpgradeItemsDataHolder>();
   for (int i = 0; i < 3; ++i) {

@@ -18,6 +18,7 @@ namespace cw::test {
 class StoreTest : public WorldTest {
  protected:
   StoreTest();
+  ~StoreTest() override;
 
   StoreUpgradeManager& manager() { return *manager_; }
   // Builds the room: a floor, a wall and a ceiling renderer with two slots each (the line
