@@ -168,7 +168,7 @@ void LevelData::PickColors(std::vector<int> candidates, ColorChoiceBar* bar) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   const std::size_t take = std::min<std::size_t>(keyed.size(), std::max(0, numberOfColors));
   for (std::size_t i = 0; i < take; ++i) {
-    waxColor.push_back(ColorBubbleData{keyed[i].second});
+    waxColor.push_back(LevelColorData{keyed[i].second});
     if (bar == nullptr) continue;
     const std::vector<int> options = bar->optionColors();
     auto it = std::find(options.begin(), options.end(), keyed[i].second);

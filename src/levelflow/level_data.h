@@ -23,7 +23,7 @@ class LevelData {
   LevelType levelType = LevelType::WaxMoldCandle;
   MoldType moldType = MoldType::Dumbbell;
   SpecialLevels specialLevels = SpecialLevels::Default;
-  std::vector<ColorBubbleData> waxColor;
+  std::vector<LevelColorData> waxColor;
   std::string EndLevelTitle = "CANDLE DONE!";
   HotWaterCandleData hotwaterCandleLevelData;
   RunnerCandleData runnerCandleLevelsData;

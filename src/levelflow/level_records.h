@@ -26,8 +26,8 @@ struct RunnerCandleData {
   std::vector<int> colors;
 };
 
-// One colour offered in a level.
-struct ColorBubbleData {
+// One colour offered in a level (the store's bubble keeps its own ColorBubbleData).
+struct LevelColorData {
   int colorData = 0;
 };
 

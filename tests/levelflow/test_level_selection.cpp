@@ -154,7 +154,7 @@ TEST_F(SelectionTest, TypeSettingsAndColours) {
   // More colours asked for than there are: each candidate once.
   ASSERT_EQ(wax.waxColor.size(), 3u);
   std::vector<int> got;
-  for (const ColorBubbleData& c : wax.waxColor) got.push_back(c.colorData);
+  for (const LevelColorData& c : wax.waxColor) got.push_back(c.colorData);
   std::sort(got.begin(), got.end());
   EXPECT_EQ(got, (std::vector<int>{4, 8, 12}));
 }

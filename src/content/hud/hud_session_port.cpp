@@ -44,7 +44,7 @@ void HudSessionPort::SetInstruction(const LevelData& level, std::function<void()
   hud.levelTypeName = LevelTypeName(level.levelType);
   hud.isVip = level.IsVipLevel();
   hud.numberOfColors = level.numberOfColors;
-  for (const ColorBubbleData& c : level.waxColor) {
+  for (const LevelColorData& c : level.waxColor) {
     hud.requestedColors.push_back(static_cast<ColorType>(c.colorData));
   }
   HudSession::Set(hud);
