@@ -98,6 +98,7 @@ void GameManager::Start() {
 
 Routine GameManager::StartRoutine_() {
   AdsControl::Instance().SetBanner(true);
+  AnalyticsControl::Instance().AskConsentAtFirstLaunch();
   if (ShootBtn) ShootBtn->SetActive(false);
   CurrentLevel = LevelHelper::GetLevel();
   SetMoneyText();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "services/publisher/publisher_settings.h"
+
 #include <filesystem>
 
 #include "content/content.h"
@@ -30,6 +32,8 @@ namespace {
 class ShopSceneTest : public test::WorldTest {
  protected:
   ShopSceneTest() {
+    // The shop's rewarded buys and interstitials answer at once, as with ads off.
+    vorn::PublisherSettings::Current().adsMode = vorn::AdsMode::Off;
     NullAudioBackend::Install();
     world().GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
     content::RegisterAll();
@@ -37,6 +41,7 @@ class ShopSceneTest : public test::WorldTest {
     Load();
   }
   ~ShopSceneTest() override {
+    vorn::PublisherSettings::Current() = vorn::PublisherSettings::Load();
     qel::audio::Manager::DestroyInstance();
     Audio::SetBackend(nullptr);
   }

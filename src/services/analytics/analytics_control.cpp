@@ -31,8 +31,10 @@ void AnalyticsControl::UseThisInsteadOfCreate() {
   Input::SetMultiTouchEnabled(false);
   VornCore::Setup();
   StatsService::Initialize();
-  // First launch: the privacy dialog (with real ads only; tests and the
-  // automatic player's instant ads have no one to ask).
+}
+
+void AnalyticsControl::AskConsentAtFirstLaunch() {
+  // With real ads only: tests and the automatic player's instant ads have no one to ask.
   if (vorn::PublisherSettings::Current().adsMode == vorn::AdsMode::Simulated &&
       VornPrivacySettings::CustomConsentGetConsent() == VornPrivacySettings::Unknown) {
     VornPrivacySettings::ShowPrivacySettings();

@@ -46,6 +46,8 @@ class AnalyticsControl : public qel::patterns::SingletonMono<AnalyticsControl> {
   void PrivacySettingsButtonClick();
   void PrivacyPolicyButtonClick();
   void TermsOfUseButtonClick();
+  // The privacy dialog, when the player never answered it.
+  void AskConsentAtFirstLaunch();
   bool HasRateUs(int level) const;
   bool RateUs();
 
