@@ -8,6 +8,7 @@
 //                  OpenGL renderer on the fixed clock; the last frame is written as PNG
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
@@ -24,28 +25,35 @@
 #include "content/sounds/sound_synth.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "platform/audio/audio.h"
-#include "platform/core/screen.h"
-#include "platform/gl/gl_backend.h"
-#include "platform/headless/null_audio.h"
-#include "platform/headless/null_renderer.h"
-#include "platform/io/image_io.h"
-#include "platform/core/input.h"
 #include "platform/base/random.h"
-#include "platform/render/render_capture.h"
-#include "platform/render/render_quality.h"
-#include "platform/render/render_system.h"
+#include "platform/core/input.h"
 #include "platform/core/scene.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_window.h"
-#include "platform/io/settings.h"
-#include "platform/io/storage.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/core/window.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_services.h"
+#include "platform/gl/gl_backend.h"
+#include "platform/headless/null_audio.h"
+#include "platform/headless/null_renderer.h"
+#include "platform/io/image_io.h"
+#include "platform/io/settings.h"
+#include "platform/io/storage.h"
+#include "platform/render/render_capture.h"
+#include "platform/render/render_quality.h"
+#include "platform/render/render_system.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_window.h"
 #include "services/audio/audio_manager.h"
 
 namespace {
+
+// Launch timings for --verbose, from the start of main.
+const std::chrono::steady_clock::time_point gLaunch = std::chrono::steady_clock::now();
+double MsSinceLaunch() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gLaunch)
+      .count();
+}
 
 volatile std::sig_atomic_t gStopRequested = 0;
 void OnStopSignal(int) {
@@ -98,9 +106,34 @@ int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   return 0;
 }
 
+// The sound synthesis runs beside the window and GL set-up; its thread is
+// joined on every way out of the windowed run.
+struct SoundPreparation {
+  explicit SoundPreparation(bool start) {
+    if (start) cw::content::sounds::StartPreparing();
+  }
+  ~SoundPreparation() { cw::content::sounds::FinishPreparing(); }
+  SoundPreparation(const SoundPreparation&) = delete;
+  SoundPreparation& operator=(const SoundPreparation&) = delete;
+};
+
+// --verbose: when the first frame and the first frame past the boot scene
+// were on screen.
+void ReportLaunch(std::uint64_t frame, bool& reportedGameFrame) {
+  if (frame == 0) {
+    std::fprintf(stderr, "candlewright: first frame after %.1f ms\n", MsSinceLaunch());
+  }
+  const cw::Scene* active = cw::SceneManager::GetActiveScene();
+  if (reportedGameFrame || active == nullptr || active->name() == cw::content::kBootScene) return;
+  reportedGameFrame = true;
+  std::fprintf(stderr, "candlewright: first %s frame (frame %llu) after %.1f ms\n",
+               active->name().c_str(), static_cast<unsigned long long>(frame + 1), MsSinceLaunch());
+}
+
 int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
   using namespace cw;
   const bool screenshot = !o.screenshot.empty();
+  const SoundPreparation sounds(!screenshot);
   const std::uint64_t screenshotFrames = o.frames.value_or(1);
   if (screenshot && screenshotFrames == 0) {
     std::fprintf(stderr, "candlewright: --screenshot needs at least one frame (--frames N)\n");
@@ -132,8 +165,8 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
   // Sound in the window only; without a device the game runs silent (one warning).
   if (screenshot) {
     NullAudioBackend::Install();
-  } else if (sdl::InstallAudio()) {
-    content::sounds::PrepareAll();
+  } else {
+    sdl::InstallAudio();
   }
 
   int exitCode = 0;
@@ -152,6 +185,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
 
     FramePacer pacer;
     bool wroteScreenshot = false;
+    bool reportedGameFrame = false;
     std::unique_ptr<app::AutoPlayer> player;
     if (o.autoplay) {
       player = std::make_unique<app::AutoPlayer>(AutoPlayOptionsFor(o, [](const std::string& path) {
@@ -182,6 +216,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
         }
       }
       window->Present();
+      if (o.verbose) ReportLaunch(i, reportedGameFrame);
       if (!screenshot && (!player || o.watch)) pacer.Wait(Application::targetFrameRate());
     }
     if (screenshot && !wroteScreenshot) exitCode = 1;

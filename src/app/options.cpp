@@ -138,7 +138,7 @@ std::string UsageText() {
          "  --ad-failure MODE   none, not-ready, close-early or never-close (tests)\n"
          "  --remote-config F   remote configuration values from file F\n"
          "  --remote-never-answers  remote configuration never answers (the time-out path)\n"
-         "  --verbose           log the boot stages and remote configuration reads\n"
+         "  --verbose           log the boot stages, remote configuration reads and launch timings\n"
          "  --size WxH          window size in pixels (default 540x960)\n"
          "  --quality Q         drawing quality: low, medium or high (kept as a setting)\n"
          "  --help              show this text\n";

@@ -26,7 +26,7 @@ struct Options {
   std::string adFailure;     // none | not-ready | close-early | never-close
   std::string remoteConfig;  // remote values file; empty: assets/remote_config.json
   bool remoteNeverAnswers = false;
-  bool verbose = false;      // boot stages and remote reads in the log
+  bool verbose = false;      // boot stages, remote reads and launch timings in the log
   std::uint64_t levels = 10;      // levels the automatic player plays
   std::string screenshotDir;      // automatic player: a PNG per step
   bool watch = false;             // automatic player: paced in the window

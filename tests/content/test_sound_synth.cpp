@@ -92,6 +92,27 @@ TEST(SoundSynthTest, RenderingIsDeterministicAndCached) {
   }
 }
 
+// The preparing thread and the main thread asking for clips meanwhile (in the
+// opposite order) end up with one clip per id, equal to a fresh rendering.
+TEST(SoundSynthTest, ClipsAskedForWhilePreparingAreTheOnesThePreparingThreadKeeps) {
+  StartPreparing();
+  std::vector<const AudioClip*> seen(kSynthClipCount, nullptr);
+  for (std::size_t i = kSynthClipCount; i-- > 0;) {
+    const auto& clip = Clip(static_cast<SynthClip>(i));
+    ASSERT_NE(clip, nullptr) << ClipName(static_cast<SynthClip>(i));
+    seen[i] = clip.get();
+  }
+  FinishPreparing();
+  FinishPreparing();  // idempotent
+  for (std::size_t i = 0; i < kSynthClipCount; ++i) {
+    const auto id = static_cast<SynthClip>(i);
+    EXPECT_TRUE(IsReady(id)) << ClipName(id);
+    EXPECT_EQ(Clip(id).get(), seen[i]) << ClipName(id);
+  }
+  const auto fresh = Synthesize(SynthClip::UiClick);
+  EXPECT_TRUE(std::ranges::equal(fresh->int16Data(), Clip(SynthClip::UiClick)->int16Data()));
+}
+
 TEST(SoundSynthTest, StarChimesRiseFromOneStarToThree) {
   // The strongest partial of each chime's first strike, by zero crossings of
   // its first 50 ms.

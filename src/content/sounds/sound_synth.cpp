@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "content/sounds/background_tune.h"
@@ -413,9 +416,46 @@ Samples Render(SynthClip id) {
   return {};
 }
 
-std::array<std::shared_ptr<AudioClip>, kSynthClipCount>& Bank() {
-  static std::array<std::shared_ptr<AudioClip>, kSynthClipCount> bank;
+// The process-wide clips. The main thread and the preparing thread meet
+// only here, under the lock: a slot is written once and never changes after.
+struct Bank {
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::array<std::shared_ptr<AudioClip>, kSynthClipCount> clips;
+  bool preparing = false;  // a preparing thread is filling the empty slots
+  std::thread worker;
+};
+
+Bank& TheBank() {
+  static Bank bank;
   return bank;
+}
+
+// What the preparing thread renders, in the order the game first asks for them.
+constexpr std::array<SynthClip, kSynthClipCount> kPrepareOrder{
+    SynthClip::UiClick,      SynthClip::BackgroundTune, SynthClip::StarChime1,
+    SynthClip::StarChime2,   SynthClip::StarChime3,     SynthClip::UiConfirm,
+    SynthClip::ShakerRattle, SynthClip::LighterClick,   SynthClip::GasHissLoop,
+    SynthClip::FlameLoop,    SynthClip::SandCrunchLoop, SynthClip::Splash,
+    SynthClip::PourLoop,     SynthClip::BubblePop,      SynthClip::ConfettiPop,
+};
+
+void PrepareInOrder() {
+  Bank& bank = TheBank();
+  for (SynthClip id : kPrepareOrder) {
+    {
+      std::lock_guard lock(bank.mutex);
+      if (bank.clips[static_cast<std::size_t>(id)]) continue;
+    }
+    std::shared_ptr<AudioClip> clip = Synthesize(id);  // outside the lock
+    std::lock_guard lock(bank.mutex);
+    auto& slot = bank.clips[static_cast<std::size_t>(id)];
+    if (!slot) slot = std::move(clip);
+    bank.ready.notify_all();
+  }
+  std::lock_guard lock(bank.mutex);
+  bank.preparing = false;
+  bank.ready.notify_all();
 }
 
 }  // namespace
@@ -437,13 +477,46 @@ std::shared_ptr<AudioClip> Synthesize(SynthClip id) {
 }
 
 const std::shared_ptr<AudioClip>& Clip(SynthClip id) {
-  auto& slot = Bank()[static_cast<std::size_t>(id)];
-  if (!slot) slot = Synthesize(id);
-  return slot;
+  Bank& bank = TheBank();
+  const auto i = static_cast<std::size_t>(id);
+  std::unique_lock lock(bank.mutex);
+  // Being prepared: wait for it (by launch's first sound it is long done).
+  bank.ready.wait(lock, [&] { return bank.clips[i] || !bank.preparing; });
+  if (!bank.clips[i]) {
+    lock.unlock();
+    std::shared_ptr<AudioClip> clip = Synthesize(id);
+    lock.lock();
+    if (!bank.clips[i]) bank.clips[i] = std::move(clip);
+  }
+  return bank.clips[i];
 }
 
 void PrepareAll() {
   for (std::size_t i = 0; i < kSynthClipCount; ++i) Clip(static_cast<SynthClip>(i));
+}
+
+void StartPreparing() {
+  Bank& bank = TheBank();
+  std::lock_guard lock(bank.mutex);
+  if (bank.preparing || bank.worker.joinable()) return;
+  bank.preparing = true;
+  bank.worker = std::thread(&PrepareInOrder);
+}
+
+void FinishPreparing() {
+  Bank& bank = TheBank();
+  std::thread worker;
+  {
+    std::lock_guard lock(bank.mutex);
+    worker = std::move(bank.worker);
+  }
+  if (worker.joinable()) worker.join();
+}
+
+bool IsReady(SynthClip id) {
+  Bank& bank = TheBank();
+  std::lock_guard lock(bank.mutex);
+  return static_cast<bool>(bank.clips[static_cast<std::size_t>(id)]);
 }
 
 }  // namespace cw::content::sounds

@@ -41,9 +41,18 @@ bool IsLoop(SynthClip id);
 // A fresh rendering of one clip.
 std::shared_ptr<AudioClip> Synthesize(SynthClip id);
 
-// The process-wide set of clips, rendered together on first use (the app
-// calls it once at start-up). Not thread-safe: call it from the main thread.
+// The process-wide set of clips. Clip() renders a missing clip on the
+// calling thread, or waits for it while StartPreparing's thread is at work;
+// either way every caller gets the same clip. PrepareAll renders them all
+// here and now.
 const std::shared_ptr<AudioClip>& Clip(SynthClip id);
 void PrepareAll();
+
+// Renders every clip on a thread of its own, so launch does not wait for the
+// synthesis. FinishPreparing joins it (call it before exit; idempotent).
+void StartPreparing();
+void FinishPreparing();
+// Whether the clip has been rendered already (never waits).
+bool IsReady(SynthClip id);
 
 }  // namespace cw::content::sounds
