@@ -2,7 +2,10 @@
 
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/ui.h"
 #include "ui_fixture.h"
@@ -44,6 +47,47 @@ TEST_F(UiTextTest, DefaultFontsLoad) {
   EXPECT_GT(regular->lineHeight(40), 40.0f);
   EXPECT_GT(regular->Advance(U'W', 40), regular->Advance(U'i', 40));
   EXPECT_TRUE(regular->HasGlyph(U'\u00E9'));  // Latin-1 letters are in the font
+}
+
+// The kept layout follows every setting it depends on, changed one at a time.
+TEST_F(UiTextTest, KeptLayoutFollowsEachSettingItDependsOn) {
+  Text& label = Label("Pour the wax slowly into the mold", Vec2(300, 200));
+  const std::vector<std::pair<const char*, std::function<void(Text&)>>> changes = {
+      {"text",
+       [](Text& t) {
+         t.text =
+             "Light the wick, watch the flame grow, and let the wax pool slowly all "
+             "around it before you blow it out";
+       }},
+      {"size", [](Text& t) { t.fontSize = 28; }},
+      {"alignment", [](Text& t) { t.alignment = TextAnchor::MiddleCenter; }},
+      {"spacing", [](Text& t) { t.lineSpacing = 1.5f; }},
+      {"truncate", [](Text& t) { t.verticalOverflow = VerticalWrapMode::Truncate; }},
+      {"overflow", [](Text& t) { t.horizontalOverflow = HorizontalWrapMode::Overflow; }},
+      {"best fit", [](Text& t) { t.resizeTextForBestFit = true; }},
+      {"fit min", [](Text& t) { t.resizeTextMinSize = 36; }},
+      {"font", [](Text& t) { t.fontStyle = FontStyle::Bold; }},
+  };
+  Rect rect = label.rectTransform().rect();
+  auto same = [](const TextLayout& a, const TextLayout& b) {
+    if (a.glyphs.size() != b.glyphs.size() || a.lineWidths != b.lineWidths ||
+        a.fontSize != b.fontSize || a.height != b.height)
+      return false;
+    for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
+      if (a.glyphs[i].codepoint != b.glyphs[i].codepoint || a.glyphs[i].pen != b.glyphs[i].pen)
+        return false;
+    }
+    return true;
+  };
+  for (const auto& [name, change] : changes) {
+    const TextLayout before = label.CachedLayout(rect);
+    change(label);
+    const TextLayout& kept = label.CachedLayout(rect);
+    EXPECT_TRUE(same(kept, label.Layout(rect))) << name;
+    EXPECT_FALSE(same(kept, before)) << name;
+  }
+  rect.width = 120;
+  EXPECT_TRUE(same(label.CachedLayout(rect), label.Layout(rect))) << "rect";
 }
 
 TEST_F(UiTextTest, GlyphQuadsGrowWithTheTextAndWrapInsideANarrowRect) {

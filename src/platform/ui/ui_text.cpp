@@ -190,13 +190,43 @@ TextLayout Text::Layout(const Rect& rect) const {
   return out;
 }
 
+bool Text::KeyMatches(const Font* activeFont, const Rect& rect) const {
+  const LayoutKey& k = layoutKey_;
+  return layoutCached_ && k.font.get() == activeFont && k.rect == rect && k.text == text &&
+         k.fontSize == fontSize && k.alignment == alignment && k.lineSpacing == lineSpacing &&
+         k.horizontalOverflow == horizontalOverflow && k.verticalOverflow == verticalOverflow &&
+         k.resizeTextForBestFit == resizeTextForBestFit &&
+         k.resizeTextMinSize == resizeTextMinSize && k.resizeTextMaxSize == resizeTextMaxSize;
+}
+
+const TextLayout& Text::CachedLayout(const Rect& rect) const {
+  std::shared_ptr<Font> f = activeFont();
+  if (KeyMatches(f.get(), rect)) return layout_;
+  layout_ = Layout(rect);
+  LayoutKey& k = layoutKey_;
+  k.text = text;  // reuses the key's storage when it is long enough
+  k.font = std::move(f);
+  k.fontSize = fontSize;
+  k.alignment = alignment;
+  k.lineSpacing = lineSpacing;
+  k.horizontalOverflow = horizontalOverflow;
+  k.verticalOverflow = verticalOverflow;
+  k.resizeTextForBestFit = resizeTextForBestFit;
+  k.resizeTextMinSize = resizeTextMinSize;
+  k.resizeTextMaxSize = resizeTextMaxSize;
+  k.rect = rect;
+  layoutCached_ = true;
+  return layout_;
+}
+
 void Text::PopulateMesh(UiMesh& mesh, const Rect& rect, float pixelScale) const {
   const auto f = activeFont();
   if (!f) return;
-  const TextLayout layout = Layout(rect);
+  const TextLayout& layout = CachedLayout(rect);
   if (layout.glyphs.empty()) return;
   const int step = Font::StepFor(layout.fontSize * pixelScale);
-  std::vector<Font::GlyphQuad> quads;
+  std::vector<Font::GlyphQuad>& quads = quads_;
+  quads.clear();
   quads.reserve(layout.glyphs.size());
   for (const auto& g : layout.glyphs) quads.push_back(f->Glyph(g.codepoint, layout.fontSize, step));
   // Read the atlas after adding every glyph: it may have grown meanwhile.

@@ -65,8 +65,35 @@ class Text final : public Graphic {
     return axis == 0 ? preferredWidth() : preferredHeight();
   }
 
+  // A fresh layout in `rect`.
   TextLayout Layout(const Rect& rect) const;
+  // The layout in `rect`, kept until the text, its font, size, alignment,
+  // spacing, overflow, best fit or the rect change (a frame redrawing the same
+  // label lays nothing out and allocates nothing). Valid until the next call.
+  const TextLayout& CachedLayout(const Rect& rect) const;
   void PopulateMesh(UiMesh& mesh, const Rect& rect, float pixelScale) const override;
+
+ private:
+  // What a layout depends on.
+  struct LayoutKey {
+    std::string text;
+    std::shared_ptr<Font> font;
+    int fontSize = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 0.0f;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 0;
+    int resizeTextMaxSize = 0;
+    Rect rect;
+  };
+  bool KeyMatches(const Font* activeFont, const Rect& rect) const;
+
+  mutable bool layoutCached_ = false;
+  mutable LayoutKey layoutKey_;
+  mutable TextLayout layout_;
+  mutable std::vector<Font::GlyphQuad> quads_;
 };
 
 }  // namespace cw
