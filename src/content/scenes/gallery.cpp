@@ -4,14 +4,14 @@
 #include <string>
 
 #include "content/scenes/scene_kit.h"
-#include "platform/mesh/mesh_builders.h"
-#include "platform/render/render.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
-#include "platform/tween/tween.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
 #include "platform/render/render_tweens.h"
-#include "platform/ui/ui_tweens.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_tweens.h"
 #include "services/audio/audio_manager.h"
 
 namespace cw::content {
@@ -54,6 +54,35 @@ GameObject& AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh,
   GameObject& go = AddMeshObject(name, std::move(mesh), std::move(material), position);
   go.AddComponent<GallerySpinner>();
   return go;
+}
+
+// The light row on a plate: a candle with a flame that glows, a wax candle
+// beside a plain one of the same colour, and a block casting its shadow.
+void BuildLightRow() {
+  constexpr float kTop = -2.17f;  // the plate's upper face
+  constexpr float kZ = -0.6f;
+  GameObject& plate =
+      AddMeshObject("Shadow Plate", meshes::Cylinder(1.0f, 0.06f, 64, true),
+                    Lit(Color(0.86f, 0.82f, 0.78f), 0.5f), Vec3(0.1f, kTop - 0.03f, kZ));
+  plate.transform().SetLocalScale(Vec3(1.9f, 1.0f, 0.8f));
+  plate.GetComponent<MeshRenderer>()->castShadows = false;
+
+  const Color candle(0.95f, 0.80f, 0.62f);
+  AddMeshObject("Flame Candle", meshes::Cylinder(0.14f, 0.4f, 32, true), Lit(candle, 0.35f),
+                Vec3(-0.85f, kTop + 0.2f, kZ));
+  auto fire = Lit(Color(1.0f, 0.78f, 0.35f), 0.0f);
+  fire->SetColor("_EmissionColor", Color(2.2f, 1.2f, 0.35f));
+  AddMeshObject("Glowing Flame", meshes::Sphere(0.08f, 16, 12), fire,
+                Vec3(-0.85f, kTop + 0.53f, kZ))
+      .transform()
+      .SetLocalScale(Vec3(0.8f, 1.6f, 0.8f));
+  AddMeshObject("Wax Candle", meshes::Cylinder(0.18f, 0.42f, 40, true), WaxMaterial(candle, 0.35f),
+                Vec3(-0.1f, kTop + 0.21f, kZ));
+  AddMeshObject("Plain Candle", meshes::Cylinder(0.18f, 0.42f, 40, true), Lit(candle, 0.35f),
+                Vec3(0.5f, kTop + 0.21f, kZ));
+  AddMeshObject("Shadow Block", meshes::Box(Vec3(0.28f, 0.28f, 0.28f)),
+                Lit(Color(0.35f, 0.45f, 0.9f), 0.6f), Vec3(1.25f, kTop + 0.42f, kZ))
+      .AddComponent<GallerySpinner>();
 }
 
 void BuildWorld() {
@@ -113,6 +142,7 @@ void BuildWorld() {
           Vec3(1.4f, -0.9f, 0.0f))
       .transform()
       .SetEulerAngles(Vec3(-65.0f, 0.0f, 0.0f));
+  BuildLightRow();
 }
 
 // --- the UI -----------------------------------------------------------------
