@@ -13,6 +13,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "counting_allocator.h"
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
 #include "platform/engine/engine_services.h"
@@ -23,31 +24,6 @@
 #include "platform/headless/null_renderer.h"
 #include "platform/render/render_system.h"
 #include "platform/sdl/sdl_window.h"
-
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace cw {
 namespace {
@@ -80,9 +56,9 @@ void BM_Allocations(benchmark::State& state, std::string scene, bool drawn) {
     SceneManager::LoadScene(scene);
     for (int i = 0; i < 60; ++i) world.Step();
     for (auto _ : state) {
-      const std::uint64_t before = gAllocations.load();
+      const std::uint64_t before = bench::Allocations();
       world.Step();
-      allocations += gAllocations.load() - before;
+      allocations += bench::Allocations() - before;
       ++frames;
     }
   }

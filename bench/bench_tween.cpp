@@ -14,45 +14,11 @@
 #include <new>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "platform/core/object.h"
 #include "platform/engine/engine_services.h"
 #include "platform/tween/tween.h"
 #include "platform/core/world.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// The replacements below pair malloc with free; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace cw {
 namespace {
@@ -118,11 +84,11 @@ void BM_Tweens2000Mixed(benchmark::State& state) {
   World world(EngineServices());
   Scene2000 scene;
   world.Run(60);  // every tween started, every lazily grown buffer grown
-  const long long before = g_allocations.load();
+  const long long before = static_cast<long long>(bench::Allocations());
   for (auto _ : state) {
     world.Step();
   }
-  const long long allocations = g_allocations.load() - before;
+  const long long allocations = static_cast<long long>(bench::Allocations()) - before;
   state.counters["tweens"] = TweenManager::Current().activeCount();
   state.counters["allocs/frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -136,11 +102,11 @@ void BM_Tweens2000MixedUpdateOnly(benchmark::State& state) {
   Scene2000 scene;
   world.Run(60);
   TweenManager& manager = TweenManager::Current();
-  const long long before = g_allocations.load();
+  const long long before = static_cast<long long>(bench::Allocations());
   for (auto _ : state) {
     manager.Update(1.0f / 30.0f, 1.0f / 30.0f);
   }
-  const long long allocations = g_allocations.load() - before;
+  const long long allocations = static_cast<long long>(bench::Allocations()) - before;
   state.counters["allocs/frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(scene.vertices.data());
@@ -155,13 +121,13 @@ void BM_TweenChurn(benchmark::State& state) {
   for (int i = 0; i < 20; ++i) objects.push_back(&GameObject::Create("Churn").transform());
   world.Run(1);
   long long created = 0;
-  const long long before = g_allocations.load();
+  const long long before = static_cast<long long>(bench::Allocations());
   for (auto _ : state) {
     for (Transform* t : objects) DOMove(*t, Vec3(1.0f), 0.1f).OnComplete([] {});
     created += static_cast<long long>(objects.size());
     world.Step();
   }
-  const long long allocations = g_allocations.load() - before;
+  const long long allocations = static_cast<long long>(bench::Allocations()) - before;
   state.counters["allocs/tween"] = static_cast<double>(allocations) / static_cast<double>(created);
   state.counters["slots"] = static_cast<double>(TweenManager::Current().capacity());
 }
