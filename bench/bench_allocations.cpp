@@ -1,8 +1,11 @@
 // Heap allocations per frame of each development scene in steady play (after 60 frames), run
 // headless (null renderer) and drawn (OpenGL, 540 x 960, SDL_VIDEODRIVER=offscreen unless
 // set). The counter "allocs_per_frame" is what to read; the engine's own frame should add 0.
+// With CW_ALLOC_SITES=1 each benchmark also prints the call stacks that allocated in the
+// measured frames (see counting_allocator.h).
 //
 //   ./build/release/bench/bench_allocations
+//   CW_ALLOC_SITES=1 ./build/release/bench/bench_allocations --benchmark_filter=Physics/drawn
 
 #include <benchmark/benchmark.h>
 
@@ -55,11 +58,18 @@ void BM_Allocations(benchmark::State& state, std::string scene, bool drawn) {
     world.GetService<RenderSystem>().SetBackend(std::move(backend));
     SceneManager::LoadScene(scene);
     for (int i = 0; i < 60; ++i) world.Step();
+    const char* sites = std::getenv("CW_ALLOC_SITES");
+    const bool record = sites != nullptr && sites[0] == '1';
+    if (record) bench::StartRecording();
     for (auto _ : state) {
       const std::uint64_t before = bench::Allocations();
       world.Step();
       allocations += bench::Allocations() - before;
       ++frames;
+    }
+    if (record) {
+      bench::StopRecording();
+      bench::PrintRecorded((scene + (drawn ? "/drawn" : "/headless")).c_str(), frames);
     }
   }
   state.counters["allocs_per_frame"] =
@@ -68,7 +78,8 @@ void BM_Allocations(benchmark::State& state, std::string scene, bool drawn) {
 
 const bool kRegistered = [] {
   content::RegisterAll();
-  for (const char* scene : {"Gallery", "Physics", "RenderCheck", "Workbench"}) {
+  for (const char* scene : {"Gallery", "Physics", "RenderCheck", "Workbench", "WaxMold", "Hud",
+                            "Shop", "Game"}) {
     for (bool drawn : {false, true}) {
       const std::string name =
           std::string("BM_Allocations/") + scene + (drawn ? "/drawn" : "/headless");

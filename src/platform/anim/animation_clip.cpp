@@ -97,16 +97,41 @@ void WriteSprite(GameObject& go, const std::shared_ptr<Sprite>& sprite) {
 // --- pose
 // -----------------------------------------------------------------------------------------
 
+void AnimationPose::Clear() {
+  for (std::size_t i = 0; i < used_; ++i) entries_[i].second = Entry{};
+  used_ = 0;
+}
+
+AnimationPose::Entry& AnimationPose::EntryFor(const AnimationBinding& binding) {
+  const auto begin = entries_.begin();
+  const auto end = begin + static_cast<std::ptrdiff_t>(used_);
+  const auto at = std::lower_bound(
+      begin, end, binding, [](const auto& entry, const AnimationBinding& b) { return entry.first < b; });
+  if (at != end && at->first == binding) return at->second;
+  const auto index = at - begin;
+  if (used_ == entries_.size()) entries_.emplace_back();
+  // Move the spare slot at used_ to `index`, then fill it (its string keeps its capacity).
+  const auto slot = entries_.begin() + index;
+  std::rotate(slot, entries_.begin() + static_cast<std::ptrdiff_t>(used_),
+              entries_.begin() + static_cast<std::ptrdiff_t>(used_) + 1);
+  ++used_;
+  slot->first.path.assign(binding.path);
+  slot->first.property = binding.property;
+  slot->first.index = binding.index;
+  slot->second = Entry{};
+  return slot->second;
+}
+
 void AnimationPose::AddVector(const AnimationBinding& binding, Vec4 value, float weight) {
   if (weight <= 0.0f) return;
-  Entry& e = entries_[binding];
+  Entry& e = EntryFor(binding);
   e.sum += value * weight;
   e.weight += weight;
 }
 
 void AnimationPose::AddRotation(const AnimationBinding& binding, Quat value, float weight) {
   if (weight <= 0.0f) return;
-  Entry& e = entries_[binding];
+  Entry& e = EntryFor(binding);
   // q and -q are one rotation: keep every contribution on the first one's side.
   if (e.weight > 0.0f && glm::dot(e.rotation, value) < 0.0f) value = -value;
   e.rotation = e.rotation + value * weight;
@@ -115,7 +140,7 @@ void AnimationPose::AddRotation(const AnimationBinding& binding, Quat value, flo
 
 void AnimationPose::AddActive(const AnimationBinding& binding, bool value, float weight) {
   if (weight <= 0.0f) return;
-  Entry& e = entries_[binding];
+  Entry& e = EntryFor(binding);
   if (weight > e.discreteWeight) {
     e.active = value;
     e.discreteWeight = weight;
@@ -125,7 +150,7 @@ void AnimationPose::AddActive(const AnimationBinding& binding, bool value, float
 void AnimationPose::AddSprite(const AnimationBinding& binding, std::shared_ptr<Sprite> sprite,
                               float weight) {
   if (weight <= 0.0f) return;
-  Entry& e = entries_[binding];
+  Entry& e = EntryFor(binding);
   if (weight > e.discreteWeight) {
     e.sprite = std::move(sprite);
     e.discreteWeight = weight;
@@ -133,7 +158,8 @@ void AnimationPose::AddSprite(const AnimationBinding& binding, std::shared_ptr<S
 }
 
 void AnimationPose::Apply(GameObject& root) const {
-  for (const auto& [binding, e] : entries_) {
+  for (std::size_t i = 0; i < used_; ++i) {
+    const auto& [binding, e] = entries_[i];
     GameObject* go = Target(root, binding.path);
     if (go == nullptr || !go->IsAlive()) continue;
     const Vec4 v = e.weight > 0.0f ? e.sum / e.weight : Vec4(0.0f);

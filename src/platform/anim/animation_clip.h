@@ -93,8 +93,10 @@ struct ColorKey {
 // Sampled values of one or more clips, blended by weight, waiting to be written to the objects.
 class AnimationPose {
  public:
-  void Clear() { entries_.clear(); }
-  bool empty() const noexcept { return entries_.empty(); }
+  // Keeps the storage (bindings and all) for the next pose, so sampling every frame
+  // allocates nothing once the pose has seen its bindings.
+  void Clear();
+  bool empty() const noexcept { return used_ == 0; }
 
   void AddVector(const AnimationBinding& binding, Vec4 value, float weight);
   void AddRotation(const AnimationBinding& binding, Quat value, float weight);
@@ -114,7 +116,12 @@ class AnimationPose {
     std::shared_ptr<Sprite> sprite;
     float discreteWeight = -1.0f;
   };
-  std::map<AnimationBinding, Entry> entries_;
+  // The entry of `binding`, made when missing; entries stay sorted by binding.
+  Entry& EntryFor(const AnimationBinding& binding);
+
+  // The first used_ slots are this pose's, sorted by binding; the rest are spare.
+  std::vector<std::pair<AnimationBinding, Entry>> entries_;
+  std::size_t used_ = 0;
 };
 
 class AnimationClip {

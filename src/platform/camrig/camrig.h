@@ -263,6 +263,7 @@ class CameraRig final : public WorldService {
 
  private:
   std::vector<Ref<CameraBrain>> brains_;
+  std::vector<Ref<CameraBrain>> updating_;  // this frame's copy, reused
   std::uint64_t stamp_ = 0;
 };
 

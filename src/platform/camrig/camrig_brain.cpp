@@ -71,8 +71,10 @@ void CameraBrain::OnEnable() {
 }
 
 VirtualCamera* CameraBrain::PickLive() {
+  static std::vector<VirtualCamera*> cameras;  // reused between frames
+  FindObjectsOfType(cameras);
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* c : FindObjectsOfType<VirtualCamera>()) {
+  for (VirtualCamera* c : cameras) {
     if (!c->enabled() || !c->IsTopLevel()) continue;
     if (best == nullptr || VirtualCamera::Outranks(*c, *best)) best = c;
   }
@@ -153,8 +155,9 @@ void CameraRig::Register(CameraBrain& brain) {
 void CameraRig::OnStage(FrameStage stage) {
   if (stage != FrameStage::LateUpdate) return;
   std::erase_if(brains_, [](const Ref<CameraBrain>& b) { return !b; });
-  const std::vector<Ref<CameraBrain>> brains = brains_;
-  for (const Ref<CameraBrain>& ref : brains) {
+  // A copy, so a brain may register another meanwhile.
+  updating_.assign(brains_.begin(), brains_.end());
+  for (const Ref<CameraBrain>& ref : updating_) {
     CameraBrain* brain = ref.get();
     if (brain == nullptr || !brain->isActiveAndEnabled()) continue;
     brain->ManualUpdate(brain->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());

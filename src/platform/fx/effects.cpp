@@ -140,12 +140,21 @@ Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
              : transform().TransformPoint(p.position);
 }
 
-std::vector<ParticleCollisionEvent> ParticleSystem::CollisionEventsWith(
-    const GameObject& other) const {
-  std::vector<ParticleCollisionEvent> out;
-  for (const ParticleCollisionEvent& e : events_) {
-    if (e.collider != nullptr && &e.collider->gameObject() == &other) out.push_back(e);
+void ParticleCollisionEvents::iterator::Skip() {
+  while (at_ != end_ && (at_->collider == nullptr || &at_->collider->gameObject() != other_)) {
+    ++at_;
   }
+}
+
+std::size_t ParticleCollisionEvents::size() const {
+  std::size_t n = 0;
+  for (auto it = begin(); it != end(); ++it) ++n;
+  return n;
+}
+
+ParticleCollisionEvents::operator std::vector<ParticleCollisionEvent>() const {
+  std::vector<ParticleCollisionEvent> out;
+  for (const ParticleCollisionEvent& e : *this) out.push_back(e);
   return out;
 }
 
@@ -203,7 +212,9 @@ void ParticleSystem::Collide() {
   if (previous_.size() != particles_.size()) return;  // collisions were off for this move
   // The candidate colliders and their boxes, once per step.
   colliders_.clear();
-  for (Collider* c : FindObjectsOfType<Collider>()) {
+  static std::vector<Collider*> found;  // reused between steps
+  FindObjectsOfType(found);
+  for (Collider* c : found) {
     if (!c->enabled() || c->isTrigger || !LayerInMask(c->layer(), collision.collidesWith)) continue;
     Bounds box = c->bounds();
     box.Expand(2.0f * kSurfaceOffset);
@@ -360,7 +371,10 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::DeliverCollisions() {
   // The hit objects first (in order of their first hit): a listener may change this system.
-  std::vector<Ref<GameObject>> hit;
+  // The scratch list is taken for the call, so a listener that steps this system again gets a
+  // list of its own.
+  std::vector<Ref<GameObject>> hit = std::move(hit_);
+  hit.clear();
   for (const ParticleCollisionEvent& e : events_) {
     if (e.collider == nullptr) continue;
     GameObject* go = &e.collider->gameObject();
@@ -369,16 +383,19 @@ void ParticleSystem::DeliverCollisions() {
     if (!known) hit.emplace_back(go);
   }
   Ref<GameObject> self(&gameObject());
+  const Ref<ParticleSystem> me(this);
   for (const Ref<GameObject>& other : hit) {
     if (!self || !other) continue;
     CallListeners(*self, *other);
     if (!self || !other) continue;
     if (other.get() != self.get()) CallListeners(*other, *self);
   }
+  if (!me) return;  // destroyed by a listener
+  hit.clear();
+  hit_ = std::move(hit);
 }
 
-std::vector<ParticleCollisionEvent> GetCollisionEvents(const ParticleSystem& system,
-                                                       const GameObject& other) {
+ParticleCollisionEvents GetCollisionEvents(const ParticleSystem& system, const GameObject& other) {
   return system.CollisionEventsWith(other);
 }
 
@@ -458,7 +475,7 @@ bool ParticleSystemRenderer::GetRenderPiece(const RenderView& view, RenderPiece&
     for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
   }
 
-  WorldMesh::Geometry g;
+  WorldMesh::Geometry& g = quads_.scratch();
   g.vertices.resize(n * 4);
   g.normals.assign(n * 4, -forward);
   g.uv.resize(n * 4);
@@ -493,7 +510,7 @@ bool ParticleSystemRenderer::GetRenderPiece(const RenderView& view, RenderPiece&
     idx[4] = b + 2;
     idx[5] = b + 3;
   }
-  quads_.Write(std::move(g), out);
+  quads_.Write(out);
   return true;
 }
 

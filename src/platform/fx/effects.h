@@ -89,6 +89,55 @@ struct ParticleCollisionEvent {
   Collider* collider = nullptr;  // valid for the frame of the event
 };
 
+// The events of one frame against the colliders of one object: a view over the system's own
+// list (valid until the system steps again), so reading it every frame allocates nothing.
+class ParticleCollisionEvents {
+ public:
+  class iterator {
+   public:
+    using value_type = ParticleCollisionEvent;
+    using difference_type = std::ptrdiff_t;
+    iterator(const ParticleCollisionEvent* at, const ParticleCollisionEvent* end,
+             const GameObject* other)
+        : at_(at), end_(end), other_(other) {
+      Skip();
+    }
+    const ParticleCollisionEvent& operator*() const { return *at_; }
+    const ParticleCollisionEvent* operator->() const { return at_; }
+    iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+   private:
+    void Skip();
+    const ParticleCollisionEvent* at_;
+    const ParticleCollisionEvent* end_;
+    const GameObject* other_;
+  };
+
+  ParticleCollisionEvents(const std::vector<ParticleCollisionEvent>& events,
+                          const GameObject& other)
+      : events_(&events), other_(&other) {}
+  iterator begin() const {
+    return {events_->data(), events_->data() + events_->size(), other_};
+  }
+  iterator end() const {
+    const ParticleCollisionEvent* last = events_->data() + events_->size();
+    return {last, last, other_};
+  }
+  bool empty() const { return begin() == end(); }
+  std::size_t size() const;
+  // A copy, for code that keeps the events.
+  operator std::vector<ParticleCollisionEvent>() const;
+
+ private:
+  const std::vector<ParticleCollisionEvent>* events_;
+  const GameObject* other_;
+};
+
 // Implemented by components that want to hear of particle collisions. Once per frame and pair:
 // the components of the emitting object hear it with the object that was hit, the components of
 // the hit object (the collider's object) with the emitting object. Listeners on inactive
@@ -194,7 +243,9 @@ class ParticleSystem : public Component {
   void SetParticles(std::vector<Particle> particles);
 
   // This frame's collision events against colliders of `other`.
-  std::vector<ParticleCollisionEvent> CollisionEventsWith(const GameObject& other) const;
+  ParticleCollisionEvents CollisionEventsWith(const GameObject& other) const {
+    return {events_, other};
+  }
   const std::vector<ParticleCollisionEvent>& collisionEvents() const noexcept { return events_; }
 
   // World position of a particle (particles are stored in the simulation space).
@@ -225,6 +276,7 @@ class ParticleSystem : public Component {
   std::vector<Vec3> previous_;  // world positions at the start of the step (collisions)
   std::vector<ParticleCollisionEvent> events_;
   std::vector<ColliderSlot> colliders_;  // scratch
+  std::vector<Ref<GameObject>> hit_;     // scratch of DeliverCollisions
   bool playing_ = false;
   bool paused_ = false;
   bool runOver_ = false;  // a run that does not loop reached its duration
@@ -235,8 +287,7 @@ class ParticleSystem : public Component {
 };
 
 // This frame's collision events of `system` against colliders of `other`.
-std::vector<ParticleCollisionEvent> GetCollisionEvents(const ParticleSystem& system,
-                                                       const GameObject& other);
+ParticleCollisionEvents GetCollisionEvents(const ParticleSystem& system, const GameObject& other);
 
 class ParticleSystemRenderer : public Renderer {
   CW_COMPONENT(ParticleSystemRenderer)

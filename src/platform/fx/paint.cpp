@@ -90,7 +90,12 @@ Mesh* PaintableSurface::PrepareMesh() {
 void PaintableSurface::RebuildGrid(const Mesh& mesh) {
   const std::vector<Vec3>& v = mesh.vertices();
   const std::size_t n = v.size();
-  grid_ = VertexGrid{};
+  // Refilled in place, so a mesh that changes every frame reuses the grid's storage.
+  grid_.origin = Vec3(0.0f);
+  grid_.cellSize = 1.0f;
+  grid_.dims[0] = grid_.dims[1] = grid_.dims[2] = 1;
+  grid_.cellStart.clear();
+  grid_.vertices.clear();
   gridVersion_ = mesh.version();
   gridVertexCount_ = n;
   if (n == 0) {
@@ -125,7 +130,8 @@ void PaintableSurface::RebuildGrid(const Mesh& mesh) {
   grid_.origin = lo;
   grid_.cellSize = cell;
 
-  std::vector<std::uint32_t> cellOf(n);
+  std::vector<std::uint32_t>& cellOf = cellOf_;
+  cellOf.resize(n);
   grid_.cellStart.assign(total + 1, 0);
   for (std::size_t i = 0; i < n; ++i) {
     const int cx = CellOf(v[i].x, lo.x, cell, grid_.dims[0]);
@@ -140,7 +146,8 @@ void PaintableSurface::RebuildGrid(const Mesh& mesh) {
   }
   for (std::size_t c = 0; c < total; ++c) grid_.cellStart[c + 1] += grid_.cellStart[c];
   grid_.vertices.resize(n);
-  std::vector<std::uint32_t> fill(grid_.cellStart.begin(), grid_.cellStart.end() - 1);
+  std::vector<std::uint32_t>& fill = fill_;
+  fill.assign(grid_.cellStart.begin(), grid_.cellStart.end() - 1);
   for (std::size_t i = 0; i < n; ++i)
     grid_.vertices[fill[cellOf[i]]++] = static_cast<std::uint32_t>(i);
 }
@@ -271,11 +278,11 @@ void PaintService::Add(PaintableSurface& surface) {
 
 void PaintService::OnStage(FrameStage stage) {
   if (stage != FrameStage::Physics || pending_.empty()) return;
-  std::vector<Ref<PaintableSurface>> surfaces;
-  surfaces.swap(pending_);
-  for (const Ref<PaintableSurface>& s : surfaces) {
+  flushing_.swap(pending_);
+  for (const Ref<PaintableSurface>& s : flushing_) {
     if (PaintableSurface* surface = s.get()) surface->Flush();
   }
+  flushing_.clear();
 }
 
 }  // namespace cw

@@ -103,6 +103,7 @@ class PaintableSurface : public Component, public ParticleCollisionListener {
   std::uint64_t gridVersion_ = 0;  // mesh version the grid was built for (0: none yet)
   std::size_t gridVertexCount_ = 0;
   VertexGrid grid_;
+  std::vector<std::uint32_t> cellOf_, fill_;  // scratch of RebuildGrid
   bool dirty_ = false;
 };
 
@@ -114,6 +115,7 @@ class PaintService : public WorldService {
 
  private:
   std::vector<Ref<PaintableSurface>> pending_;
+  std::vector<Ref<PaintableSurface>> flushing_;  // reused every frame
 };
 
 }  // namespace cw

@@ -41,9 +41,10 @@ Bounds BoundsOf(std::span<const Vec3> points) {
 }
 
 // Area-weighted smooth normals (the cross product's length is twice the triangle's area).
-std::vector<Vec3> SmoothNormals(std::span<const Vec3> vertices,
-                                std::span<const std::uint32_t> indices) {
-  std::vector<Vec3> normals(vertices.size(), Vec3(0.0f));
+// Fills `normals` (its storage reused).
+void SmoothNormalsInto(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices,
+                       std::vector<Vec3>& normals) {
+  normals.assign(vertices.size(), Vec3(0.0f));
   for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
     const std::uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
     const Vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
@@ -55,6 +56,12 @@ std::vector<Vec3> SmoothNormals(std::span<const Vec3> vertices,
     const float len = glm::length(n);
     n = len > 1e-20f && std::isfinite(len) ? n / len : kDefaultNormal;
   }
+}
+
+std::vector<Vec3> SmoothNormals(std::span<const Vec3> vertices,
+                                std::span<const std::uint32_t> indices) {
+  std::vector<Vec3> normals;
+  SmoothNormalsInto(vertices, indices, normals);
   return normals;
 }
 
@@ -132,6 +139,34 @@ bool Mesh::SetUVs(std::vector<Vec2> uv) {
 bool Mesh::SetColors(std::vector<Color> colors) {
   if (!FitsVertices(*this, colors, "SetColors", "colours")) return false;
   colors_ = std::move(colors);
+  ++version_;
+  return true;
+}
+
+bool Mesh::SwapVertexData(std::vector<Vec3>& vertices, std::vector<Vec3>& normals,
+                          std::vector<Vec2>& uv, std::vector<Color>& colors) {
+  if (vertices.size() > std::numeric_limits<std::uint32_t>::max()) {
+    Fail(*this, "too many vertices for 32-bit indices");
+    return false;
+  }
+  const std::size_t n = vertices.size();
+  if ((!normals.empty() && normals.size() != n) || (!uv.empty() && uv.size() != n) ||
+      (!colors.empty() && colors.size() != n)) {
+    Fail(*this, "SwapVertexData: an attribute's length is not the vertex count " +
+                    std::to_string(n));
+    return false;
+  }
+  indices_.clear();
+  subMeshes_.resize(1);
+  subMeshes_[0] = SubMesh{};
+  if (!blendShapes_.empty()) blendShapes_.clear();
+  morphBaseId_ = 0;
+  morphBaseVersion_ = 0;
+  vertices_.swap(vertices);
+  normals_.swap(normals);
+  uv_.swap(uv);
+  colors_.swap(colors);
+  bounds_ = BoundsOf(vertices_);
   ++version_;
   return true;
 }
@@ -221,7 +256,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
-  normals_ = SmoothNormals(vertices_, indices_);
+  SmoothNormalsInto(vertices_, indices_, normals_);
   ++version_;
 }
 

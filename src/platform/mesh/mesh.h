@@ -91,6 +91,13 @@ class Mesh {
   bool SetColors(std::vector<Color> colors);
   // Every vertex the same colour.
   void SetColor(Color color);
+  // For a mesh rebuilt whole every frame: takes the given attribute arrays (normals, uv and
+  // colours each empty or vertices.size() long) and hands the mesh's old ones back through the
+  // same references, so the caller refills storage that already has its capacity. The
+  // triangles and blend shapes are removed (set the triangles again after). Fails, changing
+  // nothing, when an attribute's length does not fit.
+  bool SwapVertexData(std::vector<Vec3>& vertices, std::vector<Vec3>& normals,
+                      std::vector<Vec2>& uv, std::vector<Color>& colors);
 
   // Direct access for hot loops: the size is fixed, write the values, then call MarkModified()
   // once (and RecalculateBounds() when positions moved outside the old bounds). Empty spans

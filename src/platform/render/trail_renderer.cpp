@@ -59,7 +59,8 @@ bool TrailRenderer::GetRenderPiece(const RenderView& view, RenderPiece& out) {
   const float now = Time::time();
   DropExpired(now);
   // The recorded points, oldest first, then the object itself as the head.
-  std::vector<Point> line(points_.begin(), points_.end());
+  std::vector<Point>& line = line_;
+  line.assign(points_.begin(), points_.end());
   const Vec3 head = transform().position();
   if (emitting && (line.empty() || glm::distance(line.back().position, head) > 1e-5f)) {
     line.push_back({head, now});
@@ -67,11 +68,12 @@ bool TrailRenderer::GetRenderPiece(const RenderView& view, RenderPiece& out) {
   if (line.size() < 2 || time <= 0.0f) return false;
 
   const std::size_t n = line.size();
-  WorldMesh::Geometry g;
+  WorldMesh::Geometry& g = strip_.scratch();
   g.vertices.resize(n * 2);
   g.normals.resize(n * 2);
   g.uv.resize(n * 2);
   g.colors.resize(n * 2);
+  g.indices.clear();
   g.indices.reserve((n - 1) * 6);
   auto& [vertices, normals, uv, colors, indices] = g;
   for (std::size_t i = 0; i < n; ++i) {
@@ -98,7 +100,7 @@ bool TrailRenderer::GetRenderPiece(const RenderView& view, RenderPiece& out) {
       indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
     }
   }
-  strip_.Write(std::move(g), out);
+  strip_.Write(out);
   return true;
 }
 

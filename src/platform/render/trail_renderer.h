@@ -4,6 +4,7 @@
 // of game time later. The ribbon turns to face the camera that draws it.
 
 #include <deque>
+#include <vector>
 #include <memory>
 
 #include "platform/render/renderer.h"
@@ -52,6 +53,7 @@ class TrailRenderer : public Renderer {
   void DropExpired(float now);
 
   std::deque<Point> points_;
+  std::vector<Point> line_;  // reused by every draw
   WorldMesh strip_{"Trail"};
 };
 

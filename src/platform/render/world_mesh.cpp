@@ -10,17 +10,15 @@ WorldMesh& WorldMesh::operator=(const WorldMesh& other) {
   return *this;
 }
 
-void WorldMesh::Write(Geometry geometry, RenderPiece& out) {
+void WorldMesh::Write(RenderPiece& out) {
   if (!mesh_) {
     mesh_ = Mesh::Create(name_);
     mesh_->MarkDynamic();
   }
-  mesh_->Clear();
-  mesh_->SetVertices(std::move(geometry.vertices));
-  mesh_->SetNormals(std::move(geometry.normals));
-  mesh_->SetUVs(std::move(geometry.uv));
-  mesh_->SetColors(std::move(geometry.colors));
-  mesh_->SetTriangles(geometry.indices);
+  Geometry& g = scratch_;
+  // The mesh takes the filled arrays and gives back last frame's, capacity and all.
+  if (!mesh_->SwapVertexData(g.vertices, g.normals, g.uv, g.colors)) mesh_->Clear();
+  mesh_->SetTriangles(g.indices);
   out.mesh = mesh_;
   out.objectToWorld = Mat4(1.0f);
 }

@@ -27,14 +27,19 @@ class WorldMesh {
   WorldMesh(const WorldMesh& other) : name_(other.name_) {}
   WorldMesh& operator=(const WorldMesh& other);
 
-  // Replaces the mesh's contents with `geometry` and makes it the piece to draw.
-  void Write(Geometry geometry, RenderPiece& out);
+  // Storage to fill for the next Write, kept between frames: its arrays hold stale contents
+  // of any length, so size every one of them (an empty normals, uv or colours array leaves
+  // that attribute out).
+  Geometry& scratch() noexcept { return scratch_; }
+  // Replaces the mesh's contents with the scratch geometry and makes it the piece to draw.
+  void Write(RenderPiece& out);
   // The last mesh written, for bounds; false before the first write or when it is empty.
   bool Piece(RenderPiece& out) const;
 
  private:
   std::string name_;
   std::shared_ptr<Mesh> mesh_;
+  Geometry scratch_;
 };
 
 }  // namespace cw

@@ -3,6 +3,7 @@
 // their roles with one type check each instead of one look-up per role (layout,
 // drawing and hit tests visit every element several times a frame).
 
+#include <array>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -39,6 +40,31 @@ class UiComponent : public Component {
   UiComponent(const UiComponent&) = default;
 };
 
+// An object's mesh effects in component order: the first few kept inline, so looking an
+// object's parts up every frame allocates nothing; more than that go to `more`.
+class UiEffectList {
+ public:
+  void push_back(const UiMeshEffect* effect) {
+    if (inlineCount_ < inline_.size()) {
+      inline_[inlineCount_++] = effect;
+    } else {
+      more_.push_back(effect);
+    }
+  }
+  bool empty() const noexcept { return inlineCount_ == 0; }
+  std::size_t size() const noexcept { return inlineCount_ + more_.size(); }
+  template <class F>
+  void ForEach(F&& f) const {
+    for (std::size_t i = 0; i < inlineCount_; ++i) f(inline_[i]);
+    for (const UiMeshEffect* effect : more_) f(effect);
+  }
+
+ private:
+  std::array<const UiMeshEffect*, 4> inline_{};
+  std::size_t inlineCount_ = 0;
+  std::vector<const UiMeshEffect*> more_;
+};
+
 // The UI roles of one object's live components. Only enabled components count,
 // except rectTransform and canvas (a disabled Canvas hides its tree).
 struct UiParts {
@@ -48,7 +74,7 @@ struct UiParts {
   Button* button = nullptr;
   LayoutGroup* layoutGroup = nullptr;
   LayoutElement* layoutElement = nullptr;
-  std::vector<const UiMeshEffect*> effects;  // in component order
+  UiEffectList effects;
   bool mask = false;
   // Canvas groups on the object, folded together.
   bool hasGroup = false;

@@ -126,6 +126,12 @@ std::string FormatPatternArgs(std::string_view pattern, std::span<const FormatAr
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string out;
+  DecodeUtf8Into(text, out);
+  return out;
+}
+
+void DecodeUtf8Into(std::string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(text.size());
   constexpr char32_t kReplacement = 0xFFFD;
   std::size_t i = 0;
@@ -171,7 +177,6 @@ std::u32string DecodeUtf8(std::string_view text) {
     out.push_back(cp);
     i += static_cast<std::size_t>(length);
   }
-  return out;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -63,6 +63,8 @@ std::string FormatPattern(std::string_view pattern, const Args&... args) {
 
 // UTF-8 to code points; malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// Same, into `out` (its storage reused).
+void DecodeUtf8Into(std::string_view text, std::u32string& out);
 std::string EncodeUtf8(std::u32string_view text);
 
 }  // namespace cw

@@ -14,8 +14,9 @@ void LayoutGroup::Awake() {
   RectTransform::Of(gameObject());
 }
 
-std::vector<LayoutGroup::Item> LayoutGroup::LayoutChildren() const {
-  std::vector<Item> out;
+std::vector<LayoutGroup::Item>& LayoutGroup::CollectChildren() const {
+  std::vector<Item>& out = children_;
+  out.clear();
   const GameObject& go = gameObject();
   for (std::size_t i = 0; i < go.childCount(); ++i) {
     GameObject& child = go.childAt(i);
@@ -45,7 +46,8 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(const Rect& rect) {
-  std::vector<Item> children = LayoutChildren();
+  // The group's own list, reordered in place: nothing else reads it meanwhile.
+  std::vector<Item>& children = CollectChildren();
   if (children.empty()) return;
   if (reverseArrangement) std::reverse(children.begin(), children.end());
   const int main = vertical_ ? 1 : 0;
@@ -60,8 +62,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(const Rect& rect) {
   const float leadCross = cross == 0 ? padding.left : padding.top;
 
   const std::size_t n = children.size();
-  std::vector<Sizes> sizes;
-  sizes.reserve(n);
+  std::vector<Sizes>& sizes = sizes_;
+  sizes.clear();
   float totalMin = spacing * static_cast<float>(n - 1);
   float totalPref = totalMin;
   float totalFlex = 0.0f;
@@ -80,7 +82,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(const Rect& rect) {
     surplus = inner - totalPref;
   }
   float used = spacing * static_cast<float>(n - 1);
-  std::vector<float> base(n);
+  std::vector<float>& base = base_;
+  base.assign(n, 0.0f);
   for (std::size_t i = 0; i < n; ++i) {
     base[i] = sizes[i].min + (sizes[i].preferred - sizes[i].min) * t;
     used += base[i];
@@ -118,7 +121,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(const Rect& rect) {
 
 float HorizontalOrVerticalLayoutGroup::Combine(int axis, float Sizes::*field,
                                                bool addSpacing) const {
-  const auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   const Rect rect = RectTransform::Of(gameObject()).rect();
   const bool along = axis == (vertical_ ? 1 : 0);
   float total = 0.0f;

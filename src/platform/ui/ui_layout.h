@@ -73,13 +73,18 @@ class LayoutGroup : public UiComponent {
     RectTransform* rectTransform;
     UiParts parts;
   };
-  // Children the group lays out, in sibling order.
-  std::vector<Item> LayoutChildren() const;
+  // Children the group lays out, in sibling order. The list is the group's own and is reused
+  // by its next call (a group is never laid out inside its own layout).
+  const std::vector<Item>& LayoutChildren() const { return CollectChildren(); }
 
  protected:
   LayoutGroup() = default;
   LayoutGroup(const LayoutGroup&) = default;
   void Awake() override;
+  std::vector<Item>& CollectChildren() const;
+
+ private:
+  mutable std::vector<Item> children_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -117,6 +122,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float Padding(int axis) const { return axis == 0 ? padding.horizontal() : padding.vertical(); }
 
   bool vertical_;
+  // Reused by every layout.
+  std::vector<Sizes> sizes_;
+  std::vector<float> base_;
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {

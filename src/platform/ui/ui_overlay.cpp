@@ -57,7 +57,7 @@ void UiOverlay::BuildDrawList(UiDrawList& list) {
     mesh.Clear();
     g->PopulateMesh(mesh, node.rect, node.pixelScale());
     if (mesh.empty()) return;
-    for (const UiMeshEffect* effect : node.parts.effects) effect->ModifyMesh(mesh);
+    node.parts.effects.ForEach([&](const UiMeshEffect* effect) { effect->ModifyMesh(mesh); });
     for (UiVertex& v : mesh.vertices) {
       const Vec4 p = node.matrix * Vec4(v.position.x, v.position.y, 0.0f, 1.0f);
       v.position = Vec2(p.x, p.y);

@@ -33,8 +33,9 @@ class LineBreaker {
     return w;
   }
 
-  std::vector<Line> Break(float maxWidth) const {
-    std::vector<Line> lines;
+  // Fills `lines` (its storage reused).
+  void Break(float maxWidth, std::vector<Line>& lines) const {
+    lines.clear();
     const std::size_t n = text_.size();
     std::size_t begin = 0;
     std::size_t breakAt = std::u32string::npos;  // last space on the line
@@ -70,7 +71,6 @@ class LineBreaker {
       pen += advance;
     }
     push(n);
-    return lines;
   }
 
  private:
@@ -87,11 +87,21 @@ class LineBreaker {
   float size_;
 };
 
-std::u32string Prepare(const std::string& text) {
-  std::u32string out = DecodeUtf8(text);
+// The text as code points, into `out` (its storage reused).
+void Prepare(const std::string& text, std::u32string& out) {
+  DecodeUtf8Into(text, out);
   std::erase(out, U'\r');
   std::replace(out.begin(), out.end(), U'\t', U' ');
-  return out;
+}
+
+// Layout scratch, reused by every text (layout never runs inside another layout).
+struct Scratch {
+  std::u32string codepoints;
+  std::vector<Line> lines;
+};
+Scratch& LayoutScratch() {
+  static Scratch scratch;
+  return scratch;
 }
 
 float BlockHeight(const Font& font, float size, float lineSpacing, std::size_t lines) {
@@ -114,33 +124,48 @@ std::shared_ptr<Font> Text::activeFont() const {
 float Text::preferredWidth() const {
   const auto f = activeFont();
   if (!f) return 0.0f;
-  const std::u32string cps = Prepare(text);
-  return Widest(LineBreaker(*f, cps, static_cast<float>(std::max(1, fontSize))).Break(kInfinity));
+  Scratch& s = LayoutScratch();
+  Prepare(text, s.codepoints);
+  LineBreaker(*f, s.codepoints, static_cast<float>(std::max(1, fontSize))).Break(kInfinity, s.lines);
+  return Widest(s.lines);
 }
 
 float Text::preferredHeight() const {
   const auto f = activeFont();
   if (!f) return 0.0f;
-  const std::u32string cps = Prepare(text);
+  Scratch& s = LayoutScratch();
+  Prepare(text, s.codepoints);
   const float size = static_cast<float>(std::max(1, fontSize));
   const float width =
       horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform().rect().width : kInfinity;
-  const auto lines = LineBreaker(*f, cps, size).Break(width);
-  return BlockHeight(*f, size, lineSpacing, lines.size());
+  LineBreaker(*f, s.codepoints, size).Break(width, s.lines);
+  return BlockHeight(*f, size, lineSpacing, s.lines.size());
 }
 
 TextLayout Text::Layout(const Rect& rect) const {
   TextLayout out;
+  LayoutInto(rect, out);
+  return out;
+}
+
+void Text::LayoutInto(const Rect& rect, TextLayout& out) const {
+  out.glyphs.clear();
+  out.lineWidths.clear();
+  out.fontSize = 0.0f;
+  out.height = 0.0f;
   const auto f = activeFont();
-  if (!f || text.empty()) return out;
-  const std::u32string cps = Prepare(text);
+  if (!f || text.empty()) return;
+  Scratch& scratch = LayoutScratch();
+  Prepare(text, scratch.codepoints);
+  const std::u32string& cps = scratch.codepoints;
+  std::vector<Line>& lines = scratch.lines;
   const float wrapWidth =
       horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(0.0f, rect.width) : kInfinity;
 
   float size = static_cast<float>(std::max(1, fontSize));
   if (resizeTextForBestFit) {
     auto fits = [&](int s) {
-      const auto lines = LineBreaker(*f, cps, static_cast<float>(s)).Break(wrapWidth);
+      LineBreaker(*f, cps, static_cast<float>(s)).Break(wrapWidth, lines);
       return BlockHeight(*f, static_cast<float>(s), lineSpacing, lines.size()) <=
                  rect.height + kFitSlack &&
              Widest(lines) <= rect.width + kFitSlack;
@@ -163,8 +188,7 @@ TextLayout Text::Layout(const Rect& rect) const {
   }
   out.fontSize = size;
 
-  LineBreaker breaker(*f, cps, size);
-  const std::vector<Line> lines = breaker.Break(wrapWidth);
+  LineBreaker(*f, cps, size).Break(wrapWidth, lines);
   std::size_t shown = lines.size();
   if (verticalOverflow == VerticalWrapMode::Truncate) {
     while (shown > 0 && BlockHeight(*f, size, lineSpacing, shown) > rect.height + kFitSlack)
@@ -187,7 +211,6 @@ TextLayout Text::Layout(const Rect& rect) const {
       pen.x += f->Advance(cps[i], size);
     }
   }
-  return out;
 }
 
 bool Text::KeyMatches(const Font* activeFont, const Rect& rect) const {
@@ -202,7 +225,7 @@ bool Text::KeyMatches(const Font* activeFont, const Rect& rect) const {
 const TextLayout& Text::CachedLayout(const Rect& rect) const {
   std::shared_ptr<Font> f = activeFont();
   if (KeyMatches(f.get(), rect)) return layout_;
-  layout_ = Layout(rect);
+  LayoutInto(rect, layout_);
   LayoutKey& k = layoutKey_;
   k.text = text;  // reuses the key's storage when it is long enough
   k.font = std::move(f);

@@ -67,6 +67,8 @@ class Text final : public Graphic {
 
   // A fresh layout in `rect`.
   TextLayout Layout(const Rect& rect) const;
+  // Same, into `out` (its storage reused).
+  void LayoutInto(const Rect& rect, TextLayout& out) const;
   // The layout in `rect`, kept until the text, its font, size, alignment,
   // spacing, overflow, best fit or the rect change (a frame redrawing the same
   // label lays nothing out and allocates nothing). Valid until the next call.

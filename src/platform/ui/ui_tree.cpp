@@ -14,6 +14,29 @@
 namespace cw {
 namespace {
 
+// Canvas lists reused between frames. A walk inside a walk (a visitor that lays out or
+// visits again) gets lists of its own.
+struct CanvasLists {
+  std::vector<Canvas*> found, roots;
+  bool busy = false;
+};
+
+template <class F>
+void WithCanvasLists(F&& f) {
+  static CanvasLists shared;
+  if (shared.busy) {
+    CanvasLists own;
+    f(own);
+    return;
+  }
+  struct Release {
+    bool& busy;
+    ~Release() { busy = false; }
+  } release{shared.busy};
+  shared.busy = true;
+  f(shared);
+}
+
 bool IsRoot(const UiParts& parts) {
   return parts.canvas != nullptr && parts.canvas->isRootCanvas();
 }
@@ -126,27 +149,38 @@ float UiNode::pixelScale() const {
 
 void UiTree::Layout() {
   if (!World::HasCurrent()) return;
-  for (Canvas* c : FindObjectsOfType<Canvas>()) {
-    if (!c->enabled() || !c->isRootCanvas()) continue;
-    c->ApplyToTransform();
-    LayoutNode(c->gameObject(), c->rect(), true);
-  }
+  WithCanvasLists([](CanvasLists& lists) {
+    FindObjectsOfType(lists.found);
+    for (Canvas* c : lists.found) {
+      if (!c->enabled() || !c->isRootCanvas()) continue;
+      c->ApplyToTransform();
+      LayoutNode(c->gameObject(), c->rect(), true);
+    }
+  });
 }
 
 void UiTree::Visit(const std::function<void(const UiNode&)>& visit) {
   if (!World::HasCurrent()) return;
-  std::vector<Canvas*> roots;
-  for (Canvas* c : FindObjectsOfType<Canvas>()) {
-    if (c->enabled() && (c->isRootCanvas() || c->overrideSorting)) roots.push_back(c);
-  }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
+  WithCanvasLists([&](CanvasLists& lists) {
+    FindObjectsOfType(lists.found);
+    std::vector<Canvas*>& roots = lists.roots;
+    roots.clear();
+    for (Canvas* c : lists.found) {
+      if (c->enabled() && (c->isRootCanvas() || c->overrideSorting)) roots.push_back(c);
+    }
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer.
+    for (std::size_t i = 1; i < roots.size(); ++i) {
+      for (std::size_t j = i; j > 0 && roots[j - 1]->sortingOrder > roots[j]->sortingOrder; --j) {
+        std::swap(roots[j - 1], roots[j]);
+      }
+    }
+    for (Canvas* c : roots) {
+      GameObject& go = c->gameObject();
+      VisitNode(
+          c->isRootCanvas() ? MakeNode(go, UiParts::Of(go), nullptr) : NodeFromAncestors(go),
+          visit);
+    }
   });
-  for (Canvas* c : roots) {
-    GameObject& go = c->gameObject();
-    VisitNode(c->isRootCanvas() ? MakeNode(go, UiParts::Of(go), nullptr) : NodeFromAncestors(go),
-              visit);
-  }
 }
 
 std::vector<GameObject*> UiTree::RaycastAll(Vec2 p) {
