@@ -3,7 +3,9 @@
 // unless set; LP_NUM_THREADS as set, 2 when unset). Each frame is the whole engine frame plus
 // glFinish, so the time is what the GPU needed too. Names: BM_Scene/<scene>/<quality>, and
 // BM_SceneFeature/<scene>/medium/<change> for the medium level with one feature changed
-// (no_aa, msaa4 instead of the edge filter, no_shadows, no_bloom).
+// (fxaa: the edge filter added, msaa2 / msaa4: multisampling added, no_shadows, no_bloom,
+// per_pixel: dense meshes lit per pixel too). "WaxMoldSand" is the WaxMold scene played by its
+// automatic player up to the poured sand (the 9,025-vertex grid), measured over 60 frames.
 //
 //   LP_NUM_THREADS=2 ./build/release/bench/bench_scenes
 //   LP_NUM_THREADS=0 ./build/release/bench/bench_scenes --benchmark_filter=/low
@@ -32,7 +34,14 @@ namespace {
 
 using Change = void (*)(RenderFeatures&);
 
-void BM_Scene(benchmark::State& state, std::string scene, QualityLevel level, Change change) {
+struct SceneCase {
+  const char* label;
+  const char* scene;
+  int warmup;     // frames before measuring (loading, first uploads and compiles)
+  bool autoplay;  // the wax-mold level's automatic player
+};
+
+void BM_Scene(benchmark::State& state, SceneCase scene, QualityLevel level, Change change) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("LP_NUM_THREADS", "2", 0);
   InputInjector::Reset();
@@ -54,17 +63,19 @@ void BM_Scene(benchmark::State& state, std::string scene, QualityLevel level, Ch
     change(features);
     RenderQuality::SetFeatures(features);
   }
+  if (scene.autoplay) setenv("CW_WAXMOLD_AUTOPLAY", "1", 1);
   {
     World world(EngineServices());
     world.GetService<RenderSystem>().SetBackend(std::move(backend));
-    SceneManager::LoadScene(scene);
-    for (int i = 0; i < 20; ++i) world.Step();  // loading, first uploads and compiles
+    SceneManager::LoadScene(scene.scene);
+    for (int i = 0; i < scene.warmup; ++i) world.Step();
     glFinish();
     for (auto _ : state) {
       world.Step();
       glFinish();
     }
   }
+  unsetenv("CW_WAXMOLD_AUTOPLAY");
   state.counters["ms_per_frame"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -73,27 +84,39 @@ void BM_Scene(benchmark::State& state, std::string scene, QualityLevel level, Ch
 
 // One feature of the medium level changed at a time.
 const std::pair<const char*, Change> kVariants[] = {
-    {"no_aa", [](RenderFeatures& f) { f.fxaa = false; }},
+    {"fxaa", [](RenderFeatures& f) { f.fxaa = true, f.msaaSamples = 0; }},
+    {"msaa2", [](RenderFeatures& f) { f.fxaa = false, f.msaaSamples = 2; }},
     {"msaa4", [](RenderFeatures& f) { f.fxaa = false, f.msaaSamples = 4; }},
     {"no_shadows", [](RenderFeatures& f) { f.shadows = false; }},
     {"no_bloom", [](RenderFeatures& f) { f.bloom = false; }},
+    {"per_pixel", [](RenderFeatures& f) { f.vertexLightingFrom = 0; }},
+};
+
+const SceneCase kScenes[] = {
+    {"Gallery", "Gallery", 20, false},     {"Physics", "Physics", 20, false},
+    {"RenderCheck", "RenderCheck", 20, false}, {"Workbench", "Workbench", 20, false},
+    {"WaxMold", "WaxMold", 20, false},     {"WaxMoldSand", "WaxMold", 240, true},
+    {"Hud", "Hud", 20, false},             {"Shop", "Shop", 20, false},
 };
 
 const bool kRegistered = [] {
   content::RegisterAll();
-  for (const char* scene : {"Gallery", "Physics", "RenderCheck", "Workbench"}) {
+  for (const SceneCase& scene : kScenes) {
     for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
-      const std::string name = std::string("BM_Scene/") + scene + "/" + RenderQuality::Name(level);
-      benchmark::RegisterBenchmark(name.c_str(), BM_Scene, std::string(scene), level, nullptr)
-          ->Unit(benchmark::kMillisecond)
-          ->UseRealTime();
+      const std::string name =
+          std::string("BM_Scene/") + scene.label + "/" + RenderQuality::Name(level);
+      auto* b = benchmark::RegisterBenchmark(name.c_str(), BM_Scene, scene, level, nullptr)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+      if (scene.autoplay) b->Iterations(60);
     }
     for (const auto& [label, change] : kVariants) {
-      const std::string name = std::string("BM_SceneFeature/") + scene + "/medium/" + label;
-      benchmark::RegisterBenchmark(name.c_str(), BM_Scene, std::string(scene), QualityLevel::Medium,
-                                   change)
-          ->Unit(benchmark::kMillisecond)
-          ->UseRealTime();
+      const std::string name = std::string("BM_SceneFeature/") + scene.label + "/medium/" + label;
+      auto* b = benchmark::RegisterBenchmark(name.c_str(), BM_Scene, scene, QualityLevel::Medium,
+                                             change)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+      if (scene.autoplay) b->Iterations(60);
     }
   }
   return true;

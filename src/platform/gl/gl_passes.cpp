@@ -33,7 +33,7 @@ void GlRenderer::BindTarget(const CameraPass& pass) {
   GLuint fbo = 0;
   if (pass.target) {
     GpuTarget* t = Target(pass.target);
-    fbo = t->fbo;
+    fbo = t->drawFbo();
     // Render textures store sRGB; the hardware encodes (and blends in linear light).
     glEnable(GL_FRAMEBUFFER_SRGB);
   } else if (Direct(pass)) {
@@ -301,7 +301,7 @@ void GlRenderer::DrawItem(const CameraPass& pass, const cw::DrawItem& item) {
   if (gm == nullptr) return;
   const SubMesh sub = item.mesh->GetSubMesh(item.submesh);
   if (sub.indexCount == 0) return;
-  GlProgram* program = ProgramFor(*item.material);
+  GlProgram* program = ProgramFor(*item.material, *item.mesh, pass);
   const bool error = program == errorProgram_.get();
   if (program != currentProgram_) {
     glUseProgram(program->id());
@@ -331,6 +331,17 @@ void GlRenderer::DrawItem(const CameraPass& pass, const cw::DrawItem& item) {
   ++drawCalls_;
 }
 
+void GlRenderer::ResolveTarget(const RenderTexture& target) {
+  const GpuTarget* t = FindTarget(target);
+  if (t == nullptr || t->msFbo == 0) return;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, t->msFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t->fbo);
+  glBlitFramebuffer(0, 0, t->width, t->height, 0, 0, t->width, t->height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::DrawPass(const CameraPass& pass) {
   ++passSerial_;
   // The sky, the UI and render-texture set-up change state behind the cache's back.
@@ -351,6 +362,7 @@ void GlRenderer::DrawPass(const CameraPass& pass) {
     DrawItem(pass, item);
   }
   if (skyPending) DrawSky(pass);
+  if (pass.target) ResolveTarget(*pass.target);
   glDisable(GL_FRAMEBUFFER_SRGB);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

@@ -164,6 +164,64 @@ layout(location = 0) in vec3 cw_Position;
 layout(location = 1) in vec3 cw_Normal;
 layout(location = 2) in vec2 cw_UV;
 layout(location = 3) in vec4 cw_Color;
+
+// Where a point lies in the shadow map (uv, depth), offset along its normal against acne.
+vec3 cw_ShadowCoord(vec3 worldPos, vec3 normal) {
+  return (cw_ShadowMatrix * vec4(worldPos + normal * cw_ShadowParams.w, 1.0)).xyz;
+}
+
+#ifdef CW_VERTEX_LIGHTING
+// The light model of the pixel stage's cw_LightingEx, per vertex, as light to multiply by the
+// surface colours there: diffuse and specular (times the specular colour), the shadowed light's
+// apart, and (wax) the light through thin parts.
+void cw_VertexLighting(vec3 worldPos, vec3 normal, float gloss, float wrap, bool wax,
+                       out vec3 diffuse, out vec3 specular, out vec3 mainDiffuse,
+                       out vec3 mainSpecular, out vec3 through) {
+  vec3 toEye = normalize(cw_CameraPosition - worldPos);
+  float shininess = exp2(10.0 * clamp(gloss, 0.0, 1.0) + 1.0);
+  float specScale = (shininess + 8.0) / 25.1327 * clamp(gloss, 0.0, 1.0);
+  diffuse = vec3(0.0);
+  specular = vec3(0.0);
+  mainDiffuse = vec3(0.0);
+  mainSpecular = vec3(0.0);
+  through = vec3(0.0);
+  for (int i = 0; i < cw_LightCount; ++i) {
+    vec3 l;
+    float attenuation = 1.0;
+    if (cw_LightPosition[i].w == 0.0) {
+      l = normalize(cw_LightPosition[i].xyz);
+    } else {
+      vec3 d = cw_LightPosition[i].xyz - worldPos;
+      float d2 = max(dot(d, d), 1e-8);
+      l = d * inversesqrt(d2);
+      float x = 1.0 - d2 * cw_LightParams[i].x;
+      if (x <= 0.0) continue;
+      attenuation = x * x;
+      if (cw_LightSpot[i].w > -1.5) {
+        float c = dot(-l, cw_LightSpot[i].xyz);
+        attenuation *= smoothstep(cw_LightSpot[i].w, cw_LightParams[i].y, c);
+      }
+    }
+    vec3 light = cw_LightColor[i].rgb * attenuation;
+    float nl = dot(normal, l);
+    if (wax && cw_LightPosition[i].w != 0.0) {
+      float t = pow(clamp(dot(toEye, -normalize(l + normal * 0.4)), 0.0, 1.0), 3.0);
+      through += light * (0.6 * t + 0.12 * (1.0 - abs(nl)));
+    }
+    float ndl = max((nl + wrap) / (1.0 + wrap), 0.0);
+    if (ndl <= 0.0) continue;
+    vec3 h = normalize(l + toEye);
+    float spec = nl > 0.0 ? pow(max(dot(normal, h), 0.0), shininess) * specScale : 0.0;
+    if (i == cw_ShadowLight) {
+      mainDiffuse += light * ndl;
+      mainSpecular += light * ndl * spec;
+    } else {
+      diffuse += light * ndl;
+      specular += light * ndl * spec;
+    }
+  }
+}
+#endif
 )";
   } else {
     s += R"(
@@ -171,8 +229,8 @@ out vec4 cw_FragColor;
 uniform sampler2DShadow cw_ShadowMap;
 
 // 1 lit, 0 in the main light's shadow (softened by percentage-closer filtering).
-float cw_Shadow(vec3 worldPos, vec3 normal) {
-  vec3 p = (cw_ShadowMatrix * vec4(worldPos + normal * cw_ShadowParams.w, 1.0)).xyz;
+// `p` is the point's shadow-map uv and depth.
+float cw_ShadowAt(vec3 p) {
   if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
   float t = cw_ShadowParams.x;
   float lit;
@@ -191,6 +249,10 @@ float cw_Shadow(vec3 worldPos, vec3 normal) {
     lit /= 9.0;
   }
   return mix(1.0, lit, cw_ShadowParams.y);
+}
+
+float cw_Shadow(vec3 worldPos, vec3 normal) {
+  return cw_ShadowAt((cw_ShadowMatrix * vec4(worldPos + normal * cw_ShadowParams.w, 1.0)).xyz);
 }
 
 // The standard light model with the options a soft material needs:

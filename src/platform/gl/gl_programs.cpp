@@ -25,7 +25,8 @@ const char* ModeDefine(RenderMode mode) {
 
 // --- programs ----------------------------------------------------------------------------------
 
-GlProgram* GlRenderer::ProgramFor(const Material& material) {
+GlProgram* GlRenderer::ProgramFor(const Material& material, const cw::Mesh& mesh,
+                                  const CameraPass& pass) {
   const std::uint64_t registry = ShaderRegistry::version();
   if (registry != registryVersion_) {
     // A shader was added or replaced: compile everything again on use.
@@ -39,10 +40,19 @@ GlProgram* GlRenderer::ProgramFor(const Material& material) {
     entry.programs.fill(nullptr);
     entry.variantVersion = material.variantVersion();
     entry.registryVersion = registry;
+    const ShaderDesc* desc = ShaderRegistry::Find(material.shaderName());
+    entry.vertexLighting = desc != nullptr && desc->vertexLighting;
   }
-  GlProgram*& program = entry.programs[passVariant_ % kPassVariants];
+  unsigned variant = passVariant_;
+  const int denseFrom = pass.features.vertexLightingFrom;
+  // Per-vertex light cannot flip the normal for faces seen from behind: culled meshes only.
+  if (entry.vertexLighting && denseFrom > 0 && mesh.vertexCount() >= static_cast<std::size_t>(denseFrom) &&
+      material.cullMode() == CullMode::Back) {
+    variant |= kVertexLit;
+  }
+  GlProgram*& program = entry.programs[variant % kPassVariants];
   if (program != nullptr) return program;
-  program = BuildVariant(material, passVariant_);
+  program = BuildVariant(material, variant);
   if (materialPrograms_.size() > 8192) {
     // Entries of long-gone materials; the live ones find their programs again.
     GlProgram* built = program;
@@ -66,6 +76,7 @@ GlProgram* GlRenderer::BuildVariant(const Material& material, unsigned passVaria
   if ((passVariant & kShadowed) != 0) defines += "#define CW_SHADOWS 1\n";
   if ((passVariant & kToneMapHere) != 0) defines += "#define CW_OUTPUT_TONEMAP 1\n";
   if ((passVariant & kEncodeHere) != 0) defines += "#define CW_OUTPUT_SRGB 1\n";
+  if ((passVariant & kVertexLit) != 0) defines += "#define CW_VERTEX_LIGHTING 1\n";
   key += "|" + std::to_string(passVariant);
   for (const std::string& k : material.keywords()) {
     defines += "#define " + k + " 1\n";

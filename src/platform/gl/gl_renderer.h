@@ -68,15 +68,21 @@ class GlRenderer final : public GlBackend {
     std::uint64_t version = 0;
     int width = 0, height = 0;
     GLuint fbo = 0, color = 0, depth = 0;
+    // With antialiasing the passes draw here; the end of each pass averages into `color`.
+    GLuint msFbo = 0, msColor = 0, msDepth = 0;
+    int samples = 0;
+    GLuint drawFbo() const { return msFbo != 0 ? msFbo : fbo; }
   };
   // What a pass asks of every material program, compiled in (the software rasteriser pays
   // for both sides of a branch): bit 0 the shadow lookup, bit 1 tone mapping in the shader,
-  // bit 2 sRGB encoding in the shader (drawing straight to the screen).
-  enum PassVariant : unsigned { kShadowed = 1, kToneMapHere = 2, kEncodeHere = 4 };
-  static constexpr std::size_t kPassVariants = 8;
+  // bit 2 sRGB encoding in the shader (drawing straight to the screen); per draw, bit 3
+  // lighting per vertex (a dense mesh).
+  enum PassVariant : unsigned { kShadowed = 1, kToneMapHere = 2, kEncodeHere = 4, kVertexLit = 8 };
+  static constexpr std::size_t kPassVariants = 16;
   struct MaterialProgram {
     std::uint64_t variantVersion = 0;
     std::uint64_t registryVersion = 0;
+    bool vertexLighting = false;  // the material's shader has the per-vertex variant
     std::array<GlProgram*, kPassVariants> programs{};
   };
 
@@ -84,7 +90,7 @@ class GlRenderer final : public GlBackend {
   GLuint Texture(const std::shared_ptr<Texture2D>& texture);
   GpuTarget* Target(const std::shared_ptr<RenderTexture>& target);
   GpuTarget* FindTarget(const RenderTexture& target);
-  GlProgram* ProgramFor(const Material& material);
+  GlProgram* ProgramFor(const Material& material, const cw::Mesh& mesh, const CameraPass& pass);
   GlProgram* BuildVariant(const Material& material, unsigned passVariant);
   unsigned PassVariantOf(const CameraPass& pass) const;
 
@@ -116,6 +122,8 @@ class GlRenderer final : public GlBackend {
   void SetShadowUniforms(GlProgram& program, const cw::DrawItem& item);
 
   void BindTarget(const CameraPass& pass);
+  // Averages an antialiased target's samples into its texture.
+  void ResolveTarget(const RenderTexture& target);
   void Clear(const CameraPass& pass);
   void DrawSky(const CameraPass& pass);
   void DrawItem(const CameraPass& pass, const cw::DrawItem& item);

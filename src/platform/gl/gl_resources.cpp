@@ -180,6 +180,46 @@ GlRenderer::GpuTarget* GlRenderer::Target(const std::shared_ptr<RenderTexture>& 
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  g.samples = target->antiAliasing() > 1 ? target->antiAliasing() : 0;
+  if (g.samples > 0) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    g.samples = std::min(g.samples, static_cast<int>(maxSamples));
+  }
+  if (g.samples > 1) {
+    glGenRenderbuffers(1, &g.msColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, g.msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, g.samples, GL_SRGB8_ALPHA8, g.width,
+                                     g.height);
+    glGenFramebuffers(1, &g.msFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.msFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.msColor);
+    if (target->depth() > 0) {
+      const bool deep = target->depth() >= 24;
+      glGenRenderbuffers(1, &g.msDepth);
+      glBindRenderbuffer(GL_RENDERBUFFER, g.msDepth);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, g.samples,
+                                       deep ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16, g.width,
+                                       g.height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER,
+                                deep ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                                GL_RENDERBUFFER, g.msDepth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      // Drawn without antialiasing rather than not at all.
+      Debug::LogWarning("GlBackend: render texture '" + target->name +
+                        "' cannot be antialiased; drawing it without");
+      glDeleteFramebuffers(1, &g.msFbo);
+      glDeleteRenderbuffers(1, &g.msColor);
+      glDeleteRenderbuffers(1, &g.msDepth);
+      g.msFbo = g.msColor = g.msDepth = 0;
+      g.samples = 0;
+    } else {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+  } else {
+    g.samples = 0;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
   if (scissor) glEnable(GL_SCISSOR_TEST);
   stateValid_ = false;
@@ -205,7 +245,12 @@ void GlRenderer::Release(GpuTarget& target) {
   glDeleteFramebuffers(1, &target.fbo);
   glDeleteTextures(1, &target.color);
   glDeleteRenderbuffers(1, &target.depth);
+  glDeleteFramebuffers(1, &target.msFbo);
+  glDeleteRenderbuffers(1, &target.msColor);
+  glDeleteRenderbuffers(1, &target.msDepth);
   target.fbo = target.color = target.depth = 0;
+  target.msFbo = target.msColor = target.msDepth = 0;
+  target.samples = 0;
 }
 
 void GlRenderer::CollectGarbage() {

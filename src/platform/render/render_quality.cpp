@@ -38,6 +38,7 @@ RenderFeatures RenderQuality::FeaturesFor(QualityLevel level) {
       f.shadows = true;
       f.shadowMapSize = 2048;
       f.shadowTaps = 9;
+      f.vertexLightingFrom = 0;
       f.bloom = true;
       f.msaaSamples = 0;
       f.fxaa = true;

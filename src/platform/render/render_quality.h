@@ -18,7 +18,10 @@ struct RenderFeatures {
   int shadowMapSize = 1024;  // texels per side
   int shadowTaps = 4;        // 1: one filtered tap (hard edge), 4 or 9: softer
   bool bloom = true;
-  int msaaSamples = 0;  // 0: no multisampling on the screen and on photos
+  // Meshes with at least this many vertices light per vertex where their shader can (dense
+  // grids: far fewer vertices than pixels, and no highlight small enough to miss); 0: never.
+  int vertexLightingFrom = 2048;
+  int msaaSamples = 0;  // 0: no multisampling of the scene buffer
   bool fxaa = false;    // edge smoothing in the resolve pass
 };
 

@@ -34,4 +34,14 @@ void RenderTexture::Resize(int width, int height) {
   ++version_;
 }
 
+void RenderTexture::SetAntiAliasing(int samples) {
+  int valid = 1;
+  for (int s : {2, 4, 8}) {
+    if (samples >= s) valid = s;
+  }
+  if (valid == antiAliasing_) return;
+  antiAliasing_ = valid;
+  ++version_;
+}
+
 }  // namespace cw

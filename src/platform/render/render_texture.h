@@ -26,6 +26,14 @@ class RenderTexture {
   // Changes the size; the contents are lost (the backend makes new storage).
   void Resize(int width, int height);
 
+  // Samples per pixel of what cameras draw into it: 1 (none), 2, 4 or 8 (others are rounded
+  // down to one of these). The samples are averaged once at the end of each camera's pass, so a
+  // texture drawn now and then (a photo) gets smooth edges at next to no cost. Changing it
+  // loses the contents, like a resize.
+  static constexpr int kDefaultAntiAliasing = 4;
+  int antiAliasing() const noexcept { return antiAliasing_; }
+  void SetAntiAliasing(int samples);
+
   std::string name;
   FilterMode filterMode = FilterMode::Bilinear;
 
@@ -38,6 +46,7 @@ class RenderTexture {
   int width_;
   int height_;
   int depthBits_;
+  int antiAliasing_ = kDefaultAntiAliasing;
   std::uint64_t id_;
   std::uint64_t version_ = 1;
 };

@@ -3,7 +3,8 @@
 // first time a material uses it (once per set of enabled keywords and render mode).
 //
 // Built in: "Standard" (lit: ambient + diffuse + Blinn-Phong specular from every light of the
-// draw, fog; render modes Opaque / Cutout / Transparent / Premultiply), "Unlit", "Sprite" and
+// draw, fog; render modes Opaque / Cutout / Transparent / Premultiply; dense meshes light per
+// vertex, with the shadow still looked up per pixel), "Unlit", "Sprite" and
 // "Particle" (Additive or Transparent). Levels add their own (wax, glow, lathe outline...) with
 // ShaderRegistry::Register before the first material uses them.
 //
@@ -70,6 +71,9 @@ struct ShaderDesc {
   std::map<std::string, float, std::less<>> floats;
   std::map<std::string, Color, std::less<>> colors;
   std::map<std::string, Vec4, std::less<>> vectors;
+  // The shader also compiles with CW_VERTEX_LIGHTING, lighting per vertex instead of per pixel;
+  // the backend picks it for dense meshes (RenderFeatures::vertexLightingFrom).
+  bool vertexLighting = false;
 };
 
 class ShaderRegistry {

@@ -25,6 +25,58 @@ void main() {
 }
 )";
 
+// The lit shader's vertex stage: with CW_VERTEX_LIGHTING (dense meshes) it also sums the
+// lights here, keeping the shadowed light apart so the pixel stage can shadow it.
+constexpr const char* kStandardVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec3 v_WorldPos;
+out vec3 v_Normal;
+out vec2 v_UV;
+out vec4 v_Color;
+#ifdef CW_VERTEX_LIGHTING
+uniform float _Glossiness;
+uniform float _Wrap;
+uniform float _RimPower;
+out vec3 v_Diffuse;
+out vec3 v_Specular;
+out vec3 v_MainDiffuse;
+out vec3 v_MainSpecular;
+out vec3 v_ShadowCoord;
+#ifdef CW_WAX
+out vec3 v_Through;
+out float v_Rim;
+#endif
+#endif
+void main() {
+  vec4 world = cw_ObjectToWorld * vec4(cw_Position, 1.0);
+  v_WorldPos = world.xyz;
+  v_Normal = cw_NormalMatrix * cw_Normal;
+  v_UV = cw_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_Color = cw_Color;
+#ifdef CW_VERTEX_LIGHTING
+  vec3 n = normalize(v_Normal);
+#ifdef CW_WAX
+  float wrap = _Wrap;
+  bool wax = true;
+#else
+  float wrap = 0.0;
+  bool wax = false;
+#endif
+  vec3 through;
+  cw_VertexLighting(world.xyz, n, _Glossiness, wrap, wax, v_Diffuse, v_Specular, v_MainDiffuse,
+                    v_MainSpecular, through);
+  v_ShadowCoord = cw_ShadowCoord(world.xyz, n);
+#ifdef CW_WAX
+  v_Through = through;
+  v_Rim = _RimPower > 0.0
+              ? pow(1.0 - max(dot(n, normalize(cw_CameraPosition - world.xyz)), 0.0), _RimPower)
+              : 0.0;
+#endif
+#endif
+  gl_Position = cw_MatrixVP * world;
+}
+)";
+
 constexpr const char* kStandardFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
@@ -40,11 +92,38 @@ in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_UV;
 in vec4 v_Color;
+#ifdef CW_VERTEX_LIGHTING
+in vec3 v_Diffuse;
+in vec3 v_Specular;
+in vec3 v_MainDiffuse;
+in vec3 v_MainSpecular;
+in vec3 v_ShadowCoord;
+#ifdef CW_WAX
+in vec3 v_Through;
+in float v_Rim;
+#endif
+#endif
 void main() {
   vec4 albedo = texture(_MainTex, v_UV) * _Color * v_Color * cw_Tint;
 #ifdef CW_MODE_CUTOUT
   if (albedo.a < _Cutoff) discard;
 #endif
+#ifdef CW_VERTEX_LIGHTING
+  float shadow = 1.0;
+#ifdef CW_SHADOWS
+  if (cw_ShadowLight >= 0) shadow = cw_ShadowAt(v_ShadowCoord);
+#endif
+  vec3 specColor = mix(vec3(0.04), albedo.rgb, _Metallic);
+  vec3 color = cw_Ambient.rgb * albedo.rgb +
+               albedo.rgb * (1.0 - _Metallic) * (v_Diffuse + v_MainDiffuse * shadow) +
+               specColor * (v_Specular + v_MainSpecular * shadow);
+#ifdef CW_WAX
+  color += v_Through * _SubsurfaceColor.rgb * albedo.rgb +
+           _RimColor.rgb * v_Rim * (cw_Ambient.rgb + vec3(0.25));
+#endif
+  color += _EmissionColor.rgb;
+  cw_FragColor = cw_Output(cw_ApplyFog(color, v_WorldPos), albedo.a);
+#else
   vec3 n = normalize(v_Normal);
   if (!gl_FrontFacing) n = -n;
 #ifdef CW_WAX
@@ -55,6 +134,7 @@ void main() {
 #endif
   color += _EmissionColor.rgb;
   cw_FragColor = cw_Output(cw_ApplyFog(color, v_WorldPos), albedo.a);
+#endif
 }
 )";
 
@@ -125,7 +205,8 @@ ShaderDesc Describe(const char* name, const char* vertex, const char* fragment, 
 std::vector<ShaderDesc> BuiltInShaders() {
   std::vector<ShaderDesc> out;
   ShaderDesc standard =
-      Describe("Standard", kSurfaceVertex, kStandardFragment, RenderMode::Opaque, CullMode::Back);
+      Describe("Standard", kStandardVertex, kStandardFragment, RenderMode::Opaque, CullMode::Back);
+  standard.vertexLighting = true;
   standard.floats["_Glossiness"] = 0.5f;
   standard.floats["_Metallic"] = 0.0f;
   standard.colors["_EmissionColor"] = Color::black();
