@@ -4,7 +4,8 @@
 // glFinish, so the time is what the GPU needed too. Names: BM_Scene/<scene>/<quality>, and
 // BM_SceneFeature/<scene>/medium/<change> for the medium level with one feature changed
 // (fxaa: the edge filter added, msaa2 / msaa4: multisampling added, no_shadows, no_bloom,
-// per_pixel: dense meshes lit per pixel too). "WaxMoldSand" is the WaxMold scene played by its
+// per_pixel: dense meshes lit per pixel too, shadow_taps1 / shadow_map512: one shadow tap or a
+// 512-texel map, no_scene_buffer: drawn straight to the screen, without glow). "WaxMoldSand" is the WaxMold scene played by its
 // automatic player up to the poured sand (the 9,025-vertex grid), measured over 60 frames.
 //
 //   LP_NUM_THREADS=2 ./build/release/bench/bench_scenes
@@ -90,6 +91,9 @@ const std::pair<const char*, Change> kVariants[] = {
     {"no_shadows", [](RenderFeatures& f) { f.shadows = false; }},
     {"no_bloom", [](RenderFeatures& f) { f.bloom = false; }},
     {"per_pixel", [](RenderFeatures& f) { f.vertexLightingFrom = 0; }},
+    {"shadow_taps1", [](RenderFeatures& f) { f.shadowTaps = 1; }},
+    {"shadow_map512", [](RenderFeatures& f) { f.shadowMapSize = 512; }},
+    {"no_scene_buffer", [](RenderFeatures& f) { f.sceneBuffer = false, f.bloom = false; }},
 };
 
 const SceneCase kScenes[] = {

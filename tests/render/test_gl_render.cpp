@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -504,6 +506,112 @@ TEST_F(GlRenderTest, MainDirectionalLightCastsShadowsOnReceivers) {
   floor.receiveShadows = true;
   RenderQuality::SetLevel(QualityLevel::Low);
   EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f) << "low quality draws no shadows";
+}
+
+TEST_F(GlRenderTest, CutoutCastersShadowOnlyWhereTheyPassTheAlphaTest) {
+  Camera& camera = MakeCamera(Vec3(0, 5, 0));
+  camera.transform().LookAt(Vec3(0, 0, 0), Vec3(0, 0, 1));
+  RenderSettings::SetShadowStrength(1.0f);
+  GameObject& sun = GameObject::Create("Sun");
+  sun.transform().SetForward(Vec3(0, -1, 0));
+  sun.AddComponent<Light>().type = LightType::Directional;
+  Draw("Floor", meshes::Box(Vec3(6.0f, 0.1f, 6.0f)), Material::Create("Standard"), Vec3(0));
+  // A lace card above the camera: clear on its -X half, solid on its +X half.
+  auto lace = std::make_shared<Texture2D>(2, 1);
+  lace->filterMode = FilterMode::Point;
+  lace->SetPixel(0, 0, Color(1, 1, 1, 0));
+  lace->SetPixel(1, 0, Color(1, 1, 1, 1));
+  lace->Apply();
+  auto card = Material::Create("Standard");
+  card->SetRenderMode(RenderMode::Cutout);
+  card->SetTexture("_MainTex", lace);
+  MeshRenderer& caster = Draw("Lace", meshes::PlaneGrid(2.0f, 2.0f, 1, 1), card, Vec3(0, 5.5f, 0));
+  caster.receiveShadows = false;
+  auto shadedSides = [&] {
+    const CapturedImage frame = Frame();
+    const float lit = frame.GetPixel(3, 3).r;
+    int shaded = 0;
+    for (int x : {32 - 6, 32 + 6}) shaded += frame.GetPixel(x, 32).r < lit * 0.5f ? 1 : 0;
+    return shaded;
+  };
+  EXPECT_EQ(shadedSides(), 1) << "the clear half lets the light through";
+  card->SetRenderMode(RenderMode::Opaque);
+  EXPECT_EQ(shadedSides(), 2) << "drawn opaque, the whole card casts";
+}
+
+TEST_F(GlRenderTest, PhotosHaveSmoothEdgesAtEveryQuality) {
+  // A tilted square's edges cross the pixels of a small photo.
+  Camera& photo = MakeCamera();
+  auto target = RenderTexture::Create(32, 32);
+  photo.targetTexture = target;
+  MeshRenderer& square = Draw("Square", Quad(0.8f), Flat(Color::white()), Vec3(0));
+  square.transform().SetEulerAngles(Vec3(0, 0, 27));
+  auto partial = [&] {
+    Frames(1);
+    const CapturedImage shot = RenderCapture::Capture(*target);
+    int between = 0;
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        const float r = shot.GetPixel(x, y).r;
+        if (r > 0.1f && r < 0.9f) ++between;
+      }
+    }
+    return between;
+  };
+  for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+    RenderQuality::SetLevel(level);
+    EXPECT_GT(partial(), 20) << "edge pixels blend at " << RenderQuality::Name(level);
+  }
+  target->SetAntiAliasing(1);
+  EXPECT_LT(partial(), 4) << "without samples every pixel is in or out";
+}
+
+TEST_F(GlRenderTest, DenseMeshesLitPerVertexLookLikeLitPerPixel) {
+  Camera& camera = MakeCamera(Vec3(0, 4, -2));
+  camera.transform().LookAt(Vec3(0, 0, 0));
+  RenderSettings::SetAmbientLight(Color(0.1f, 0.1f, 0.1f));
+  RenderSettings::SetShadowStrength(1.0f);
+  GameObject& sun = GameObject::Create("Sun");
+  sun.transform().SetEulerAngles(Vec3(60, 30, 0));
+  sun.AddComponent<Light>().type = LightType::Directional;
+  GameObject& lamp = GameObject::Create("Lamp");
+  lamp.transform().SetPosition(Vec3(1, 1, 0));
+  Light& point = lamp.AddComponent<Light>();
+  point.type = LightType::Point;
+  point.range = 3.0f;
+  point.color = Color(1.0f, 0.6f, 0.3f);
+  auto sand = Material::Create("Standard");
+  sand->SetFloat("_Glossiness", 0.2f);
+  // A bumpy 61 x 61 grid (3,721 vertices) with a block casting a shadow on it.
+  auto grid = meshes::PlaneGrid(4.0f, 4.0f, 60, 60);
+  for (Vec3& v : grid->mutableVertices()) v.y = 0.1f * std::sin(v.x * 3.0f) * std::cos(v.z * 2.0f);
+  grid->MarkModified();
+  grid->RecalculateNormals();
+  grid->RecalculateBounds();
+  Draw("Sand", grid, sand, Vec3(0));
+  Draw("Block", meshes::Box(Vec3(0.5f)), Material::Create("Standard"), Vec3(-0.5f, 0.5f, 0.3f));
+
+  RenderFeatures features = RenderQuality::features();
+  features.vertexLightingFrom = 0;
+  RenderQuality::SetFeatures(features);
+  const CapturedImage perPixel = Frame();
+  features.vertexLightingFrom = 2048;
+  RenderQuality::SetFeatures(features);
+  const CapturedImage perVertex = Frame();
+  float worst = 0.0f;
+  double total = 0.0;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const Color a = perPixel.GetPixel(x, y);
+      const Color b = perVertex.GetPixel(x, y);
+      const float d = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+      worst = std::max(worst, d);
+      total += d;
+    }
+  }
+  EXPECT_GT(worst, 0.0f) << "the dense path is taken";
+  EXPECT_LT(total / (kSize * kSize), 2.0 / 255.0) << "on average within two levels";
+  EXPECT_LT(worst, 40.0f / 255.0f) << "shadow edges and the light's falloff stay where they were";
 }
 
 // A portrait game on windows of other shapes: a wide window shows a centred 9:16 screen (the

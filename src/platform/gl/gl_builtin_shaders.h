@@ -169,9 +169,7 @@ void main() {
 // FXAA on the shown values), CW_BLOOM adds the glow (as light over the picture).
 inline constexpr const char* kResolveFragment = R"(#version 330 core
 uniform sampler2D u_Scene;
-uniform sampler2D u_Bloom0;
-uniform sampler2D u_Bloom1;
-uniform sampler2D u_Bloom2;
+uniform sampler2D u_Glow;  // the glow levels folded into the largest (at 1/4 size)
 uniform vec2 u_Texel;
 uniform float u_BloomIntensity;
 in vec2 v_UV;
@@ -208,8 +206,7 @@ void main() {
   c = EncodeSrgb(c);
 #endif
 #ifdef CW_BLOOM
-  vec3 glow = (texture(u_Bloom0, v_UV).rgb * 0.6 + texture(u_Bloom1, v_UV).rgb * 0.3 +
-               texture(u_Bloom2, v_UV).rgb * 0.1) * u_BloomIntensity;
+  vec3 glow = texture(u_Glow, v_UV).rgb * u_BloomIntensity;
   // The glow is linear light and the picture is as shown: sqrt is close enough to the sRGB
   // curve for a soft glow, at a fraction of its cost.
   c += sqrt(glow) * (1.0 - c);
@@ -227,6 +224,33 @@ void main() { gl_Position = u_LightViewProjection * (u_ObjectToWorld * vec4(a_Po
 )";
 inline constexpr const char* kShadowFragment = R"(#version 330 core
 void main() {}
+)";
+
+// Cutout casters: only the texels that pass the material's alpha test cast (leaves, lace).
+inline constexpr const char* kShadowCutoutVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 2) in vec2 a_UV;
+layout(location = 3) in vec4 a_Color;
+uniform mat4 u_LightViewProjection;
+uniform mat4 u_ObjectToWorld;
+uniform vec4 u_MainTexST;
+out vec2 v_UV;
+out float v_Alpha;
+void main() {
+  v_UV = a_UV * u_MainTexST.xy + u_MainTexST.zw;
+  v_Alpha = a_Color.a;
+  gl_Position = u_LightViewProjection * (u_ObjectToWorld * vec4(a_Position, 1.0));
+}
+)";
+inline constexpr const char* kShadowCutoutFragment = R"(#version 330 core
+uniform sampler2D u_MainTex;
+uniform float u_Alpha;
+uniform float u_Cutoff;
+in vec2 v_UV;
+in float v_Alpha;
+void main() {
+  if (texture(u_MainTex, v_UV).a * u_Alpha * v_Alpha < u_Cutoff) discard;
+}
 )";
 
 }  // namespace cw::gl

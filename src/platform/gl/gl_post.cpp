@@ -42,9 +42,7 @@ bool GlRenderer::InitPost(std::string* log) {
     if (!program) return false;
     glUseProgram(program->id());
     glUniform1i(program->Location("u_Scene"), 0);
-    glUniform1i(program->Location("u_Bloom0"), 1);
-    glUniform1i(program->Location("u_Bloom1"), 2);
-    glUniform1i(program->Location("u_Bloom2"), 3);
+    glUniform1i(program->Location("u_Glow"), 1);
     resolvePrograms_[variant] = std::move(program);
   }
   glUseProgram(0);
@@ -201,6 +199,23 @@ void GlRenderer::Bloom() {
     glBindFramebuffer(GL_FRAMEBUFFER, a.fbo);
     DrawFullscreen();
   }
+  // Fold the small levels into the largest, so the full-screen resolve reads one glow texture:
+  // level 1 becomes a mix of 3/4 itself and 1/4 level 2, then level 0 a mix of 0.6 itself and
+  // 0.4 of that: level 0 * 0.6 + level 1 * 0.3 + level 2 * 0.1. A blur with no step copies.
+  glUniform2f(step, 0.0f, 0.0f);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFunc(GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_COLOR);
+  for (int level = 2; level > 0; --level) {
+    const float share = level == 2 ? 0.25f : 0.4f;
+    glBlendColor(share, share, share, share);
+    ColorBuffer& into = bloom_[static_cast<std::size_t>(level - 1) * 2];
+    glViewport(0, 0, into.width, into.height);
+    glBindTexture(GL_TEXTURE_2D, bloom_[static_cast<std::size_t>(level) * 2].texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, into.fbo);
+    DrawFullscreen();
+  }
+  glDisable(GL_BLEND);
 }
 
 void GlRenderer::ResolveScene() {
@@ -226,11 +241,9 @@ void GlRenderer::ResolveScene() {
               1.0f / static_cast<float>(scene_.height));
   glUniform1f(p.Location("u_BloomIntensity"), bloom ? sceneSettings_.bloomIntensity : 0.0f);
   std::fill(boundTextures_.begin(), boundTextures_.end(), 0);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 2; ++i) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-    GLuint texture = scene_.color;
-    if (i > 0) texture = bloom ? bloom_[static_cast<std::size_t>(i - 1) * 2].texture : scene_.color;
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, i > 0 && bloom ? bloom_[0].texture : scene_.color);
   }
   glActiveTexture(GL_TEXTURE0);
   // The scene's bytes are already what the screen shows: read them without decoding.

@@ -119,6 +119,9 @@ class GlRenderer final : public GlBackend {
   bool InitShadows(std::string* log);
   void ReleaseShadows();
   void DrawShadowMap(const CameraPass& pass);
+  void RenderShadowMap(const CameraPass& pass, int size);
+  void DrawShadowCasters(const CameraPass& pass, bool cutout);
+  static std::uint64_t ShadowSignature(const CameraPass& pass, int size);
   void SetShadowUniforms(GlProgram& program, const cw::DrawItem& item);
 
   void BindTarget(const CameraPass& pass);
@@ -167,6 +170,7 @@ class GlRenderer final : public GlBackend {
   // pass encodes again).
   GLuint rawSampler_ = 0;
   std::unique_ptr<GlProgram> shadowProgram_;
+  std::unique_ptr<GlProgram> shadowCutoutProgram_;
   GLuint emptyVao_ = 0;
 
   SceneBuffer scene_;
@@ -178,6 +182,9 @@ class GlRenderer final : public GlBackend {
 
   GLuint shadowFbo_ = 0, shadowMap_ = 0, noShadowMap_ = 0;
   int shadowSize_ = 0;
+  // What the map in shadowMap_ was drawn from; a pass whose casters, their meshes and places
+  // and the light's view all match draws nothing and uses it as it is.
+  std::uint64_t shadowSignature_ = 0;
   bool shadowActive_ = false;  // the current pass has a shadow map
   unsigned passVariant_ = 0;   // of the current pass
   int shadowLight_ = -1;

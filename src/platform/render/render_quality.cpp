@@ -26,7 +26,9 @@ RenderFeatures RenderQuality::FeaturesFor(QualityLevel level) {
       break;
     case QualityLevel::Medium:
       f.shadows = true;
-      f.shadowMapSize = 1024;
+      // Drawing the map is most of what shadows cost on the software rasteriser (a 1024 map
+      // took about as long again as the lookups); 4-tap filtering keeps 512 texels soft.
+      f.shadowMapSize = 512;
       f.shadowTaps = 4;
       f.bloom = true;
       // Edge smoothing costs about as much as shadows and glow together on the software
