@@ -504,6 +504,11 @@ TEST_F(GlRenderTest, MainDirectionalLightCastsShadowsOnReceivers) {
   floor.receiveShadows = false;
   EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f);
   floor.receiveShadows = true;
+  EXPECT_LT(Frame().GetPixel(32, 32).r, 0.1f);
+  // The map is kept between frames while nothing moves; a caster that moves takes its shadow.
+  board.transform().SetPosition(Vec3(2.0f, 5.5f, 0));
+  EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f) << "the old shadow is gone";
+  board.transform().SetPosition(Vec3(0, 5.5f, 0));
   RenderQuality::SetLevel(QualityLevel::Low);
   EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f) << "low quality draws no shadows";
 }
