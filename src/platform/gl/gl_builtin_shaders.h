@@ -166,8 +166,7 @@ void main() {
 // The scene buffer to the screen. The buffer holds tone-mapped light; sampled without sRGB
 // decoding it reads as the screen shows it (CW_ENCODE: decoded, so encode again). Variants by
 // define (the software rasteriser runs both sides of a branch): CW_FXAA smooths edges (a small
-// FXAA on the shown values; CW_FXAA_LIGHT a cheaper one), CW_BLOOM adds the glow (as light over
-// the picture).
+// FXAA on the shown values), CW_BLOOM adds the glow (as light over the picture).
 inline constexpr const char* kResolveFragment = R"(#version 330 core
 uniform sampler2D u_Scene;
 uniform sampler2D u_Glow;  // the glow levels folded into the largest (at 1/4 size)
@@ -193,10 +192,6 @@ vec3 Fxaa(vec2 uv, vec3 m) {
   float rcpMin = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
   dir = clamp(dir * rcpMin, vec2(-8.0), vec2(8.0)) * u_Texel;
   vec3 a = 0.5 * (Sample(uv + dir * (1.0 / 3.0 - 0.5)) + Sample(uv + dir * (2.0 / 3.0 - 0.5)));
-#ifdef CW_FXAA_LIGHT
-  // The lighter filter stops at the two taps along the edge (7 reads a pixel instead of 9).
-  return a;
-#endif
   vec3 b = a * 0.5 + 0.25 * (Sample(uv - dir * 0.5) + Sample(uv + dir * 0.5));
   float lB = Luma(b);
   return (lB < lMin || lB > lMax) ? a : b;

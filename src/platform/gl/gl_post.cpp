@@ -36,7 +36,6 @@ bool GlRenderer::InitPost(std::string* log) {
     if (rawSampler_ == 0) header += "#define CW_ENCODE 1\n";
     if ((variant & 1) != 0) header += "#define CW_BLOOM 1\n";
     if ((variant & 2) != 0) header += "#define CW_FXAA 1\n";
-    if ((variant & 4) != 0) header += "#define CW_FXAA_LIGHT 1\n";
     header += gl::WithoutVersion(gl::kColorFunctions);
     auto program = GlProgram::Build("", gl::kFullscreenVertex, header,
                                     gl::WithoutVersion(gl::kResolveFragment), log);
@@ -236,9 +235,7 @@ void GlRenderer::ResolveScene() {
   const bool bloom = sceneFeatures_.bloom && sceneSettings_.bloomIntensity > 0.0f;
   if (bloom) Bloom();
 
-  const bool fxaa = sceneFeatures_.fxaa || sceneFeatures_.fxaaLight;
-  GlProgram& p = *resolvePrograms_[(bloom ? 1u : 0u) | (fxaa ? 2u : 0u) |
-                                   (fxaa && !sceneFeatures_.fxaa ? 4u : 0u)];
+  GlProgram& p = *resolvePrograms_[(bloom ? 1u : 0u) | (sceneFeatures_.fxaa ? 2u : 0u)];
   glUseProgram(p.id());
   glUniform2f(p.Location("u_Texel"), 1.0f / static_cast<float>(scene_.width),
               1.0f / static_cast<float>(scene_.height));

@@ -164,8 +164,8 @@ class GlRenderer final : public GlBackend {
   std::unique_ptr<GlProgram> uiProgram_;
   std::unique_ptr<GlProgram> brightProgram_;
   std::unique_ptr<GlProgram> blurProgram_;
-  // Resolve programs by variant: bit 0 glow, bit 1 edge smoothing, bit 2 its lighter form.
-  std::array<std::unique_ptr<GlProgram>, 8> resolvePrograms_;
+  // Resolve programs by variant: bit 0 glow, bit 1 edge smoothing.
+  std::array<std::unique_ptr<GlProgram>, 4> resolvePrograms_;
   // Samples the sRGB scene buffer as stored (0 without GL_EXT_texture_sRGB_decode: the resolve
   // pass encodes again).
   GLuint rawSampler_ = 0;

@@ -23,7 +23,6 @@ struct RenderFeatures {
   int vertexLightingFrom = 2048;
   int msaaSamples = 0;  // 0: no multisampling of the scene buffer
   bool fxaa = false;    // edge smoothing in the resolve pass
-  bool fxaaLight = false;  // a cheaper edge smoothing (when fxaa is off)
 };
 
 class RenderQuality {
