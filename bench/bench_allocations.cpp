@@ -78,8 +78,8 @@ void BM_Allocations(benchmark::State& state, std::string scene, bool drawn) {
 
 const bool kRegistered = [] {
   content::RegisterAll();
-  for (const char* scene : {"Gallery", "Physics", "RenderCheck", "Workbench", "WaxMold", "Hud",
-                            "Shop", "Game"}) {
+  for (const char* scene :
+       {"Gallery", "Physics", "RenderCheck", "Workbench", "WaxMold", "Hud", "Shop", "Game"}) {
     for (bool drawn : {false, true}) {
       const std::string name =
           std::string("BM_Allocations/") + scene + (drawn ? "/drawn" : "/headless");

@@ -5,8 +5,9 @@
 // BM_SceneFeature/<scene>/medium/<change> for the medium level with one feature changed
 // (fxaa: the edge filter, msaa2 / msaa4: multisampling instead, no_shadows, no_bloom,
 // per_pixel: dense meshes lit per pixel too, shadow_taps1 / shadow_map512: one shadow tap or a
-// 512-texel map, no_scene_buffer: drawn straight to the screen, without glow). "WaxMoldSand" is the WaxMold scene played by its
-// automatic player up to the poured sand (the 9,025-vertex grid), measured over 60 frames.
+// 512-texel map, no_scene_buffer: drawn straight to the screen, without glow). "WaxMoldSand" is the
+// WaxMold scene played by its automatic player up to the poured sand (the 9,025-vertex grid),
+// measured over 60 frames.
 //
 //   LP_NUM_THREADS=2 ./build/release/bench/bench_scenes
 //   LP_NUM_THREADS=0 ./build/release/bench/bench_scenes --benchmark_filter=/low
@@ -97,10 +98,14 @@ const std::pair<const char*, Change> kVariants[] = {
 };
 
 const SceneCase kScenes[] = {
-    {"Gallery", "Gallery", 20, false},     {"Physics", "Physics", 20, false},
-    {"RenderCheck", "RenderCheck", 20, false}, {"Workbench", "Workbench", 20, false},
-    {"WaxMold", "WaxMold", 20, false},     {"WaxMoldSand", "WaxMold", 240, true},
-    {"Hud", "Hud", 20, false},             {"Shop", "Shop", 20, false},
+    {"Gallery", "Gallery", 20, false},
+    {"Physics", "Physics", 20, false},
+    {"RenderCheck", "RenderCheck", 20, false},
+    {"Workbench", "Workbench", 20, false},
+    {"WaxMold", "WaxMold", 20, false},
+    {"WaxMoldSand", "WaxMold", 240, true},
+    {"Hud", "Hud", 20, false},
+    {"Shop", "Shop", 20, false},
 };
 
 const bool kRegistered = [] {
@@ -116,10 +121,10 @@ const bool kRegistered = [] {
     }
     for (const auto& [label, change] : kVariants) {
       const std::string name = std::string("BM_SceneFeature/") + scene.label + "/medium/" + label;
-      auto* b = benchmark::RegisterBenchmark(name.c_str(), BM_Scene, scene, QualityLevel::Medium,
-                                             change)
-                    ->Unit(benchmark::kMillisecond)
-                    ->UseRealTime();
+      auto* b =
+          benchmark::RegisterBenchmark(name.c_str(), BM_Scene, scene, QualityLevel::Medium, change)
+              ->Unit(benchmark::kMillisecond)
+              ->UseRealTime();
       if (scene.autoplay) b->Iterations(60);
     }
   }

@@ -77,8 +77,9 @@ inline void PrintRecorded(const char* title, std::uint64_t frames) {
   std::fprintf(stderr, "== allocation sites: %s (%d)\n", title, gSiteCount);
   for (int i = 0; i < gSiteCount; ++i) {
     const AllocationSite& site = gSites[static_cast<std::size_t>(i)];
-    std::fprintf(stderr, "-- %.2f per frame\n",
-                 static_cast<double>(site.count) / static_cast<double>(std::max<std::uint64_t>(frames, 1)));
+    std::fprintf(
+        stderr, "-- %.2f per frame\n",
+        static_cast<double>(site.count) / static_cast<double>(std::max<std::uint64_t>(frames, 1)));
     std::fflush(stderr);
     backtrace_symbols_fd(site.frames.data(), site.depth, STDERR_FILENO);
   }

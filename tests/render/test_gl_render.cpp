@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/screen.h"
-#include "platform/gl/gl_backend.h"
 #include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/color_space.h"

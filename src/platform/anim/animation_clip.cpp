@@ -106,7 +106,8 @@ AnimationPose::Entry& AnimationPose::EntryFor(const AnimationBinding& binding) {
   const auto begin = entries_.begin();
   const auto end = begin + static_cast<std::ptrdiff_t>(used_);
   const auto at = std::lower_bound(
-      begin, end, binding, [](const auto& entry, const AnimationBinding& b) { return entry.first < b; });
+      begin, end, binding,
+      [](const auto& entry, const AnimationBinding& b) { return entry.first < b; });
   if (at != end && at->first == binding) return at->second;
   const auto index = at - begin;
   if (used_ == entries_.size()) entries_.emplace_back();

@@ -121,9 +121,7 @@ class ParticleCollisionEvents {
   ParticleCollisionEvents(const std::vector<ParticleCollisionEvent>& events,
                           const GameObject& other)
       : events_(&events), other_(&other) {}
-  iterator begin() const {
-    return {events_->data(), events_->data() + events_->size(), other_};
-  }
+  iterator begin() const { return {events_->data(), events_->data() + events_->size(), other_}; }
   iterator end() const {
     const ParticleCollisionEvent* last = events_->data() + events_->size();
     return {last, last, other_};

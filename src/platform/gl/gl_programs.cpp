@@ -46,7 +46,8 @@ GlProgram* GlRenderer::ProgramFor(const Material& material, const cw::Mesh& mesh
   unsigned variant = passVariant_;
   const int denseFrom = pass.features.vertexLightingFrom;
   // Per-vertex light cannot flip the normal for faces seen from behind: culled meshes only.
-  if (entry.vertexLighting && denseFrom > 0 && mesh.vertexCount() >= static_cast<std::size_t>(denseFrom) &&
+  if (entry.vertexLighting && denseFrom > 0 &&
+      mesh.vertexCount() >= static_cast<std::size_t>(denseFrom) &&
       material.cullMode() == CullMode::Back) {
     variant |= kVertexLit;
   }

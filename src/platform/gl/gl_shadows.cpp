@@ -174,8 +174,8 @@ void GlRenderer::DrawShadowCasters(const CameraPass& pass, bool cutout) {
     }
     if (cutout) {
       const Material& m = *c.material;
-      const Vec4 st = m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST")
-                                                   : Vec4(1.0f, 1.0f, 0.0f, 0.0f);
+      const Vec4 st =
+          m.HasProperty("_MainTex_ST") ? m.GetVector("_MainTex_ST") : Vec4(1.0f, 1.0f, 0.0f, 0.0f);
       glUniform4f(p.Location("u_MainTexST"), st.x, st.y, st.z, st.w);
       glUniform1f(p.Location("u_Alpha"), m.GetColor("_Color").a * c.tint.a);
       glUniform1f(p.Location("u_Cutoff"), m.GetFloat("_Cutoff"));

@@ -152,8 +152,8 @@ bool Mesh::SwapVertexData(std::vector<Vec3>& vertices, std::vector<Vec3>& normal
   const std::size_t n = vertices.size();
   if ((!normals.empty() && normals.size() != n) || (!uv.empty() && uv.size() != n) ||
       (!colors.empty() && colors.size() != n)) {
-    Fail(*this, "SwapVertexData: an attribute's length is not the vertex count " +
-                    std::to_string(n));
+    Fail(*this,
+         "SwapVertexData: an attribute's length is not the vertex count " + std::to_string(n));
     return false;
   }
   indices_.clear();

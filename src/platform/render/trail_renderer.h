@@ -4,8 +4,8 @@
 // of game time later. The ribbon turns to face the camera that draws it.
 
 #include <deque>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "platform/render/renderer.h"
 #include "platform/render/world_mesh.h"

@@ -126,7 +126,8 @@ float Text::preferredWidth() const {
   if (!f) return 0.0f;
   Scratch& s = LayoutScratch();
   Prepare(text, s.codepoints);
-  LineBreaker(*f, s.codepoints, static_cast<float>(std::max(1, fontSize))).Break(kInfinity, s.lines);
+  LineBreaker(*f, s.codepoints, static_cast<float>(std::max(1, fontSize)))
+      .Break(kInfinity, s.lines);
   return Widest(s.lines);
 }
 

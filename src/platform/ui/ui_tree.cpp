@@ -176,9 +176,8 @@ void UiTree::Visit(const std::function<void(const UiNode&)>& visit) {
     }
     for (Canvas* c : roots) {
       GameObject& go = c->gameObject();
-      VisitNode(
-          c->isRootCanvas() ? MakeNode(go, UiParts::Of(go), nullptr) : NodeFromAncestors(go),
-          visit);
+      VisitNode(c->isRootCanvas() ? MakeNode(go, UiParts::Of(go), nullptr) : NodeFromAncestors(go),
+                visit);
     }
   });
 }
