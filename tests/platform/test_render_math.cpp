@@ -10,6 +10,7 @@
 #include "platform/core/screen.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
+#include "platform/render/render_quality.h"
 #include "support/expect_vec_near.h"
 #include "support/world_fixture.h"
 
@@ -283,6 +284,15 @@ TEST_F(RenderMathTest, EachDrawGetsTheStrongestLightsThatReachIt) {
   }
   // The two strongest suns, then the four nearest points (equal intensity).
   EXPECT_EQ(chosen, (std::vector<float>{-1.0f, -0.5f, 2.0f, 3.0f, 4.0f, 5.0f}));
+
+  // Low quality keeps the two strongest points.
+  RenderQuality::SetLevel(QualityLevel::Low);
+  const CameraPass low = world().GetService<RenderSystem>().BuildPass(camera);
+  RenderQuality::SetLevel(QualityLevel::Medium);
+  ASSERT_EQ(low.items.size(), 1u);
+  ASSERT_EQ(low.items[0].lightCount, 4);
+  EXPECT_EQ(low.lights[low.items[0].lights[2]].position.x, 2.0f);
+  EXPECT_EQ(low.lights[low.items[0].lights[3]].position.x, 3.0f);
 }
 
 }  // namespace

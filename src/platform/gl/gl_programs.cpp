@@ -78,10 +78,14 @@ GlProgram* GlRenderer::BuildVariant(const Material& material, unsigned passVaria
   if ((passVariant & kToneMapHere) != 0) defines += "#define CW_OUTPUT_TONEMAP 1\n";
   if ((passVariant & kEncodeHere) != 0) defines += "#define CW_OUTPUT_SRGB 1\n";
   if ((passVariant & kVertexLit) != 0) defines += "#define CW_VERTEX_LIGHTING 1\n";
-  key += "|" + std::to_string(passVariant);
+  key += '|';
+  key += std::to_string(passVariant);
   for (const std::string& k : material.keywords()) {
-    defines += "#define " + k + " 1\n";
-    key += "|" + k;
+    defines += "#define ";
+    defines += k;
+    defines += " 1\n";
+    key += '|';
+    key += k;
   }
   auto found = programs_.find(key);
   if (found != programs_.end()) return found->second.get();

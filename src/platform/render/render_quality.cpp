@@ -21,6 +21,8 @@ RenderFeatures RenderQuality::FeaturesFor(QualityLevel level) {
       f.shadows = false;
       f.bloom = false;
       f.shadowTaps = 1;
+      // Each light is a loop turn for every pixel: the two strongest carry most of the picture.
+      f.localLightsPerDraw = 2;
       f.msaaSamples = 0;
       f.fxaa = false;
       break;

@@ -21,6 +21,8 @@ struct RenderFeatures {
   // Meshes with at least this many vertices light per vertex where their shader can (dense
   // grids: far fewer vertices than pixels, and no highlight small enough to miss); 0: never.
   int vertexLightingFrom = 2048;
+  // Point and spot lights one draw takes (the strongest that reach it; at most 4).
+  int localLightsPerDraw = 4;
   int msaaSamples = 0;  // 0: no multisampling of the scene buffer
   bool fxaa = false;    // edge smoothing in the resolve pass
 };

@@ -58,10 +58,10 @@ float Luminance(Color c) {
 
 using SceneLight = RenderSystem::SceneLight;
 
-// Picks the lights of one draw: the strongest directional lights, then the local lights that
-// reach the bounds, strongest first.
+// Picks the lights of one draw: the strongest directional lights, then (up to `maxLocal`) the
+// local lights that reach the bounds, strongest first.
 void ChooseLights(const std::vector<SceneLight>& lights, int layer, const Bounds& bounds,
-                  DrawItem& item) {
+                  std::size_t maxLocal, DrawItem& item) {
   std::array<std::pair<float, std::uint8_t>, 64> local{};
   std::size_t localCount = 0;
   std::array<std::pair<float, std::uint8_t>, 64> directional{};
@@ -89,7 +89,8 @@ void ChooseLights(const std::vector<SceneLight>& lights, int layer, const Bounds
   for (std::size_t i = 0; i < directionalCount && i < kMaxDirectionalLightsPerDraw; ++i) {
     item.lights[item.lightCount++] = directional[i].second;
   }
-  for (std::size_t i = 0; i < localCount && i < kMaxLocalLightsPerDraw; ++i) {
+  const std::size_t localLimit = std::min<std::size_t>(maxLocal, kMaxLocalLightsPerDraw);
+  for (std::size_t i = 0; i < localCount && i < localLimit; ++i) {
     item.lights[item.lightCount++] = local[i].second;
   }
 }
@@ -251,7 +252,8 @@ void RenderSystem::BuildPass(Camera& camera, CameraPass& out) {
     base.worldBounds = bounds;
     base.distance = out.orthographic ? glm::dot(bounds.center - out.cameraPosition, forward)
                                      : glm::distance(bounds.center, out.cameraPosition);
-    ChooseLights(lights, layer, bounds, base);
+    ChooseLights(lights, layer, bounds,
+                 static_cast<std::size_t>(std::max(0, out.features.localLightsPerDraw)), base);
     const auto& materials = renderer->sharedMaterials();
     const int submeshes =
         std::min<int>(piece.mesh->subMeshCount(), static_cast<int>(materials.size()));
