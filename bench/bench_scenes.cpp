@@ -3,9 +3,9 @@
 // unless set; LP_NUM_THREADS as set, 2 when unset). Each frame is the whole engine frame plus
 // glFinish, so the time is what the GPU needed too. Names: BM_Scene/<scene>/<quality>, and
 // BM_SceneFeature/<scene>/medium/<change> for the medium level with one feature changed
-// (fxaa: the edge filter, msaa2 / msaa4: multisampling instead, no_shadows, no_bloom,
-// per_pixel: dense meshes lit per pixel too, shadow_taps1 / shadow_map512: one shadow tap or a
-// 512-texel map, no_scene_buffer: drawn straight to the screen, without glow). "WaxMoldSand" is the
+// (no_fxaa: without the edge filter, msaa2 / msaa4: multisampling instead of it, no_shadows,
+// no_bloom, per_pixel: dense meshes lit per pixel too, shadow_taps1 / shadow_map1024: one shadow
+// tap or a 1024-texel map, no_scene_buffer: drawn straight to the screen, without glow). "WaxMoldSand" is the
 // WaxMold scene played by its automatic player up to the poured sand (the 9,025-vertex grid),
 // measured over 60 frames.
 //
@@ -86,14 +86,14 @@ void BM_Scene(benchmark::State& state, SceneCase scene, QualityLevel level, Chan
 
 // One feature of the medium level changed at a time.
 const std::pair<const char*, Change> kVariants[] = {
-    {"fxaa", [](RenderFeatures& f) { f.fxaa = true, f.msaaSamples = 0; }},
+    {"no_fxaa", [](RenderFeatures& f) { f.fxaa = false, f.msaaSamples = 0; }},
     {"msaa2", [](RenderFeatures& f) { f.fxaa = false, f.msaaSamples = 2; }},
     {"msaa4", [](RenderFeatures& f) { f.fxaa = false, f.msaaSamples = 4; }},
     {"no_shadows", [](RenderFeatures& f) { f.shadows = false; }},
     {"no_bloom", [](RenderFeatures& f) { f.bloom = false; }},
     {"per_pixel", [](RenderFeatures& f) { f.vertexLightingFrom = 0; }},
     {"shadow_taps1", [](RenderFeatures& f) { f.shadowTaps = 1; }},
-    {"shadow_map512", [](RenderFeatures& f) { f.shadowMapSize = 512; }},
+    {"shadow_map1024", [](RenderFeatures& f) { f.shadowMapSize = 1024; }},
     {"no_scene_buffer", [](RenderFeatures& f) { f.sceneBuffer = false, f.bloom = false; }},
 };
 

@@ -33,10 +33,10 @@ RenderFeatures RenderQuality::FeaturesFor(QualityLevel level) {
       f.shadowMapSize = 512;
       f.shadowTaps = 4;
       f.bloom = true;
-      // Edge smoothing costs about as much as shadows and glow together on the software
-      // rasteriser (and four samples more than that): high quality only.
+      // Edges are smoothed by the filter in the resolve pass: on the software rasteriser it
+      // costs a fifth to a third more per frame, four samples nearly twice as much.
       f.msaaSamples = 0;
-      f.fxaa = false;
+      f.fxaa = true;
       break;
     case QualityLevel::High:
       f.shadows = true;
