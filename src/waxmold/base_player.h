@@ -3,12 +3,13 @@
 // lights-on effect played when a candle is lit.
 
 #include "framework/events/callback_list.h"
+#include "levelflow/level_marks.h"
 #include "platform/core/object.h"
 #include "waxmold/wax_types.h"
 
 namespace cw {
 
-class BasePlayer : public Component {
+class BasePlayer : public Component, public ILevelMarks {
  public:
   // Raised by the lights-on effect.
   static inline CallbackList<> CandleLit;
@@ -16,6 +17,9 @@ class BasePlayer : public Component {
   MoldType moldType = MoldType::Dumbbell;
   SpecialLevels specialLevels = SpecialLevels::Default;
   int numberOfStepsInThisMinigame() const noexcept { return steps_; }
+  // What the level catalogue reads of an authored level.
+  MoldType levelMoldType() const override { return moldType; }
+  SpecialLevels levelSpecialLevels() const override { return specialLevels; }
 
   virtual void TakeAPicture() = 0;
   // Switches on every light tagged "FireLight" (with its flicker) and raises CandleLit.

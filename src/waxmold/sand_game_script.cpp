@@ -18,6 +18,7 @@ void SandGameScript::Start() { StartRoutine(Begin()); }
 Routine SandGameScript::Begin() {
   co_await Wait::NextFrame();
   WaxLevelSession& session = LevelSession();
+  TakeLevelTemplates(session.LevelTemplates());
   if (session.CurrentLevel() >= 1 && !session.IsRvLevel()) {
     if (camFirstPosition) camFirstPosition->SetActive(true);
     float blend = 0.0f;
@@ -32,6 +33,23 @@ Routine SandGameScript::Begin() {
     LevelHud().ShowRequest(session.RequestedColors(), false);
   } else {
     UISandBar_onSetOptioEvent(session.LevelMold());
+  }
+}
+
+void SandGameScript::TakeLevelTemplates(const std::vector<const Template*>& levels) {
+  if (levels.empty()) return;
+  waxMoldLevels.clear();
+  for (const Template* level : levels) {
+    WaxMoldLevelEntry entry{level, MoldType::Dumbbell};
+    const PourWaxBase* player =
+        level != nullptr ? level->Prototype().GetComponentInChildren<PourWaxBase>(true) : nullptr;
+    if (player == nullptr) {
+      Debug::LogWarning("A wax-mold level template has no player; it is skipped", this);
+      entry.level = nullptr;
+    } else {
+      entry.mold = player->moldType;
+    }
+    waxMoldLevels.push_back(entry);
   }
 }
 

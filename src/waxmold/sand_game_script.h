@@ -44,6 +44,9 @@ class SandGameScript : public Component {
   const Template* currLevel() const noexcept { return currLevel_; }
   // The molds the mold bar offers: the level's own and some others.
   std::vector<MoldType> MoldOptions() const;
+  // Replaces the authored list with the session's (each entry's mold read from its player);
+  // an empty list keeps the authored one.
+  void TakeLevelTemplates(const std::vector<const Template*>& levels);
   // The template for a chosen mold (see the .cpp for the fall-backs).
   const Template* TemplateFor(MoldType type) const;
 

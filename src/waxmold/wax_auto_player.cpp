@@ -76,10 +76,24 @@ void WaxAutoPlayer::SetPhase(const char* phase) {
   Debug::Log(std::string("Wax autoplay: ") + phase + " at " + std::to_string(Time::time()) + " s");
 }
 
+void WaxAutoPlayer::Emit(WaxPointerEvent::Kind kind, Vec2 p) {
+  if (output) {
+    output(WaxPointerEvent{kind, p});
+    return;
+  }
+  switch (kind) {
+    case WaxPointerEvent::Kind::Down:
+      InputInjector::PointerMove(p);
+      InputInjector::PointerDown(0, p);
+      break;
+    case WaxPointerEvent::Kind::Move: InputInjector::PointerMove(p); break;
+    case WaxPointerEvent::Kind::Up: InputInjector::PointerUp(0, p); break;
+  }
+}
+
 void WaxAutoPlayer::Down(Vec2 p) {
   pointer_ = p;
-  InputInjector::PointerMove(p);
-  InputInjector::PointerDown(0, p);
+  Emit(WaxPointerEvent::Kind::Down, p);
   held_ = true;
 }
 
@@ -87,11 +101,11 @@ void WaxAutoPlayer::MoveTo(Vec2 p) {
   p.x = std::clamp(p.x, 2.0f, static_cast<float>(Screen::width()) - 2.0f);
   p.y = std::clamp(p.y, 2.0f, static_cast<float>(Screen::height()) - 2.0f);
   pointer_ = p;
-  InputInjector::PointerMove(p);
+  Emit(WaxPointerEvent::Kind::Move, p);
 }
 
 void WaxAutoPlayer::Up() {
-  if (held_) InputInjector::PointerUp(0, pointer_);
+  if (held_) Emit(WaxPointerEvent::Kind::Up, pointer_);
   held_ = false;
 }
 

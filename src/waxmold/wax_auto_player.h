@@ -16,11 +16,21 @@ namespace cw {
 
 class PourWaxBase;
 
+// One pointer event of the automatic player.
+struct WaxPointerEvent {
+  enum class Kind { Down, Move, Up };
+  Kind kind = Kind::Move;
+  Vec2 position{0.0f};
+};
+
 class WaxAutoPlayer : public Component {
   CW_COMPONENT(WaxAutoPlayer)
  public:
   WaxAutoPlayer() = default;
   WaxAutoPlayer(const WaxAutoPlayer&) = default;
+
+  // Where its pointer events go; empty: straight into this frame's input queue.
+  std::function<void(const WaxPointerEvent&)> output;
 
   // The phase it is in, for the log and the tests.
   const char* phase() const noexcept { return phase_; }
@@ -44,6 +54,7 @@ class WaxAutoPlayer : public Component {
   void Down(Vec2 p);
   void MoveTo(Vec2 p);
   void Up();
+  void Emit(WaxPointerEvent::Kind kind, Vec2 p);
   // Moves the pointer so that its hit on a horizontal plane at `planeY` shifts by `delta`.
   void StepOnPlane(Vec3 planePoint, Vec3 normal, Vec3 delta, float maxStep);
 

@@ -16,6 +16,8 @@
 
 namespace cw {
 
+class Template;
+
 enum class WaxGuide { DotsHandSwipeLeft, DotsHandSwipeRight, HandSandDrag, HandInfinity };
 
 // What the automatic player may ask the HUD to point at. `key` picks the option: the MoldType,
@@ -111,6 +113,9 @@ class WaxLevelSession {
   // the session does not know one).
   virtual MoldType LevelMold() const = 0;
   virtual int LevelTemplateIndex() const = 0;
+  // The level templates the mold choice picks from (the index above points into it); empty
+  // when the session has none and the sand manager keeps its own list.
+  virtual std::vector<const Template*> LevelTemplates() const { return {}; }
   virtual std::vector<WaxColor> RequestedColors() const = 0;
   // Every colour the colour bar offers.
   virtual std::vector<WaxColor> ColorCatalogue() const = 0;

@@ -10,6 +10,7 @@
 #include "hud/mold_type.h"
 #include "hud/stand_type.h"
 #include "hud/stars_ui_data.h"
+#include "levelflow/level_types.h"
 #include "platform/base/mathf.h"
 
 namespace cw {
@@ -17,8 +18,6 @@ namespace cw {
 // The mold, decoration and stand kinds are the HUD's (its bars offer them).
 std::string_view MoldTypeName(MoldType type);
 std::string_view DecorationTypeName(DecorationType type);
-
-enum class SpecialLevels { Default = 0, RV = 1 };
 
 // One wax colour of the catalogue: matched by its type, drawn with its colour.
 struct WaxColor {

@@ -229,7 +229,10 @@ void AutoPlayer::Apply(const PointerAction& action) {
       InputInjector::PointerDown(0, action.position);
       release_ = action.position;
       break;
-    case PointerAction::Kind::Down: InputInjector::PointerDown(0, action.position); break;
+    case PointerAction::Kind::Down:
+      InputInjector::PointerMove(action.position);
+      InputInjector::PointerDown(0, action.position);
+      break;
     case PointerAction::Kind::Move: InputInjector::PointerMove(action.position); break;
     case PointerAction::Kind::Up: InputInjector::PointerUp(0, action.position); break;
   }
@@ -244,8 +247,9 @@ void AutoPlayer::BeforeFrame() {
   }
   if (auto action = Decide()) {
     Apply(*action);
-    lastTap_ = frame_;
-    stepTaken_ = true;
+    // The cool-down between taps lets screens settle; a drag goes on frame by frame.
+    if (action->kind == PointerAction::Kind::Tap) lastTap_ = frame_;
+    stepTaken_ = action->kind != PointerAction::Kind::Move;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/levels/wax_mold_catalogue.h"
 #include "levelflow/game_assets.h"
 
 namespace cw::content {
@@ -14,10 +15,11 @@ CatalogueAuthor& Override() {
 
 void ShippedCatalogue(GameAssets& assets) {
   assets.endLevelTitles = {"Candle done!", "Beautiful!", "Well poured!", "So cosy!"};
-  // No level type is playable yet: both order variants are empty, and the
-  // session controller says so on screen. Each level type adds itself to these.
+  // Each playable level type adds itself to both order variants.
   assets.levelsOrders = {LevelsOrderABTest{}, LevelsOrderABTest{}};
+  AuthorWaxMoldLevels(assets);
   for (LevelsOrderABTest& order : assets.levelsOrders) {
+    order.levelsOrder.push_back(LevelType::WaxMoldCandle);
     order.unlockItemsData.unlockItemsData = {
         UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 1, 3},
         UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 4, 5},

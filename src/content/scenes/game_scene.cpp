@@ -2,8 +2,10 @@
 
 #include "content/hud/hud_session_port.h"
 #include "content/hud/hud_template.h"
+#include "content/hud/wax_hud_port.h"
 #include "content/levels/level_catalogue.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/start_backdrop.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"
@@ -13,11 +15,13 @@
 #include "meta/endscreens/ui_end_level_screen.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
 #include "meta/options/options_panel.h"
+#include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
 #include "services/analytics/analytics_control.h"
 #include "services/uikit/ui_kit.h"
+#include "waxmold/wax_game_session.h"
 
 namespace cw::content {
 namespace {
@@ -37,21 +41,29 @@ void BuildShop() {
   camera.transform().SetPosition({0.0f, 2.4f, -5.2f});
   camera.transform().LookAt(Vec3(0.0f, 0.9f, 0.0f));
   camera.AddComponent<Camera>().fieldOfView = 50.0f;
+  // Levels built in this scene steer the camera with their virtual cameras.
+  camera.AddComponent<CameraBrain>().SetDefaultBlendTime(1.0f);
   GameObject& sun = GameObject::Create("Window Light");
   sun.transform().SetEulerAngles({40.0f, -25.0f, 0.0f});
   Light& light = sun.AddComponent<Light>();
   light.type = LightType::Directional;
   light.color = Color(1.0f, 0.90f, 0.78f, 1);
   light.intensity = 1.05f;
+  GameObject& backdrop = GameObject::Create("Start Backdrop");
+  backdrop.AddComponent<StartBackdrop>();
   AddMeshObject("Table", meshes::Box({4.0f, 0.2f, 2.4f}), LitMaterial(Color(0.52f, 0.34f, 0.22f)),
-                {0.0f, 0.0f, 0.0f});
+                {0.0f, 0.0f, 0.0f})
+      .transform()
+      .SetParent(&backdrop.transform());
   const Color wax[] = {Color(0.98f, 0.80f, 0.62f), Color(0.93f, 0.55f, 0.50f),
                        Color(0.62f, 0.78f, 0.90f)};
   for (int i = 0; i < 3; ++i) {
     const float x = -1.0f + 1.0f * static_cast<float>(i);
     const float h = 0.5f + 0.25f * static_cast<float>((i + 1) % 3);
     AddMeshObject("Candle", meshes::Cylinder(0.22f, h, 24), LitMaterial(wax[i], 0.6f),
-                  {x, 0.1f + h * 0.5f, 0.3f});
+                  {x, 0.1f + h * 0.5f, 0.3f})
+        .transform()
+        .SetParent(&backdrop.transform());
   }
 }
 
@@ -246,7 +258,9 @@ void BuildGame() {
   BuildTopBar(canvas.transform(), ui);
   // The in-level HUD, reached by the session controller through its port.
   GameObject& hud = HudTemplate().Instantiate(&canvas.transform());
+  RectTransform::Of(hud).StretchToParent();
   hud.AddComponent<HudSessionPort>();
+  hud.AddComponent<WaxHudPort>().Build();
   qel::ui::OptionsPanel::Build(canvas.transform());
   BuildWinCanvas(canvas.transform(), ui);
 
@@ -254,6 +268,7 @@ void BuildGame() {
 
   GameObject& manager = GameObject::Create("Game Manager");
   manager.AddComponent<GameManager>();
+  manager.AddComponent<WaxGameSession>();
   // The camera pose the first level starts from.
   GameObject& pose = GameObject::Create("First Level Camera", &manager.transform());
   pose.transform().SetPosition({0.0f, 2.6f, -4.6f});

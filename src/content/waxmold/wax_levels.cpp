@@ -12,7 +12,10 @@
 #include "content/waxmold/wax_props.h"
 #include "platform/camrig/camrig.h"
 #include "platform/fx/paint.h"
+#include "platform/mesh/mesh_builders.h"
 #include "platform/physics/collider.h"
+#include "meta/photos/end_level_render_camera.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -74,6 +77,16 @@ GameObject& FlatSprite(const std::string& name, Transform& parent, std::shared_p
   go.transform().SetLocalScale(Vec3(size / std::max(native, 0.001f)));
   return go;
 }
+
+// How a level looks: the shipped levels and the VIP ones (a pearly sand in a golden tray and a
+// golden stamp).
+struct LevelLook {
+  bool vip = false;
+  Color sand{0.9f, 0.7f, 0.48f, 1.0f};
+  Color tray{0.55f, 0.36f, 0.24f, 1.0f};
+};
+
+const LevelLook kVipLook{true, Color(0.93f, 0.84f, 0.96f, 1.0f), Color(0.95f, 0.72f, 0.25f, 1.0f)};
 
 struct CavityInfo {
   Vec3 position;       // of the cavity's base (lying)
@@ -160,7 +173,7 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& s
   }
 }
 
-void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec) {
+void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec, const LevelLook& look) {
   std::vector<std::pair<const Silhouette*, Vec2>> shapes;
   for (const CavitySpec& c : spec.cavities) shapes.emplace_back(&c.shape, c.offset);
   GameObject& sand = GameObject::Create("Sand", &root.transform());
@@ -170,7 +183,7 @@ void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec)
   auto& mesh = sands[spec.type];
   if (!mesh) mesh = SandMesh(shapes, 9.0f, 94, kCavityHeight);
   skinned.SetSharedMesh(mesh);
-  skinned.SetSharedMaterial(SandMaterial());
+  skinned.SetSharedMaterial(look.vip ? LitMaterial(look.sand, 0.25f) : SandMaterial());
   player.Sand = Ref<GameObject>(sand);
   player.sandMesh = Ref<GameObject>(surface);
   // Under the sand: where stray wax and decorations end.
@@ -178,10 +191,10 @@ void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec)
   table.AddComponent<BoxCollider>().size = Vec3(14.0f, 0.1f, 14.0f);
   // The tray the sand lies in.
   GameObject& tray = Pose("Tray", sand.transform(), {0.0f, -0.35f, 0.0f});
-  AddLook(tray, TrayMesh(9.0f), LitMaterial(Color(0.55f, 0.36f, 0.24f, 1.0f), 0.3f));
+  AddLook(tray, TrayMesh(9.0f), LitMaterial(look.tray, look.vip ? 0.85f : 0.3f));
 }
 
-void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec) {
+void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec, const LevelLook& look) {
   GameObject& poses = GameObject::Create("Mold Poses", &root.transform());
   GameObject& mold = Pose("Mold", root.transform(), {0.0f, 3.0f, 1.2f}, {-30.0f, 0.0f, 0.0f});
   for (std::size_t i = 0; i < spec.cavities.size(); ++i) {
@@ -192,7 +205,7 @@ void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec)
     static std::map<const Silhouette*, std::shared_ptr<Mesh>> stamps;
     auto& stamp = stamps[&c.shape];
     if (!stamp) stamp = StampMesh(c.shape);
-    AddLook(part, stamp, LitMaterial(spec.stampColor, 0.75f));
+    AddLook(part, stamp, LitMaterial(look.vip ? Color(1.0f, 0.8f, 0.3f, 1.0f) : spec.stampColor, 0.75f));
   }
   GameObject& handle = GameObject::Create("Handle", &mold.transform());
   handle.transform().SetLocalPosition({0.0f, kCavityHeight + 0.45f, 0.0f});
@@ -256,6 +269,8 @@ void BuildDecorations(GameObject& root, SandPlayerScript& player) {
   player.decorationScript = Ref<SandGameDecoration>(decoration);
 }
 
+void BuildPhotoCamera(GameObject& root, const GameObject& wallPicture, const SandPlayerScript& player);
+
 void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
                    const std::vector<CavityInfo>& info) {
   GameObject& poses = GameObject::Create("Candle Poses", &root.transform());
@@ -280,6 +295,7 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
       Ref<GameObject>(VCam("EndLevelCamPos", root.transform(), {0.0f, 2.6f, -11.5f}, {0.0f, 1.3f, 0.0f}, 30));
   player.EndLevelCamPos->SetActive(false);
   player.WallPictureCamPos = Ref<GameObject>(Pose("WallPictureCamPos", root.transform(), {0.0f, 1.8f, -6.0f}));
+  BuildPhotoCamera(root, *player.WallPictureCamPos, player);
   // The lighter waiting off screen; the chosen one takes its place.
   GameObject& lighters = GameObject::Create("Lighters", &root.transform());
   GameObject& parked = LighterTemplates().front()->Instantiate(&lighters.transform());
@@ -313,6 +329,24 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
   }
 }
 
+// The photo-wall view: a camera (never drawing by itself) at WallPictureCamPos looking at where
+// the finished candle stands; the photo is taken from its pose.
+void BuildPhotoCamera(GameObject& root, const GameObject& wallPicture, const SandPlayerScript& player) {
+  GameObject& marker = GameObject::Create("End Level Render Camera", &root.transform());
+  auto& end = marker.AddComponent<EndLevelRenderCamera>();
+  GameObject& photo = GameObject::Create("Photo Camera", &marker.transform());
+  Vec3 candle(0.0f);
+  for (const Ref<GameObject>& d : player.PosForDisplayTheCandle) candle += d->transform().position();
+  if (!player.PosForDisplayTheCandle.empty()) candle /= static_cast<float>(player.PosForDisplayTheCandle.size());
+  photo.transform().SetPosition(wallPicture.transform().position());
+  photo.transform().LookAt(candle);
+  auto& camera = photo.AddComponent<Camera>();
+  camera.fieldOfView = 70.0f;
+  camera.SetEnabled(false);
+  photo.SetActive(false);
+  end.cameraObject = Ref<GameObject>(photo);
+}
+
 std::vector<Step> StepsFor(const MoldSpec& spec) {
   std::vector<Step> s = {Step::Init, Step::PourWax, Step::PutTheWick, Step::Decorations,
                          Step::WaxCooling};
@@ -322,17 +356,18 @@ std::vector<Step> StepsFor(const MoldSpec& spec) {
   return s;
 }
 
-void BuildLevel(GameObject& root, MoldType type) {
+void BuildLevel(GameObject& root, MoldType type, const LevelLook& look) {
   const MoldSpec& spec = Mold(type);
   auto& player = root.AddComponent<SandPlayerScript>();
   player.moldType = type;
+  player.specialLevels = look.vip ? SpecialLevels::RV : SpecialLevels::Default;
   player.sandSteps = StepsFor(spec);
   player.MoldCreateSpeed = 10.0f;
   VCam("Cam Pour", root.transform(), {0.0f, 7.4f, -7.4f}, {0.0f, -0.6f, 0.6f}, 10);
   std::vector<CavityInfo> info;
-  BuildSand(root, player, spec);
+  BuildSand(root, player, spec, look);
   BuildCavities(root, player, spec, info);
-  BuildMold(root, player, spec);
+  BuildMold(root, player, spec, look);
   BuildBottle(root, player);
   BuildDecorations(root, player);
   BuildLighting(root, player, spec, info);
@@ -342,7 +377,7 @@ std::array<Template, kMoldTypeCount> MakeLevels() {
   auto make = [](int i) {
     const auto type = static_cast<MoldType>(i);
     return Template("WaxLevel" + std::string(MoldTypeName(type)),
-                    [type](GameObject& root) { BuildLevel(root, type); });
+                    [type](GameObject& root) { BuildLevel(root, type, LevelLook{}); });
   };
   return {make(0), make(1), make(2),  make(3),  make(4),  make(5),  make(6),  make(7),
           make(8), make(9), make(10), make(11), make(12), make(13), make(14), make(15)};
@@ -353,7 +388,26 @@ const std::array<Template, kMoldTypeCount>& Levels() {
   return levels;
 }
 
+// The VIP levels: special molds on the pearly sand.
+constexpr std::array<MoldType, 3> kVipMolds = {MoldType::Squid, MoldType::Fennix, MoldType::Coke};
+
+const std::array<Template, 3>& VipLevels() {
+  auto make = [](int i) {
+    const MoldType type = kVipMolds[static_cast<std::size_t>(i)];
+    return Template("WaxLevelVip" + std::string(MoldTypeName(type)),
+                    [type](GameObject& root) { BuildLevel(root, type, kVipLook); });
+  };
+  static const std::array<Template, 3> levels = {make(0), make(1), make(2)};
+  return levels;
+}
+
 }  // namespace
+
+std::vector<const Template*> WaxMoldVipLevels() {
+  std::vector<const Template*> out;
+  for (const Template& t : VipLevels()) out.push_back(&t);
+  return out;
+}
 
 const Template& WaxMoldLevel(MoldType type) {
   const int i = static_cast<int>(type);
@@ -381,6 +435,12 @@ const Template& SandManager() {
     GameObject& tray = Pose("Tray", old.transform(), {0.0f, -0.35f, 0.0f});
     AddLook(tray, TrayMesh(9.0f), LitMaterial(Color(0.55f, 0.36f, 0.24f, 1.0f), 0.3f));
     script.oldSand = Ref<GameObject>(old);
+    // The workshop the level stands in: the work table and the wall behind it.
+    GameObject& room = GameObject::Create("Workshop", &root.transform());
+    GameObject& table = Pose("Work Table", room.transform(), {0.0f, -0.7f, 2.0f});
+    AddLook(table, meshes::Box({26.0f, 0.6f, 22.0f}), LitMaterial(Color(0.98f, 0.72f, 0.6f, 1), 0.2f));
+    GameObject& wall = Pose("Back Wall", room.transform(), {0.0f, 4.0f, 9.0f});
+    AddLook(wall, meshes::Box({30.0f, 12.0f, 0.4f}), LitMaterial(Color(0.98f, 0.85f, 0.76f, 1), 0.1f));
     script.sands = {
         {{"Pink", Color(0.98f, 0.7f, 0.78f, 1)}, Color(0.98f, 0.74f, 0.8f, 1)},
         {{"Mint", Color(0.6f, 0.92f, 0.8f, 1)}, Color(0.66f, 0.9f, 0.8f, 1)},

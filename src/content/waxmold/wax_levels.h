@@ -13,6 +13,8 @@ namespace cw::content {
 const Template& WaxMoldLevel(MoldType type);
 // Every level template, in MoldType order.
 std::vector<const Template*> WaxMoldLevels();
+// The VIP levels (marked RV), for the VIP container of the level catalogue.
+std::vector<const Template*> WaxMoldVipLevels();
 // The sand manager ("SandManager"): the mold choice and the chosen level.
 const Template& SandManager();
 

@@ -51,12 +51,6 @@ void BuildRoom() {
   f.type = LightType::Directional;
   f.color = Color(0.75f, 0.8f, 1.0f, 1);
   f.intensity = 0.35f;
-  GameObject& table = GameObject::Create("Work Table");
-  table.transform().SetPosition({0.0f, -0.7f, 2.0f});
-  AddLook(table, meshes::Box({26.0f, 0.6f, 22.0f}), LitMaterial(Color(0.98f, 0.72f, 0.6f, 1), 0.2f));
-  GameObject& wall = GameObject::Create("Back Wall");
-  wall.transform().SetPosition({0.0f, 4.0f, 9.0f});
-  AddLook(wall, meshes::Box({30.0f, 12.0f, 0.4f}), LitMaterial(Color(0.98f, 0.85f, 0.76f, 1), 0.1f));
 }
 
 }  // namespace

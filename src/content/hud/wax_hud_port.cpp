@@ -1,0 +1,465 @@
+#include "content/hud/wax_hud_port.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "content/hud/hud_options.h"
+#include "content/hud/hud_popups.h"
+#include "hud/bars_control.h"
+#include "hud/guide_script.h"
+#include "hud/hud_ads.h"
+#include "hud/hud_level.h"
+#include "hud/popups_script.h"
+#include "meta/store/store_ui_candle_bubble.h"
+#include "platform/ui/ui.h"
+
+namespace cw::content {
+namespace {
+
+// The centre of a control a person could press now: shown, interactable, inside the visible
+// window of its bar and not sliding.
+std::optional<Vec2> PressPoint(const GameObject& control) {
+  if (!control.activeInHierarchy()) return std::nullopt;
+  const auto* rect = control.GetComponent<RectTransform>();
+  if (rect == nullptr) return std::nullopt;
+  if (const auto* button = control.GetComponent<Button>(); button != nullptr && !button->IsInteractable()) {
+    return std::nullopt;
+  }
+  const Vec2 centre = rect->screenRect().center();
+  // Options sit in a masked window (Row -> Window): only what shows through it can be pressed.
+  const Transform* row = control.transform().parent();
+  const Transform* window = row != nullptr ? row->parent() : nullptr;
+  if (window != nullptr && window->gameObject().GetComponent<RectMask2D>() != nullptr) {
+    if (const auto* w = window->gameObject().GetComponent<RectTransform>();
+        w != nullptr && !w->screenRect().Contains(centre)) {
+      return std::nullopt;
+    }
+  }
+  return centre;
+}
+
+template <class Bar>
+bool Settled(const Bar* bar) {
+  if (bar == nullptr || !bar->gameObject().activeInHierarchy()) return false;
+  const auto* rect = bar->gameObject().template GetComponent<RectTransform>();
+  if (rect == nullptr) return true;
+  return glm::length(rect->anchoredPosition() - Vec2(bar->endPos())) < 6.0f;
+}
+
+template <class Bar, class Match>
+std::optional<Vec2> OptionPoint(const Bar* bar, Match match) {
+  if (!Settled(bar)) return std::nullopt;
+  int index = 0;
+  for (auto* option : bar->GetTheUiSelectObjectAllOption()) {
+    if (option->gameObject().activeInHierarchy() && match(*option, index)) {
+      return PressPoint(option->gameObject());
+    }
+    if (option->gameObject().activeInHierarchy()) ++index;
+  }
+  return std::nullopt;
+}
+
+template <class Bar>
+void ShowBar(Bar* bar) {
+  if (bar == nullptr) return;
+  bar->gameObject().SetActive(true);
+}
+
+template <class Bar>
+void HideBar(Bar* bar) {
+  if (bar != nullptr && bar->gameObject().activeSelf()) bar->Exit();
+}
+
+int LighterIndex(const Template* lighter) {
+  for (int k = 0; k < 4; ++k) {
+    if (&LighterTemplate(k) == lighter) return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void WaxHudPort::Build() {
+  popups = Ref<PopupsScript>(BuildPopups(transform()));
+  requestBubble = Ref<StoreUiCandleBubble>(BuildRequestBubble(transform()));
+}
+
+BarsControl* WaxHudPort::Bars() const { return BarsControl::Instance(); }
+
+StoreUiCandleBubble* WaxHudPort::Bubble() const { return requestBubble.get(); }
+
+// --- dots and progress ---------------------------------------------------------------------
+
+void WaxHudPort::InitDots(int count) {
+  BarsControl* bars = Bars();
+  UiDotsBarControl* dots = bars != nullptr ? bars->GetUiDotsBarControl() : nullptr;
+  if (dots == nullptr) return;
+  dots->gameObject().SetActive(true);
+  if (dots->dotCount() < count) dots->InitTheDotsBar(count - dots->dotCount());
+}
+
+void WaxHudPort::SetStep(bool finish) {
+  BarsControl* bars = Bars();
+  UiDotsBarControl* dots = bars != nullptr ? bars->GetUiDotsBarControl() : nullptr;
+  if (dots == nullptr || dots->index >= dots->dotCount()) return;
+  dots->SetStep(finish ? UiDotsBarControl::UiDotBarStep::Finish : UiDotsBarControl::UiDotBarStep::InProgress);
+}
+
+void WaxHudPort::ShowProgress(bool show) {
+  BarsControl* bars = Bars();
+  if (bars == nullptr) return;
+  bars->SetProgressBar(BarsControl::BarType::ProgressBar, show);
+  if (show) bars->SetValue(BarsControl::BarType::ProgressBar, 0.0f);
+}
+
+void WaxHudPort::SetProgress(float value) {
+  if (BarsControl* bars = Bars()) bars->SetValue(BarsControl::BarType::ProgressBar, value);
+}
+
+// --- colour bar ------------------------------------------------------------------------------
+
+void WaxHudPort::ShowColorBar(const std::vector<WaxColor>&, std::function<void(const WaxColor&)> onPick,
+                              std::function<void()> onFinish) {
+  BarsControl* bars = Bars();
+  UiWaxColorBar* bar = bars != nullptr ? bars->UIWaxColorBar() : nullptr;
+  if (bar == nullptr) return;
+  onColor_ = std::move(onPick);
+  onColorFinish_ = std::move(onFinish);
+  // The requested colours come first, so they show without scrolling.
+  const std::vector<WaxColor> wanted = LevelSession().RequestedColors();
+  for (auto it = wanted.rbegin(); it != wanted.rend(); ++it) {
+    const std::vector<ColorData> options = bar->GetAllOption();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (static_cast<int>(options[i].colorType) == it->colorType) {
+        bar->SwitchOptionPosition(0, static_cast<int>(i));
+        break;
+      }
+    }
+  }
+  bar->onSetOptioEvent.Add(this, &WaxHudPort::OnColor);
+  bar->onFinish.Add(this, &WaxHudPort::OnColorFinish);
+  if (bar->finishButton) bar->finishButton->gameObject().SetActive(false);
+  ShowBar(bar);
+}
+
+void WaxHudPort::OnColor(ColorData color) {
+  if (!onColor_) return;
+  WaxColor wax;
+  wax.colorType = static_cast<int>(color.colorType);
+  wax.color = color.color;
+  wax.name = std::string(ToString(color.colorType));
+  onColor_(wax);
+}
+
+void WaxHudPort::OnColorFinish() {
+  if (onColorFinish_) onColorFinish_();
+}
+
+void WaxHudPort::SetFinishButtonFor(float progress) {
+  BarsControl* bars = Bars();
+  if (UiWaxColorBar* bar = bars != nullptr ? bars->UIWaxColorBar() : nullptr) {
+    bar->NeedToSetTheFinishButton(progress);
+  }
+}
+
+void WaxHudPort::HideColorBar() {
+  BarsControl* bars = Bars();
+  UiWaxColorBar* bar = bars != nullptr ? bars->UIWaxColorBar() : nullptr;
+  if (bar == nullptr) return;
+  bar->onSetOptioEvent.Remove(this, &WaxHudPort::OnColor);
+  bar->onFinish.Remove(this, &WaxHudPort::OnColorFinish);
+  onColor_ = {};
+  onColorFinish_ = {};
+  HideBar(bar);
+}
+
+// --- request bubble --------------------------------------------------------------------------
+
+void WaxHudPort::ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) {
+  StoreUiCandleBubble* bubble = Bubble();
+  if (bubble == nullptr || colors.empty()) return;
+  std::vector<Color> shown;
+  requestTypes_.clear();
+  for (const WaxColor& c : colors) {
+    shown.push_back(c.color);
+    requestTypes_.push_back(c.colorType);
+  }
+  bubble->SetIcon(shown, static_cast<int>(LevelSession().LevelMold()));
+  bubble->SetIn(withGuide);
+}
+
+void WaxHudPort::TickRequest(int colorType) {
+  StoreUiCandleBubble* bubble = Bubble();
+  if (bubble == nullptr) return;
+  for (std::size_t i = 0; i < requestTypes_.size() && i < bubble->CandleColor.size(); ++i) {
+    if (requestTypes_[i] != colorType) continue;
+    if (GameObject* tick = bubble->CandleColor[i].V.get()) {
+      tick->SetActive(true);
+      tick->transform().SetLocalScale(Vec3(0.2f, 0.2f, 1.0f));
+      DOScale(tick->transform(), Vec3(1.0f), 0.3f).SetEase(Ease::OutBack).SetTarget(tick->transform());
+    }
+  }
+}
+
+void WaxHudPort::HideRequest() {
+  StoreUiCandleBubble* bubble = Bubble();
+  if (bubble != nullptr && bubble->gameObject().activeSelf()) bubble->SetOut();
+}
+
+// --- mold bar and sand offer ---------------------------------------------------------------
+
+void WaxHudPort::ShowMoldBar(const std::vector<MoldType>& molds, std::function<void(MoldType)> onPick) {
+  BarsControl* bars = Bars();
+  UiSandBar* bar = bars != nullptr ? bars->UISandBar() : nullptr;
+  if (bar == nullptr) return;
+  onMold_ = std::move(onPick);
+  // Only the offered molds, in the offered order.
+  std::vector<UiSandChoose*> options = bar->GetTheUiSelectObjectAllOption();
+  for (UiSandChoose* option : options) {
+    const bool offered = std::find(molds.begin(), molds.end(), option->popitType) != molds.end();
+    option->gameObject().SetActive(offered);
+  }
+  for (auto it = molds.rbegin(); it != molds.rend(); ++it) {
+    options = bar->GetTheUiSelectObjectAllOption();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (options[i]->popitType == *it) bar->SwitchOptionPosition(0, static_cast<int>(i));
+    }
+  }
+  bar->onSetOptioEvent.Add(this, &WaxHudPort::OnMold);
+  ShowBar(bar);
+}
+
+void WaxHudPort::OnMold(MoldType mold) {
+  if (onMold_) onMold_(mold);
+}
+
+void WaxHudPort::HideMoldBar() {
+  BarsControl* bars = Bars();
+  UiSandBar* bar = bars != nullptr ? bars->UISandBar() : nullptr;
+  if (bar == nullptr) return;
+  bar->onSetOptioEvent.Remove(this, &WaxHudPort::OnMold);
+  onMold_ = {};
+  HideBar(bar);
+}
+
+void WaxHudPort::ShowSandOffer(const WaxBarOption& sand, std::function<void()> onWatch,
+                               std::function<void()> onDecline) {
+  PopupsScript* shown = popups.get();
+  if (shown == nullptr || !shown->rVButtons) {
+    // No offer to show: go on with the level's own sand.
+    if (onDecline) onDecline();
+    return;
+  }
+  const HudLevel* level = HudSession::Current();
+  HudAds::Impression("ChangeSand" + sand.name, (level != nullptr ? level->currentLevel : 0) + 1);
+  SandRVData data;
+  data.name = sand.name;
+  data.color = sand.color;
+  for (char& c : data.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  shown->SetRVButtonsPopup(data, std::move(onWatch), std::move(onDecline));
+}
+
+void WaxHudPort::HideSandOffer() {
+  if (PopupsScript* shown = popups.get()) shown->ResetRVButtonsPopup();
+}
+
+// --- decorations ----------------------------------------------------------------------------
+
+void WaxHudPort::ShowDecorationBar(const std::vector<DecorationType>&, std::function<void(DecorationType)> onPick,
+                                   std::function<void()> onFinish) {
+  BarsControl* bars = Bars();
+  UiDecorationsBar* bar = bars != nullptr ? bars->UIDecorationsBar() : nullptr;
+  if (bar == nullptr) return;
+  onDecoration_ = std::move(onPick);
+  onDecorationFinish_ = std::move(onFinish);
+  bar->onSetOptioEvent.Add(this, &WaxHudPort::OnDecoration);
+  bar->onFinish.Add(this, &WaxHudPort::OnDecorationFinish);
+  ShowBar(bar);
+}
+
+void WaxHudPort::OnDecoration(DecorationType kind) {
+  if (onDecoration_) onDecoration_(kind);
+}
+
+void WaxHudPort::OnDecorationFinish() {
+  if (onDecorationFinish_) onDecorationFinish_();
+}
+
+void WaxHudPort::HideDecorationBar() {
+  BarsControl* bars = Bars();
+  UiDecorationsBar* bar = bars != nullptr ? bars->UIDecorationsBar() : nullptr;
+  if (bar != nullptr) {
+    bar->onSetOptioEvent.Remove(this, &WaxHudPort::OnDecoration);
+    bar->onFinish.Remove(this, &WaxHudPort::OnDecorationFinish);
+    HideBar(bar);
+  }
+  onDecoration_ = {};
+  onDecorationFinish_ = {};
+  if (GuideScript* guide = GuideScript::Instance(); guide != nullptr && guide->_CheckListBar) {
+    guide->_CheckListBar->HideCanvas();
+  }
+}
+
+void WaxHudPort::ShowCheckList(const std::vector<DecorationType>& goals) {
+  GuideScript* guide = GuideScript::Instance();
+  CheckListBar* list = guide != nullptr ? guide->_CheckListBar.get() : nullptr;
+  if (list == nullptr || goals.empty() || !list->panel) return;
+  list->panel->SetActive(true);
+  if (list->correct0) list->correct0->SetActive(false);
+  if (list->correct1) list->correct1->SetActive(false);
+  const int first = static_cast<int>(goals.front());
+  const int second = static_cast<int>(goals.size() > 1 ? goals[1] : goals.front());
+  list->PickTargets({first}, {second});
+}
+
+void WaxHudPort::CheckListUsed(DecorationType kind) {
+  GuideScript* guide = GuideScript::Instance();
+  if (guide != nullptr && guide->_CheckListBar) guide->_CheckListBar->OnOEmojiUsed(static_cast<int>(kind));
+}
+
+// --- stands and lighters ---------------------------------------------------------------------
+
+void WaxHudPort::ShowStandBar(const std::vector<WaxBarOption>&, std::function<void(int)> onPick,
+                              std::function<void()> onOk) {
+  BarsControl* bars = Bars();
+  UIStandChooseBar* bar = bars != nullptr ? bars->GetUIStandChooseBar() : nullptr;
+  if (bar == nullptr) return;
+  onStand_ = std::move(onPick);
+  bar->onSetOptioEvent.Add(this, &WaxHudPort::OnStand);
+  if (bar->okButton) {
+    bar->okButton->onClick.RemoveAllListeners();
+    std::function<void()> ok = std::move(onOk);
+    bar->okButton->onClick.AddListener([ok] {
+      if (ok) ok();
+    });
+  }
+  ShowBar(bar);
+}
+
+void WaxHudPort::OnStand(StandType stand) {
+  if (onStand_) onStand_(static_cast<int>(stand) - 1);
+}
+
+void WaxHudPort::SetStandOkVisible(bool visible) {
+  BarsControl* bars = Bars();
+  UIStandChooseBar* bar = bars != nullptr ? bars->GetUIStandChooseBar() : nullptr;
+  if (bar != nullptr && bar->okButton) bar->okButton->gameObject().SetActive(visible);
+}
+
+void WaxHudPort::HideStandBar() {
+  BarsControl* bars = Bars();
+  UIStandChooseBar* bar = bars != nullptr ? bars->GetUIStandChooseBar() : nullptr;
+  if (bar == nullptr) return;
+  bar->onSetOptioEvent.Remove(this, &WaxHudPort::OnStand);
+  if (bar->okButton) bar->okButton->onClick.RemoveAllListeners();
+  onStand_ = {};
+  HideBar(bar);
+}
+
+void WaxHudPort::ShowLighterBar(const std::vector<WaxBarOption>& lighters, std::function<void(int)> onPick) {
+  BarsControl* bars = Bars();
+  UiLighterBar* bar = bars != nullptr ? bars->UILighterBar() : nullptr;
+  if (bar == nullptr) return;
+  onLighter_ = std::move(onPick);
+  lighterCount_ = static_cast<int>(lighters.size());
+  bar->onSetOptioEvent.Add(this, &WaxHudPort::OnLighter);
+  ShowBar(bar);
+}
+
+void WaxHudPort::OnLighter(const Template* lighter) {
+  if (!onLighter_ || lighterCount_ <= 0) return;
+  // The bar's lighters and the level's are the same four looks, in one order.
+  onLighter_(LighterIndex(lighter) % lighterCount_);
+}
+
+void WaxHudPort::HideLighterBar() {
+  BarsControl* bars = Bars();
+  UiLighterBar* bar = bars != nullptr ? bars->UILighterBar() : nullptr;
+  if (bar == nullptr) return;
+  bar->onSetOptioEvent.Remove(this, &WaxHudPort::OnLighter);
+  onLighter_ = {};
+  HideBar(bar);
+}
+
+// --- guides and stickers -----------------------------------------------------------------
+
+void WaxHudPort::ShowGuide(WaxGuide guide, Vec2 screenPoint) {
+  GuideScript* hand = GuideScript::Instance();
+  if (hand == nullptr) return;
+  switch (guide) {
+    case WaxGuide::DotsHandSwipeLeft:
+      hand->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeLeft, screenPoint.x, screenPoint.y, 1.0f, true);
+      break;
+    case WaxGuide::DotsHandSwipeRight:
+      hand->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeRight, screenPoint.x, screenPoint.y, 1.0f, true);
+      break;
+    case WaxGuide::HandSandDrag:
+      hand->SetGuide(GuideScript::TypeOfGuide::HandSandDrag, 0.0f, 0.0f, 1.0f, true);
+      break;
+    case WaxGuide::HandInfinity:
+      hand->SetGuide(GuideScript::TypeOfGuide::HandInfinity, 0.0f, 0.0f, 1.0f, true);
+      break;
+  }
+}
+
+void WaxHudPort::HideGuide() {
+  if (GuideScript* hand = GuideScript::Instance()) hand->SetOffTheGuide();
+}
+
+void WaxHudPort::ShowSticker() {
+  if (PopupsScript* shown = popups.get()) shown->SetStickerPopup(PopupStickerType::Good);
+}
+
+// --- where the automatic player may press ----------------------------------------------------
+
+std::optional<Vec2> WaxHudPort::ScreenPoint(WaxHudTarget target, int key) const {
+  BarsControl* bars = Bars();
+  if (bars == nullptr) return std::nullopt;
+  switch (target) {
+    case WaxHudTarget::MoldOption:
+      return OptionPoint(bars->UISandBar(), [key](const UiSandChoose& o, int) {
+        return static_cast<int>(o.popitType) == key;
+      });
+    case WaxHudTarget::ColorOption:
+      return OptionPoint(bars->UIWaxColorBar(), [key](const UiWaxColor& o, int) {
+        return static_cast<int>(o.colorType) == key;
+      });
+    case WaxHudTarget::FinishButton: {
+      UiWaxColorBar* bar = bars->UIWaxColorBar();
+      if (!Settled(bar) || !bar->finishButton) return std::nullopt;
+      return PressPoint(bar->finishButton->gameObject());
+    }
+    case WaxHudTarget::DecorationOption:
+      return OptionPoint(bars->UIDecorationsBar(), [key](const UiDecorationsChoose& o, int) {
+        return static_cast<int>(o.decorationType) == key;
+      });
+    case WaxHudTarget::DecorationFinish: {
+      UiDecorationsBar* bar = bars->UIDecorationsBar();
+      if (!Settled(bar) || !bar->finishButton) return std::nullopt;
+      return PressPoint(bar->finishButton->gameObject());
+    }
+    case WaxHudTarget::StandOption:
+      return OptionPoint(bars->GetUIStandChooseBar(), [key](const UIStandChooseItem& o, int) {
+        return static_cast<int>(o.standType) == key + 1;
+      });
+    case WaxHudTarget::StandOk: {
+      UIStandChooseBar* bar = bars->GetUIStandChooseBar();
+      if (!Settled(bar) || !bar->okButton) return std::nullopt;
+      return PressPoint(bar->okButton->gameObject());
+    }
+    case WaxHudTarget::LighterOption:
+      return OptionPoint(bars->UILighterBar(), [key](const UiLighterChoose&, int index) { return index == key; });
+    case WaxHudTarget::SandDecline: {
+      PopupsScript* shown = popups.get();
+      if (shown == nullptr || !shown->rVButtons || !shown->rVButtons->shown()) return std::nullopt;
+      if (!shown->rVButtons->buttonRegular) return std::nullopt;
+      return PressPoint(shown->rVButtons->buttonRegular->gameObject());
+    }
+  }
+  return std::nullopt;
+}
+
+CW_REGISTER_COMPONENT(WaxHudPort);
+
+}  // namespace cw::content

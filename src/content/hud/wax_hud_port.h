@@ -1,0 +1,92 @@
+#pragma once
+// The wax-mold level's HUD in the shipped game: the level talks to the game's own bars (mold,
+// colour, decoration, stand and lighter bars), the step dots, the round progress bar, the guide
+// hand, the decoration check-list, the request bubble and the pop-ups through this one
+// component on the HUD.
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "waxmold/wax_level_seams.h"
+
+namespace cw {
+class BarsControl;
+class PopupsScript;
+class RectTransform;
+class StoreUiCandleBubble;
+class Template;
+struct ColorData;
+}  // namespace cw
+
+namespace cw::content {
+
+class WaxHudPort : public Component, public WaxLevelHud {
+  CW_COMPONENT(WaxHudPort)
+ public:
+  WaxHudPort() = default;
+  WaxHudPort(const WaxHudPort&) = delete;
+
+  Ref<PopupsScript> popups;
+  Ref<StoreUiCandleBubble> requestBubble;
+
+  // Builds the pop-ups and the request bubble under this HUD object.
+  void Build();
+
+  void InitDots(int count) override;
+  void SetStep(bool finish) override;
+  void ShowProgress(bool show) override;
+  void SetProgress(float value) override;
+  void ShowColorBar(const std::vector<WaxColor>& colors, std::function<void(const WaxColor&)> onPick,
+                    std::function<void()> onFinish) override;
+  void SetFinishButtonFor(float progress) override;
+  void HideColorBar() override;
+  void ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) override;
+  void TickRequest(int colorType) override;
+  void HideRequest() override;
+  void ShowMoldBar(const std::vector<MoldType>& molds, std::function<void(MoldType)> onPick) override;
+  void HideMoldBar() override;
+  void ShowSandOffer(const WaxBarOption& sand, std::function<void()> onWatch,
+                     std::function<void()> onDecline) override;
+  void HideSandOffer() override;
+  void ShowDecorationBar(const std::vector<DecorationType>& kinds,
+                         std::function<void(DecorationType)> onPick,
+                         std::function<void()> onFinish) override;
+  void HideDecorationBar() override;
+  void ShowCheckList(const std::vector<DecorationType>& goals) override;
+  void CheckListUsed(DecorationType kind) override;
+  void ShowStandBar(const std::vector<WaxBarOption>& stands, std::function<void(int)> onPick,
+                    std::function<void()> onOk) override;
+  void SetStandOkVisible(bool visible) override;
+  void HideStandBar() override;
+  void ShowLighterBar(const std::vector<WaxBarOption>& lighters, std::function<void(int)> onPick) override;
+  void HideLighterBar() override;
+  void ShowGuide(WaxGuide guide, Vec2 screenPoint) override;
+  void HideGuide() override;
+  void ShowSticker() override;
+  std::optional<Vec2> ScreenPoint(WaxHudTarget target, int key) const override;
+
+ private:
+  BarsControl* Bars() const;
+  StoreUiCandleBubble* Bubble() const;
+  void OnColor(ColorData color);
+  void OnColorFinish();
+  void OnMold(MoldType mold);
+  void OnDecoration(DecorationType kind);
+  void OnDecorationFinish();
+  void OnStand(StandType stand);
+  void OnLighter(const Template* lighter);
+
+  std::function<void(const WaxColor&)> onColor_;
+  std::function<void()> onColorFinish_;
+  std::function<void(MoldType)> onMold_;
+  std::function<void(DecorationType)> onDecoration_;
+  std::function<void()> onDecorationFinish_;
+  std::function<void(int)> onStand_;
+  std::function<void(int)> onLighter_;
+  int lighterCount_ = 0;
+  std::vector<int> requestTypes_;
+};
+
+}  // namespace cw::content
