@@ -39,10 +39,9 @@ class SandPlayerScript : public PourWaxBase {
   virtual void SetTheMoldToStartPos();
   virtual void MoveToSand();
 
- private:
+  // The imprint depth (0..100) on the progress bar and the first two sand renderers.
   void SetImprint(float value);
   void StopFeedback();
-  void FinishPress();
 
   std::vector<Ref<SkinnedMeshRenderer>> skinnedMeshRenderers_;
   float blendOne_ = 0.0f;
@@ -51,6 +50,9 @@ class SandPlayerScript : public PourWaxBase {
   bool needToStartTheCreationOfTheMold_ = true;
   bool pressing_ = false;
   bool pressAllowed_ = false;
+
+ private:
+  void FinishPress();
 };
 
 }  // namespace cw

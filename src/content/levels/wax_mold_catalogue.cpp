@@ -47,7 +47,8 @@ const std::vector<WaxLevelEntry>& Order() {
   return order;
 }
 
-// The VIP levels, in WaxMoldVipLevels() order, and the level numbers they come before.
+// The VIP levels, in WaxMoldVipLevels() order, and the level numbers they come before. A VIP
+// level does not count towards "Level": the first comes once the first twenty levels are done.
 const std::vector<WaxLevelEntry>& VipOrder() {
   static const std::vector<WaxLevelEntry> order = {
       {MoldType::Squid, 2, {C::Pink, C::Purple}},
@@ -56,7 +57,7 @@ const std::vector<WaxLevelEntry>& VipOrder() {
   };
   return order;
 }
-const std::vector<int> kVipLevelNumbers = {5, 11, 18};
+const std::vector<int> kVipLevelNumbers = {21, 26, 32};
 
 }  // namespace
 

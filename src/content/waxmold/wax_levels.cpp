@@ -10,6 +10,7 @@
 #include "content/waxmold/molds.h"
 #include "content/waxmold/wax_meshes.h"
 #include "content/waxmold/wax_props.h"
+#include "platform/anim/anim.h"
 #include "platform/camrig/camrig.h"
 #include "platform/fx/paint.h"
 #include "platform/mesh/mesh_builders.h"
@@ -31,6 +32,7 @@
 #include "waxmold/sand_game_decoration.h"
 #include "waxmold/sand_game_script.h"
 #include "waxmold/sand_player_script.h"
+#include "waxmold/sand_player_script_with_animation_mold.h"
 #include "waxmold/stand_creator.h"
 #include "waxmold/wick_script.h"
 
@@ -356,9 +358,54 @@ std::vector<Step> StepsFor(const MoldSpec& spec) {
   return s;
 }
 
+// Molds pressed by an animation rather than moved by the level: the stamp drops from where it
+// hovers into the sand, holds while the imprint deepens, and plays back when the finger lifts.
+bool AnimatedPress(MoldType type) {
+  return type == MoldType::Like || type == MoldType::Coke || type == MoldType::Smoke ||
+         type == MoldType::PinePhone;
+}
+
+constexpr float kPressSeconds = 0.9f;
+
+std::shared_ptr<const AnimatorController> MoldPressController() {
+  static const auto controller = [] {
+    auto clip = AnimationClip::Create("MoldPress", kPressSeconds, false);
+    const float touch = kPressSeconds * 0.55f;
+    auto keys = [touch](float a, float b, float c) {
+      return AnimationCurve({{0.0f, a}, {touch, b}, {kPressSeconds, c}});
+    };
+    // From the display pose (hovering, tipped towards the camera) to the sand, then to the bottom.
+    clip->SetLocalPosition("", keys(0.0f, 0.0f, 0.0f), keys(1.6f, 0.05f, kFloor), keys(0.4f, 0.0f, 0.0f));
+    clip->SetLocalEulerAngles("", keys(-20.0f, 0.0f, 0.0f), keys(0.0f, 0.0f, 0.0f), keys(0.0f, 0.0f, 0.0f));
+    AnimatorControllerBuilder b("MoldPress");
+    b.Float("Speed", 0.0f);
+    b.State("Press", clip).SpeedParameter("Speed");
+    return b.Build();
+  }();
+  return controller;
+}
+
+SandPlayerScript& AddPlayer(GameObject& root, MoldType type) {
+  if (!AnimatedPress(type)) return root.AddComponent<SandPlayerScript>();
+  auto& player = root.AddComponent<SandPlayerScriptWithAnimationMold>();
+  player.sandAnimationTime = kPressSeconds;
+  player.endAnimationTime = kPressSeconds;
+  player.timer = 2.0f;
+  return player;
+}
+
+void AnimateMold(GameObject& root, SandPlayerScript& player) {
+  auto* animated = dynamic_cast<SandPlayerScriptWithAnimationMold*>(&player);
+  if (animated == nullptr || !player.Mold) return;
+  player.Mold->AddComponent<Animator>().SetController(MoldPressController());
+  GameObject& wax = VCam("Cam Wax", root.transform(), {0.0f, 7.0f, -6.8f}, {0.0f, -0.6f, 0.6f}, 12);
+  wax.SetActive(false);
+  animated->waxCamPos = Ref<GameObject>(wax);
+}
+
 void BuildLevel(GameObject& root, MoldType type, const LevelLook& look) {
   const MoldSpec& spec = Mold(type);
-  auto& player = root.AddComponent<SandPlayerScript>();
+  SandPlayerScript& player = AddPlayer(root, type);
   player.moldType = type;
   player.specialLevels = look.vip ? SpecialLevels::RV : SpecialLevels::Default;
   player.sandSteps = StepsFor(spec);
@@ -368,6 +415,7 @@ void BuildLevel(GameObject& root, MoldType type, const LevelLook& look) {
   BuildSand(root, player, spec, look);
   BuildCavities(root, player, spec, info);
   BuildMold(root, player, spec, look);
+  AnimateMold(root, player);
   BuildBottle(root, player);
   BuildDecorations(root, player);
   BuildLighting(root, player, spec, info);
