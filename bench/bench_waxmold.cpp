@@ -9,13 +9,19 @@
 //   BM_SandImprint     the imprint morph of two 9,000-vertex sand meshes, once per frame.
 //   BM_LevelFrame      whole frames of the WaxMold scene played by the automatic player,
 //                      headless; p50 and p99 in the counters.
+//   BM_LevelFrameDrawn the same level drawn for real at 540 x 960 (SDL_VIDEODRIVER=offscreen
+//                      unless set, Mesa's software rasteriser, LP_NUM_THREADS 2 unless set),
+//                      each frame timed to glFinish; p50 and p99, per quality level.
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "content/content.h"
@@ -27,11 +33,15 @@
 #include "platform/engine/engine_services.h"
 #include "platform/fx/effects.h"
 #include "platform/fx/paint.h"
+#include "platform/gl/gl_backend.h"
 #include "platform/headless/null_audio.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
+#include "platform/render/render_quality.h"
+#include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
+#include "platform/sdl/sdl_window.h"
 #include "services/audio/audio_manager.h"
 #include "waxmold/mesh_deformer_to_object.h"
 
@@ -170,6 +180,55 @@ void BM_LevelFrame(benchmark::State& state) {
   Audio::SetBackend(nullptr);
 }
 BENCHMARK(BM_LevelFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrameDrawn(benchmark::State& state) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ::setenv("LP_NUM_THREADS", "2", 0);
+  ::setenv("CW_WAXMOLD_AUTOPLAY", "1", 1);
+  InputInjector::Reset();
+  WindowOptions options;
+  options.width = 540;
+  options.height = 960;
+  options.visible = false;
+  std::string error;
+  std::unique_ptr<SdlWindow> window = SdlWindow::Create(options, &error);
+  std::unique_ptr<GlBackend> backend = window ? GlBackend::Create(&error) : nullptr;
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  NullAudioBackend::Install();
+  const auto level = static_cast<QualityLevel>(state.range(0));
+  RenderQuality::SetLevel(level);
+  content::RegisterAll();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    World world(EngineServices());
+    world.GetService<RenderSystem>().SetBackend(std::move(backend));
+    SceneManager::LoadScene("WaxMold");
+    // The whole level: mold, press, pour, wicks, cooling, lighting and the lit candle.
+    for (int f = 0; f < 1400; ++f) {
+      const auto t0 = std::chrono::steady_clock::now();
+      world.Step();
+      glFinish();
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["p50_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["max_ms"] = ms.back();
+  state.SetLabel(RenderQuality::Name(level));
+  qel::audio::Manager::DestroyInstance();
+  Audio::SetBackend(nullptr);
+  RenderQuality::SetLevel(QualityLevel::Medium);
+}
+BENCHMARK(BM_LevelFrameDrawn)
+    ->Arg(static_cast<int>(QualityLevel::Low))
+    ->Arg(static_cast<int>(QualityLevel::Medium))
+    ->Arg(static_cast<int>(QualityLevel::High))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cw

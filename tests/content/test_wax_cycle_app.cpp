@@ -1,0 +1,137 @@
+// The shipped game, run as a process from a fresh data folder: the automatic player wins
+// wax-mold levels one after the other through the real HUD, the end screens and the reload,
+// and the stored level counter follows.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/world_fixture.h"
+
+namespace cw::test {
+namespace {
+
+const char* App() {
+  if (const char* env = std::getenv("CW_APP_BIN"); env != nullptr && env[0] != '\0') return env;
+#ifdef CW_APP_BINARY
+  return CW_APP_BINARY;
+#else
+  return nullptr;
+#endif
+}
+
+struct AppRun {
+  int exitCode = -1;
+  std::vector<nlohmann::json> lines;
+};
+
+AppRun Autoplay(const std::string& app, const std::filesystem::path& data, int levels) {
+  const std::string command = "'" + app + "' --headless --autoplay --levels " + std::to_string(levels) +
+                              " --ads instant --data-dir '" + data.string() + "' 2>/dev/null";
+  AppRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::string line;
+  std::array<char, 4096> chunk{};
+  while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe) != nullptr) {
+    line += chunk.data();
+    if (line.empty() || line.back() != '\n') continue;
+    if (line.front() == '{') {
+      nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+      if (!j.is_discarded()) run.lines.push_back(std::move(j));
+    }
+    line.clear();
+  }
+  const int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// A stored whole number of the game's settings, or -1.
+int StoredInt(const std::filesystem::path& data, const std::string& key) {
+  sqlite3* db = nullptr;
+  int value = -1;
+  if (sqlite3_open_v2((data / "settings.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT ivalue FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int(st, 0);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+// CW_WAX_CYCLE_LEVELS plays more levels (20 is the full release check; the suite keeps it short).
+int LevelsToPlay() {
+  const char* env = std::getenv("CW_WAX_CYCLE_LEVELS");
+  const int n = env != nullptr ? std::atoi(env) : 0;
+  return n > 0 ? n : 3;
+}
+
+TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
+  const char* app = App();
+  if (app == nullptr) GTEST_SKIP() << "no app binary: set CW_APP_BIN to one";
+  TempDir dir;
+  const int levels = LevelsToPlay();
+  const AppRun run = Autoplay(app, dir.path(), levels);
+  ASSERT_EQ(run.exitCode, 0);
+  int won = 0;
+  bool summaryOk = false;
+  for (const nlohmann::json& j : run.lines) {
+    if (j.contains("error")) ADD_FAILURE() << j.dump();
+    if (j.contains("summary")) summaryOk = j["summary"]["ok"] == true && j["summary"]["finished"] == levels;
+    if (!j.contains("level")) continue;
+    EXPECT_EQ(j["type"], "WaxMoldCandle");
+    EXPECT_EQ(j["finished"], true);
+    EXPECT_EQ(j["level"], won + 1) << "levels are won in order";
+    EXPECT_GE(j["stars"].get<int>(), 1);
+    EXPECT_GE(j["coins"].get<int>(), 100);
+    ++won;
+  }
+  EXPECT_EQ(won, levels);
+  EXPECT_TRUE(summaryOk);
+  EXPECT_EQ(StoredInt(dir.path(), "Level"), levels);
+  // The wax list counter wraps over the sixteen molds.
+  EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (levels - 1) % 16 + 1);
+}
+
+// A player who finished twenty levels meets the first VIP level: it is played, pays the VIP
+// bonus and leaves the level counter where it was.
+TEST(WaxCycleApp, TheVipLevelAfterLevelTwentyIsPlayedAndDoesNotCount) {
+  const char* app = App();
+  if (app == nullptr) GTEST_SKIP() << "no app binary: set CW_APP_BIN to one";
+  TempDir dir;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT);"
+        "INSERT INTO prefs VALUES('Level', 1, 20, 0, NULL);";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const AppRun run = Autoplay(app, dir.path(), 1);
+  ASSERT_EQ(run.exitCode, 0);
+  std::vector<nlohmann::json> levels;
+  for (const nlohmann::json& j : run.lines) {
+    if (j.contains("level")) levels.push_back(j);
+  }
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0]["vip"], true);
+  EXPECT_EQ(levels[0]["level"], 21);
+  EXPECT_EQ(levels[0]["coins"], 600);  // 100 and the VIP 500
+  EXPECT_EQ(StoredInt(dir.path(), "Level"), 20);
+  EXPECT_EQ(StoredInt(dir.path(), "rvLevelIndex"), 1);
+}
+
+}  // namespace
+}  // namespace cw::test
