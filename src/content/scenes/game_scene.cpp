@@ -259,6 +259,10 @@ void BuildGame() {
   // The in-level HUD, reached by the session controller through its port.
   GameObject& hud = HudTemplate().Instantiate(&canvas.transform());
   RectTransform::Of(hud).StretchToParent();
+  // The day dots sit under the "Day" label of the top bar.
+  if (Transform* days = hud.transform().Find("DaysBar")) {
+    RectTransform::Of(days->gameObject()).SetAnchoredPosition(Vec2(0.0f, -215.0f));
+  }
   hud.AddComponent<HudSessionPort>();
   hud.AddComponent<WaxHudPort>().Build();
   qel::ui::OptionsPanel::Build(canvas.transform());
