@@ -220,7 +220,14 @@ TEST_F(StepMachineTest, TemplatesAreCheckedForWhatTheStepsNeed) {
 }
 
 TEST_F(StepMachineTest, EveryAuthoredMoldTemplateIsComplete) {
-  for (const Template* level : content::WaxMoldLevels()) {
+  std::vector<const Template*> levels = content::WaxMoldLevels();
+  for (const Template* vip : content::WaxMoldVipLevels()) {
+    EXPECT_EQ(vip->Prototype().GetComponentInChildren<SandPlayerScript>(true)->specialLevels,
+              SpecialLevels::RV)
+        << vip->name();
+    levels.push_back(vip);
+  }
+  for (const Template* level : levels) {
     const GameObject& proto = level->Prototype();
     auto* player = proto.GetComponentInChildren<SandPlayerScript>(true);
     ASSERT_NE(player, nullptr) << level->name();
