@@ -16,6 +16,8 @@
 #include "platform/io/settings.h"
 #include "platform/ui/ui.h"
 #include "content/content.h"
+#include "content/levels/level_catalogue.h"
+#include "levelflow/game_assets.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine_services.h"
 #include "services/publisher/publisher_settings.h"
@@ -228,7 +230,11 @@ TEST_F(CycleTest, SimulatedAdsAreClosedByThePlayerAndTheCycleGoesOn) {
 }
 
 TEST_F(CycleTest, ABuildWithoutPlayableLevelsSaysSoAndTheAutoPlayerFails) {
-  StartProcess();  // the shipped catalogue: no playable level type yet
+  // A catalogue whose level orders hold no playable level type.
+  content::SetCatalogueAuthor([](GameAssets& assets) {
+    assets.levelsOrders = {LevelsOrderABTest{}, LevelsOrderABTest{}};
+  });
+  StartProcess();
   EXPECT_EQ(Play(1, 600), 1);
   GameManager* gm = GameManager::instance.get();
   ASSERT_NE(gm, nullptr);

@@ -58,8 +58,10 @@ TEST_P(WaxAutoplayTest, TheAutomaticPlayerWinsWithThreeStarsThroughThePointerOnl
   // One checkpoint per step, the last one closing the level.
   const auto& p = session->placements();
   ASSERT_FALSE(p.empty());
-  EXPECT_EQ(p.front(), "SandPlayerScriptPourWax");
-  EXPECT_EQ(p.back(), "OnFinishToLight SandPlayerScript");
+  // Placements name the player's type (the animated molds have their own).
+  const std::string type(sand->ClassName());
+  EXPECT_EQ(p.front(), type + "PourWax");
+  EXPECT_EQ(p.back(), "OnFinishToLight " + type);
   Frames(30);
   EXPECT_EQ(session->wins(), 1);
 }
