@@ -97,6 +97,22 @@ TEST_F(WaxHudPortTest, TheMoldBarOffersOnlyTheLevelsMoldsAndAnswersATap) {
   EXPECT_EQ(rewarded, 0);
 }
 
+TEST_F(WaxHudPortTest, LockedExtraMoldsGiveWayToFreeOnes) {
+  // The level's own mold (the quiet session's Dumbbell) stays; the ads-only Squid and the
+  // day-5 Wood are swapped for molds a player can take on day 1.
+  port->ShowMoldBar({MoldType::Squid, MoldType::Dumbbell, MoldType::Wood}, [](MoldType) {});
+  Frames(25);
+  int shown = 0;
+  for (UiSandChoose* option : BarsControl::Instance()->uiSandBar->GetTheUiSelectObjectAllOption()) {
+    if (!option->gameObject().activeSelf()) continue;
+    ++shown;
+    EXPECT_TRUE(option->IsUnlocked()) << ToString(option->popitType);
+    EXPECT_TRUE(port->ScreenPoint(WaxHudTarget::MoldOption, static_cast<int>(option->popitType)));
+  }
+  EXPECT_EQ(shown, 3);
+  EXPECT_TRUE(port->ScreenPoint(WaxHudTarget::MoldOption, static_cast<int>(MoldType::Dumbbell)));
+}
+
 TEST_F(WaxHudPortTest, TheColourBarShowsWhatFitsAndTheFinishButtonPastNinety) {
   // No session in this scene: nothing is requested, so the bar keeps its order and the colour
   // at the far end of the row is behind the mask.

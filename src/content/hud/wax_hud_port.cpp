@@ -12,6 +12,7 @@
 #include "hud/hud_level.h"
 #include "hud/popups_script.h"
 #include "meta/store/store_ui_candle_bubble.h"
+#include "platform/base/random.h"
 #include "platform/ui/ui.h"
 
 namespace cw::content {
@@ -69,6 +70,33 @@ void ShowBar(Bar* bar) {
 template <class Bar>
 void HideBar(Bar* bar) {
   if (bar != nullptr && bar->gameObject().activeSelf()) bar->Exit();
+}
+
+// The molds to show: the level's own always; another that is still locked gives way to a free
+// one the bar has, so that the choice is a real one (a locked mold stays when no free one is left).
+std::vector<MoldType> FreeChoices(const std::vector<MoldType>& molds, const std::vector<UiSandChoose*>& options) {
+  const MoldType own = LevelSession().LevelMold();
+  auto optionOf = [&options](MoldType m) -> UiSandChoose* {
+    for (UiSandChoose* o : options) {
+      if (o->popitType == m) return o;
+    }
+    return nullptr;
+  };
+  std::vector<MoldType> spare;
+  for (UiSandChoose* o : options) {
+    if (o->IsUnlocked() && std::find(molds.begin(), molds.end(), o->popitType) == molds.end()) {
+      spare.push_back(o->popitType);
+    }
+  }
+  std::vector<MoldType> out = molds;
+  for (MoldType& m : out) {
+    UiSandChoose* option = optionOf(m);
+    if (m == own || option == nullptr || option->IsUnlocked() || spare.empty()) continue;
+    const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(spare.size())));
+    m = spare[pick];
+    spare.erase(spare.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  return out;
 }
 
 int LighterIndex(const Template* lighter) {
@@ -214,13 +242,14 @@ void WaxHudPort::ShowMoldBar(const std::vector<MoldType>& molds, std::function<v
   UiSandBar* bar = bars != nullptr ? bars->UISandBar() : nullptr;
   if (bar == nullptr) return;
   onMold_ = std::move(onPick);
-  // Only the offered molds, in the offered order.
   std::vector<UiSandChoose*> options = bar->GetTheUiSelectObjectAllOption();
+  const std::vector<MoldType> offered = FreeChoices(molds, options);
+  // Only the offered molds, in the offered order.
   for (UiSandChoose* option : options) {
-    const bool offered = std::find(molds.begin(), molds.end(), option->popitType) != molds.end();
-    option->gameObject().SetActive(offered);
+    const bool shown = std::find(offered.begin(), offered.end(), option->popitType) != offered.end();
+    option->gameObject().SetActive(shown);
   }
-  for (auto it = molds.rbegin(); it != molds.rend(); ++it) {
+  for (auto it = offered.rbegin(); it != offered.rend(); ++it) {
     options = bar->GetTheUiSelectObjectAllOption();
     for (std::size_t i = 0; i < options.size(); ++i) {
       if (options[i]->popitType == *it) bar->SwitchOptionPosition(0, static_cast<int>(i));
