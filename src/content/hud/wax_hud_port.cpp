@@ -99,6 +99,20 @@ std::vector<MoldType> FreeChoices(const std::vector<MoldType>& molds, const std:
   return out;
 }
 
+// A short row of cards sits in the middle of its window rather than at its left end.
+void CentreRow(const std::vector<UiSandChoose*>& options, int shown) {
+  if (options.empty() || shown <= 0) return;
+  Transform* row = options.front()->transform().parent();
+  Transform* window = row != nullptr ? row->parent() : nullptr;
+  auto* layout = row != nullptr ? row->gameObject().GetComponent<HorizontalLayoutGroup>() : nullptr;
+  const auto* frame = window != nullptr ? window->gameObject().GetComponent<RectTransform>() : nullptr;
+  const auto* card = options.front()->gameObject().GetComponent<RectTransform>();
+  if (layout == nullptr || frame == nullptr || card == nullptr) return;
+  const float cards = static_cast<float>(shown) * card->rect().width +
+                      static_cast<float>(shown - 1) * layout->spacing;
+  layout->padding.left = std::max(18.0f, (frame->rect().width - cards) * 0.5f);
+}
+
 int LighterIndex(const Template* lighter) {
   for (int k = 0; k < 4; ++k) {
     if (&LighterTemplate(k) == lighter) return k;
@@ -255,6 +269,7 @@ void WaxHudPort::ShowMoldBar(const std::vector<MoldType>& molds, std::function<v
       if (options[i]->popitType == *it) bar->SwitchOptionPosition(0, static_cast<int>(i));
     }
   }
+  CentreRow(options, static_cast<int>(offered.size()));
   bar->onSetOptioEvent.Add(this, &WaxHudPort::OnMold);
   ShowBar(bar);
 }
