@@ -9,7 +9,9 @@ namespace cw::qel::popups {
 
 CW_REGISTER_COMPONENT(RVButtons);
 
-bool RVButtons::shown() const { return open_ && buttonPanel && buttonPanel->activeInHierarchy(); }
+bool RVButtons::shown() const {
+  return open_ && buttonPanel && buttonPanel->activeInHierarchy();
+}
 
 void RVButtons::Show(const SandRVData& sand, std::function<void()> onWatch,
                      std::function<void()> onDecline) {
@@ -24,7 +26,8 @@ void RVButtons::Show(const SandRVData& sand, std::function<void()> onWatch,
   }
   if (offerLabel) offerLabel->text = "TRY " + sand.name + " SAND";
   const Ref<RVButtons> self(this);
-  for (const auto& [button, watch] : {std::pair{buttonWithFrame, true}, std::pair{buttonRegular, false}}) {
+  for (const auto& [button, watch] :
+       {std::pair{buttonWithFrame, true}, std::pair{buttonRegular, false}}) {
     if (!button) continue;
     button->onClick.RemoveAllListeners();
     const bool w = watch;

@@ -9,9 +9,12 @@ CW_REGISTER_COMPONENT(Stickers);
 
 const std::vector<Ref<GameObject>>& Stickers::ListOf(PopupStickerType type) const {
   switch (type) {
-    case PopupStickerType::Worng: return WrongAnswer;
-    case PopupStickerType::Hell: return Hell;
-    case PopupStickerType::Good: break;
+    case PopupStickerType::Worng:
+      return WrongAnswer;
+    case PopupStickerType::Hell:
+      return Hell;
+    case PopupStickerType::Good:
+      break;
   }
   return Good;
 }
@@ -31,7 +34,8 @@ void Stickers::SetPopup(PopupStickerType type) {
     if (sticker) live.push_back(sticker.get());
   }
   if (live.empty()) return;
-  GameObject& sticker = *live[static_cast<std::size_t>(Random::Range(0, static_cast<int>(live.size())))];
+  GameObject& sticker =
+      *live[static_cast<std::size_t>(Random::Range(0, static_cast<int>(live.size())))];
   current = Ref<GameObject>(sticker);
   sticker.SetActive(true);
   Transform& t = sticker.transform();

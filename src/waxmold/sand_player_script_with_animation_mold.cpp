@@ -15,15 +15,18 @@
 namespace cw {
 
 void SandPlayerScriptWithAnimationMold::SetTheMoldToStartPos() {
-  moldAnimationControl_ = Ref<Animator>(Mold ? Mold->GetComponentInChildren<Animator>(true) : nullptr);
+  moldAnimationControl_ =
+      Ref<Animator>(Mold ? Mold->GetComponentInChildren<Animator>(true) : nullptr);
   if (!moldAnimationControl_) Debug::LogWarning("The animated mold has no animator", this);
   blendSpeed_ = timer;
-  if (blendSpeed_ <= 0.0f) Debug::LogWarning("The animated press has no time to take (timer <= 0)", this);
+  if (blendSpeed_ <= 0.0f)
+    Debug::LogWarning("The animated press has no time to take (timer <= 0)", this);
 }
 
 float SandPlayerScriptWithAnimationMold::NormalizedTime() const {
   if (!moldAnimationControl_) return 0.0f;
-  return std::clamp(moldAnimationControl_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 1.0f);
+  return std::clamp(moldAnimationControl_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f,
+                    1.0f);
 }
 
 void SandPlayerScriptWithAnimationMold::StopRoutines(bool imprintToo) {
@@ -62,7 +65,8 @@ Routine SandPlayerScriptWithAnimationMold::CreateRoutine() {
   if (moldAnimationControl_) moldAnimationControl_->SetFloat("Speed", 0.0f);
   pressing_ = true;
   imprint_ = StartRoutine(ImprintRoutine());
-  qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::CreatingMoldInTheSand, true);
+  qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::CreatingMoldInTheSand,
+                                                true);
   Vibration::Instance().PlayCyclicVibration(0.15f);
 }
 

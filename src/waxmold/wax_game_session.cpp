@@ -18,7 +18,9 @@
 namespace cw {
 namespace {
 
-GameManager* Manager() { return GameManager::instance.get(); }
+GameManager* Manager() {
+  return GameManager::instance.get();
+}
 
 // The live top-level virtual camera with the highest priority: what the photo camera is placed
 // relative to.
@@ -147,7 +149,8 @@ void WaxGameSession::TakePicture(const std::string& label, Vec3 position, Quat r
   EndLevelRenderCamera* marker = FindObjectOfType<EndLevelRenderCamera>(true);
   GameObject* object = marker != nullptr ? marker->cameraObject.get() : nullptr;
   if (object == nullptr) {
-    Debug::LogWarning("The wax level has no photo camera marker; " + label + " keeps the default view");
+    Debug::LogWarning("The wax level has no photo camera marker; " + label +
+                      " keeps the default view");
     return;
   }
   object->transform().SetPositionAndRotation(position, rotation);

@@ -33,8 +33,9 @@ struct AppRun {
 };
 
 AppRun Autoplay(const std::string& app, const std::filesystem::path& data, int levels) {
-  const std::string command = "'" + app + "' --headless --autoplay --levels " + std::to_string(levels) +
-                              " --ads instant --data-dir '" + data.string() + "' 2>/dev/null";
+  const std::string command = "'" + app + "' --headless --autoplay --levels " +
+                              std::to_string(levels) + " --ads instant --data-dir '" +
+                              data.string() + "' 2>/dev/null";
   AppRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -58,9 +59,11 @@ AppRun Autoplay(const std::string& app, const std::filesystem::path& data, int l
 int StoredInt(const std::filesystem::path& data, const std::string& key) {
   sqlite3* db = nullptr;
   int value = -1;
-  if (sqlite3_open_v2((data / "settings.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (sqlite3_open_v2((data / "settings.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+      SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT ivalue FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT ivalue FROM prefs WHERE key = ?", -1, &st, nullptr) ==
+        SQLITE_OK) {
       sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
       if (sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int(st, 0);
     }
@@ -88,7 +91,8 @@ TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
   bool summaryOk = false;
   for (const nlohmann::json& j : run.lines) {
     if (j.contains("error")) ADD_FAILURE() << j.dump();
-    if (j.contains("summary")) summaryOk = j["summary"]["ok"] == true && j["summary"]["finished"] == levels;
+    if (j.contains("summary"))
+      summaryOk = j["summary"]["ok"] == true && j["summary"]["finished"] == levels;
     if (!j.contains("level")) continue;
     EXPECT_EQ(j["type"], "WaxMoldCandle");
     EXPECT_EQ(j["finished"], true);
@@ -114,7 +118,8 @@ TEST(WaxCycleApp, TheVipLevelAfterLevelTwentyIsPlayedAndDoesNotCount) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").c_str(), &db), SQLITE_OK);
     const char* sql =
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT);"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, "
+        "svalue TEXT);"
         "INSERT INTO prefs VALUES('Level', 1, 20, 0, NULL);";
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);

@@ -49,8 +49,9 @@ class WaxHudPortTest : public test::WorldTest {
     HudLevel level;
     level.dayNumber = 1;
     HudSession::Set(level);
-    HudAds::SetHandler({[this](std::function<void()>, const std::string&, int) { ++rewarded; },
-                        [this](const std::string& location, int) { impressions.push_back(location); }});
+    HudAds::SetHandler(
+        {[this](std::function<void()>, const std::string&, int) { ++rewarded; },
+         [this](const std::string& location, int) { impressions.push_back(location); }});
     GameObject& hud = content::HudTemplate().Instantiate();
     port = &hud.AddComponent<content::WaxHudPort>();
     port->Build();
@@ -85,7 +86,8 @@ TEST_F(WaxHudPortTest, TheMoldBarOffersOnlyTheLevelsMoldsAndAnswersATap) {
   }
   EXPECT_FALSE(port->ScreenPoint(WaxHudTarget::MoldOption, static_cast<int>(MoldType::Fries)));
   // The offered order is the bar's order.
-  const Vec2 knife = *port->ScreenPoint(WaxHudTarget::MoldOption, static_cast<int>(MoldType::Knife));
+  const Vec2 knife =
+      *port->ScreenPoint(WaxHudTarget::MoldOption, static_cast<int>(MoldType::Knife));
   const Vec2 like = *port->ScreenPoint(WaxHudTarget::MoldOption, static_cast<int>(MoldType::Like));
   EXPECT_LT(knife.x, like.x);
   Tap(like);
@@ -118,8 +120,9 @@ TEST_F(WaxHudPortTest, TheColourBarShowsWhatFitsAndTheFinishButtonPastNinety) {
   // at the far end of the row is behind the mask.
   std::vector<int> picked;
   int finished = 0;
-  port->ShowColorBar({}, [&picked](const WaxColor& c) { picked.push_back(c.colorType); },
-                     [&finished] { ++finished; });
+  port->ShowColorBar(
+      {}, [&picked](const WaxColor& c) { picked.push_back(c.colorType); },
+      [&finished] { ++finished; });
   Frames(25);
   EXPECT_TRUE(port->ScreenPoint(WaxHudTarget::ColorOption, static_cast<int>(ColorType::Pink)));
   EXPECT_FALSE(port->ScreenPoint(WaxHudTarget::ColorOption, static_cast<int>(ColorType::Set1_4)));
@@ -143,10 +146,13 @@ TEST_F(WaxHudPortTest, TheColourBarShowsWhatFitsAndTheFinishButtonPastNinety) {
 
 TEST_F(WaxHudPortTest, TheRequestedColourIsMovedWhereItCanBePressed) {
   GameObject::Create("Session").AddComponent<AskingSession>();
-  port->ShowColorBar({}, [](const WaxColor&) {}, [] {});
+  port->ShowColorBar(
+      {}, [](const WaxColor&) {}, [] {});
   Frames(25);
-  const auto wanted = port->ScreenPoint(WaxHudTarget::ColorOption, static_cast<int>(ColorType::Set1_4));
-  const auto other = port->ScreenPoint(WaxHudTarget::ColorOption, static_cast<int>(ColorType::Pink));
+  const auto wanted =
+      port->ScreenPoint(WaxHudTarget::ColorOption, static_cast<int>(ColorType::Set1_4));
+  const auto other =
+      port->ScreenPoint(WaxHudTarget::ColorOption, static_cast<int>(ColorType::Pink));
   ASSERT_TRUE(wanted);
   ASSERT_TRUE(other);
   EXPECT_LT(wanted->x, other->x);
@@ -154,8 +160,9 @@ TEST_F(WaxHudPortTest, TheRequestedColourIsMovedWhereItCanBePressed) {
 
 TEST_F(WaxHudPortTest, TheSandOfferIsReportedAndDeclinedOnce) {
   int watched = 0, declined = 0;
-  port->ShowSandOffer({"Mint", Color(0.6f, 0.9f, 0.8f, 1.0f), false}, [&watched] { ++watched; },
-                      [&declined] { ++declined; });
+  port->ShowSandOffer(
+      {"Mint", Color(0.6f, 0.9f, 0.8f, 1.0f), false}, [&watched] { ++watched; },
+      [&declined] { ++declined; });
   ASSERT_EQ(impressions.size(), 1u);
   EXPECT_EQ(impressions[0], "ChangeSandMint");
   Frames(15);

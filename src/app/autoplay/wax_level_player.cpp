@@ -32,9 +32,15 @@ class WaxLevelPlayer final : public LevelPlayer {
     PointerAction action;
     action.position = e.position;
     switch (e.kind) {
-      case WaxPointerEvent::Kind::Down: action.kind = PointerAction::Kind::Down; break;
-      case WaxPointerEvent::Kind::Move: action.kind = PointerAction::Kind::Move; break;
-      case WaxPointerEvent::Kind::Up: action.kind = PointerAction::Kind::Up; break;
+      case WaxPointerEvent::Kind::Down:
+        action.kind = PointerAction::Kind::Down;
+        break;
+      case WaxPointerEvent::Kind::Move:
+        action.kind = PointerAction::Kind::Move;
+        break;
+      case WaxPointerEvent::Kind::Up:
+        action.kind = PointerAction::Kind::Up;
+        break;
     }
     // Only the last of several moves in a row matters: one action goes out per frame.
     if (action.kind == PointerAction::Kind::Move && !queue.empty() &&
@@ -52,7 +58,8 @@ class WaxLevelPlayer final : public LevelPlayer {
 }  // namespace
 
 void RegisterWaxLevelPlayer() {
-  LevelPlayers::Register(LevelType::WaxMoldCandle, [] { return std::make_unique<WaxLevelPlayer>(); });
+  LevelPlayers::Register(LevelType::WaxMoldCandle,
+                         [] { return std::make_unique<WaxLevelPlayer>(); });
 }
 
 }  // namespace cw::app

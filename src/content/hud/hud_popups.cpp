@@ -54,7 +54,8 @@ void BuildStickers(Transform& hud, PopupsScript& popups) {
                               {"SO PRETTY!", kLilac, 4.0f},
                               {"WOW!", kLemon, -7.0f}};
   int i = 0;
-  for (const StickerLook& look : good) stickers.Good.emplace_back(Sticker(&holder.transform(), look, i++));
+  for (const StickerLook& look : good)
+    stickers.Good.emplace_back(Sticker(&holder.transform(), look, i++));
   stickers.WrongAnswer.emplace_back(
       Sticker(&holder.transform(), {"OOPS!", Color(0.62f, 0.58f, 0.72f, 1.0f), -4.0f}, i++));
   stickers.Hell.emplace_back(Sticker(&holder.transform(), {"TOO HOT!", kPeach, 5.0f}, i++));
@@ -65,8 +66,8 @@ void BuildSandOffer(Transform& hud, PopupsScript& popups) {
   GameObject& holder = GameObject::Create("Sand Offer", &hud);
   RectTransform::Of(holder).StretchToParent();
   auto& offer = holder.AddComponent<qel::popups::RVButtons>();
-  RectTransform& panel = At("Panel", &holder.transform(), Vec2(0.5f, 0.0f), Vec2(640.0f, 560.0f),
-                            Vec2(0.0f, 420.0f));
+  RectTransform& panel =
+      At("Panel", &holder.transform(), Vec2(0.5f, 0.0f), Vec2(640.0f, 560.0f), Vec2(0.0f, 420.0f));
   // The framed button: a card with the sand's swatch and the video badge.
   RectTransform& frame = At("Offer Button", &panel.transform(), Vec2(0.5f, 1.0f),
                             Vec2(560.0f, 380.0f), Vec2(0.0f, -200.0f));
@@ -83,14 +84,16 @@ void BuildSandOffer(Transform& hud, PopupsScript& popups) {
              Vec2(0.0f, -60.0f)),
         "NEW SAND!", 50, kInk)
       .raycastTarget = false;
-  RectTransform& swatch = At("Sand", &frame.transform(), Vec2(0.5f), Vec2(220.0f, 150.0f), Vec2(0.0f, -10.0f));
+  RectTransform& swatch =
+      At("Sand", &frame.transform(), Vec2(0.5f), Vec2(220.0f, 150.0f), Vec2(0.0f, -10.0f));
   Image& sand = Rounded(swatch, Color(0.98f, 0.74f, 0.8f, 1), 2.0f);
   sand.raycastTarget = false;
   SoftShadow(swatch.gameObject(), 6.0f, 0.2f);
   // A few grains on the swatch.
   for (int g = 0; g < 5; ++g) {
-    RectTransform& grain = At("Grain", &swatch.transform(), Vec2(0.5f), Vec2(26.0f),
-                              Vec2(-70.0f + 35.0f * static_cast<float>(g), g % 2 == 0 ? 25.0f : -20.0f));
+    RectTransform& grain =
+        At("Grain", &swatch.transform(), Vec2(0.5f), Vec2(26.0f),
+           Vec2(-70.0f + 35.0f * static_cast<float>(g), g % 2 == 0 ? 25.0f : -20.0f));
     Picture(grain, UiSprites::Circle(), Color(1, 1, 1, 0.35f)).raycastTarget = false;
   }
   Text& label = Label(Node("Label", &frame.transform(), Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f),
@@ -100,9 +103,9 @@ void BuildSandOffer(Transform& hud, PopupsScript& popups) {
   RectTransform& badge = At("AdBadge", &frame.transform(), Vec2(1.0f, 1.0f), Vec2(110.0f, 80.0f),
                             Vec2(-20.0f, -16.0f));
   Picture(badge, HudIcons::AdBadge(), kWhite).raycastTarget = false;
-  Button& decline = PillButton("Decline Button", &panel.transform(), Vec2(0.5f, 0.0f),
-                               Vec2(360.0f, 100.0f), Vec2(0.0f, 70.0f),
-                               Color(0.75f, 0.70f, 0.78f, 1.0f), "NO, THANKS", 40);
+  Button& decline =
+      PillButton("Decline Button", &panel.transform(), Vec2(0.5f, 0.0f), Vec2(360.0f, 100.0f),
+                 Vec2(0.0f, 70.0f), Color(0.75f, 0.70f, 0.78f, 1.0f), "NO, THANKS", 40);
   offer.buttonWithFrame = Ref<Button>(watch);
   offer.buttonRegular = Ref<Button>(decline);
   offer.buttonPanel = Ref<GameObject>(panel.gameObject());
@@ -124,13 +127,15 @@ PopupsScript& BuildPopups(Transform& hud) {
 }
 
 StoreUiCandleBubble& BuildRequestBubble(Transform& hud) {
-  RectTransform& bubble = At("Request Bubble", &hud, Vec2(0.0f, 1.0f), Vec2(400.0f, 250.0f),
-                             Vec2(250.0f, -560.0f));
+  RectTransform& bubble =
+      At("Request Bubble", &hud, Vec2(0.0f, 1.0f), Vec2(400.0f, 250.0f), Vec2(250.0f, -560.0f));
   Rounded(bubble, kPanel, 2.4f).raycastTarget = false;
   SoftShadow(bubble.gameObject(), 10.0f, 0.18f);
-  RectTransform& tail = At("Tail", &bubble.transform(), Vec2(0.5f), Vec2(60.0f), Vec2(150.0f, -135.0f));
+  RectTransform& tail =
+      At("Tail", &bubble.transform(), Vec2(0.5f), Vec2(60.0f), Vec2(150.0f, -135.0f));
   Picture(tail, UiSprites::Circle(), kPanel).raycastTarget = false;
-  RectTransform& tail2 = At("Tail Dot", &bubble.transform(), Vec2(0.5f), Vec2(34.0f), Vec2(195.0f, -175.0f));
+  RectTransform& tail2 =
+      At("Tail Dot", &bubble.transform(), Vec2(0.5f), Vec2(34.0f), Vec2(195.0f, -175.0f));
   Picture(tail2, UiSprites::Circle(), kPanel).raycastTarget = false;
   auto& b = bubble.gameObject().AddComponent<StoreUiCandleBubble>();
   for (int m = 0; m < kMoldTypeCount; ++m) {
@@ -141,23 +146,26 @@ StoreUiCandleBubble& BuildRequestBubble(Transform& hud) {
     b.previews.emplace_back(preview.gameObject());
   }
   for (int i = 0; i < 3; ++i) {
-    RectTransform& slot = At("Swatch " + std::to_string(i), &bubble.transform(), Vec2(0.5f),
-                             Vec2(78.0f), Vec2(60.0f + 80.0f * static_cast<float>(i % 2),
-                                               i < 2 ? 42.0f : -42.0f));
+    RectTransform& slot =
+        At("Swatch " + std::to_string(i), &bubble.transform(), Vec2(0.5f), Vec2(78.0f),
+           Vec2(60.0f + 80.0f * static_cast<float>(i % 2), i < 2 ? 42.0f : -42.0f));
     Picture(slot, UiSprites::Circle(), kTrack).raycastTarget = false;
     RectTransform& swatch = Stretch("Colour", &slot.transform(), 8.0f);
     Picture(swatch, UiSprites::Circle(), kWhite).raycastTarget = false;
-    RectTransform& tick = At("Tick", &slot.transform(), Vec2(1.0f, 0.0f), Vec2(44.0f), Vec2(-8.0f, 8.0f));
+    RectTransform& tick =
+        At("Tick", &slot.transform(), Vec2(1.0f, 0.0f), Vec2(44.0f), Vec2(-8.0f, 8.0f));
     Picture(tick, UiSprites::Circle(), kMint).raycastTarget = false;
-    Picture(Stretch("Mark", &tick.transform(), 7.0f), UiSprites::CheckMark(), kWhite).raycastTarget = false;
+    Picture(Stretch("Mark", &tick.transform(), 7.0f), UiSprites::CheckMark(), kWhite)
+        .raycastTarget = false;
     tick.gameObject().SetActive(false);
     b.CandleColor.push_back(ColorBubbleData{Color::white(), Ref<GameObject>(swatch.gameObject()),
                                             Ref<GameObject>(tick.gameObject())});
   }
-  RectTransform& guide = Node("Colors Guide", &bubble.transform(), Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f),
-                              Vec2(60.0f, 64.0f), Vec2(0.0f, -50.0f));
+  RectTransform& guide = Node("Colors Guide", &bubble.transform(), Vec2(0.0f, 0.0f),
+                              Vec2(1.0f, 0.0f), Vec2(60.0f, 64.0f), Vec2(0.0f, -50.0f));
   Rounded(guide, kPink, 64.0f / 56.0f).raycastTarget = false;
-  Label(Stretch("Text", &guide.transform(), 4.0f), "Use these colors", 34, kWhite).raycastTarget = false;
+  Label(Stretch("Text", &guide.transform(), 4.0f), "Use these colors", 34, kWhite).raycastTarget =
+      false;
   guide.gameObject().SetActive(false);
   b.ColorsGuide = Ref<GameObject>(guide.gameObject());
   bubble.gameObject().SetActive(false);

@@ -24,7 +24,8 @@ std::optional<Vec2> PressPoint(const GameObject& control) {
   if (!control.activeInHierarchy()) return std::nullopt;
   const auto* rect = control.GetComponent<RectTransform>();
   if (rect == nullptr) return std::nullopt;
-  if (const auto* button = control.GetComponent<Button>(); button != nullptr && !button->IsInteractable()) {
+  if (const auto* button = control.GetComponent<Button>();
+      button != nullptr && !button->IsInteractable()) {
     return std::nullopt;
   }
   const Vec2 centre = rect->screenRect().center();
@@ -74,7 +75,8 @@ void HideBar(Bar* bar) {
 
 // The molds to show: the level's own always; another that is still locked gives way to a free
 // one the bar has, so that the choice is a real one (a locked mold stays when no free one is left).
-std::vector<MoldType> FreeChoices(const std::vector<MoldType>& molds, const std::vector<UiSandChoose*>& options) {
+std::vector<MoldType> FreeChoices(const std::vector<MoldType>& molds,
+                                  const std::vector<UiSandChoose*>& options) {
   const MoldType own = LevelSession().LevelMold();
   auto optionOf = [&options](MoldType m) -> UiSandChoose* {
     for (UiSandChoose* o : options) {
@@ -105,7 +107,8 @@ void CentreRow(const std::vector<UiSandChoose*>& options, int shown) {
   Transform* row = options.front()->transform().parent();
   Transform* window = row != nullptr ? row->parent() : nullptr;
   auto* layout = row != nullptr ? row->gameObject().GetComponent<HorizontalLayoutGroup>() : nullptr;
-  const auto* frame = window != nullptr ? window->gameObject().GetComponent<RectTransform>() : nullptr;
+  const auto* frame =
+      window != nullptr ? window->gameObject().GetComponent<RectTransform>() : nullptr;
   const auto* card = options.front()->gameObject().GetComponent<RectTransform>();
   if (layout == nullptr || frame == nullptr || card == nullptr) return;
   const float cards = static_cast<float>(shown) * card->rect().width +
@@ -127,9 +130,13 @@ void WaxHudPort::Build() {
   requestBubble = Ref<StoreUiCandleBubble>(BuildRequestBubble(transform()));
 }
 
-BarsControl* WaxHudPort::Bars() const { return BarsControl::Instance(); }
+BarsControl* WaxHudPort::Bars() const {
+  return BarsControl::Instance();
+}
 
-StoreUiCandleBubble* WaxHudPort::Bubble() const { return requestBubble.get(); }
+StoreUiCandleBubble* WaxHudPort::Bubble() const {
+  return requestBubble.get();
+}
 
 // --- dots and progress ---------------------------------------------------------------------
 
@@ -145,7 +152,8 @@ void WaxHudPort::SetStep(bool finish) {
   BarsControl* bars = Bars();
   UiDotsBarControl* dots = bars != nullptr ? bars->GetUiDotsBarControl() : nullptr;
   if (dots == nullptr || dots->index >= dots->dotCount()) return;
-  dots->SetStep(finish ? UiDotsBarControl::UiDotBarStep::Finish : UiDotsBarControl::UiDotBarStep::InProgress);
+  dots->SetStep(finish ? UiDotsBarControl::UiDotBarStep::Finish
+                       : UiDotsBarControl::UiDotBarStep::InProgress);
 }
 
 void WaxHudPort::ShowProgress(bool show) {
@@ -161,7 +169,8 @@ void WaxHudPort::SetProgress(float value) {
 
 // --- colour bar ------------------------------------------------------------------------------
 
-void WaxHudPort::ShowColorBar(const std::vector<WaxColor>&, std::function<void(const WaxColor&)> onPick,
+void WaxHudPort::ShowColorBar(const std::vector<WaxColor>&,
+                              std::function<void(const WaxColor&)> onPick,
                               std::function<void()> onFinish) {
   BarsControl* bars = Bars();
   UiWaxColorBar* bar = bars != nullptr ? bars->UIWaxColorBar() : nullptr;
@@ -239,7 +248,9 @@ void WaxHudPort::TickRequest(int colorType) {
     if (GameObject* tick = bubble->CandleColor[i].V.get()) {
       tick->SetActive(true);
       tick->transform().SetLocalScale(Vec3(0.2f, 0.2f, 1.0f));
-      DOScale(tick->transform(), Vec3(1.0f), 0.3f).SetEase(Ease::OutBack).SetTarget(tick->transform());
+      DOScale(tick->transform(), Vec3(1.0f), 0.3f)
+          .SetEase(Ease::OutBack)
+          .SetTarget(tick->transform());
     }
   }
 }
@@ -251,7 +262,8 @@ void WaxHudPort::HideRequest() {
 
 // --- mold bar and sand offer ---------------------------------------------------------------
 
-void WaxHudPort::ShowMoldBar(const std::vector<MoldType>& molds, std::function<void(MoldType)> onPick) {
+void WaxHudPort::ShowMoldBar(const std::vector<MoldType>& molds,
+                             std::function<void(MoldType)> onPick) {
   BarsControl* bars = Bars();
   UiSandBar* bar = bars != nullptr ? bars->UISandBar() : nullptr;
   if (bar == nullptr) return;
@@ -260,7 +272,8 @@ void WaxHudPort::ShowMoldBar(const std::vector<MoldType>& molds, std::function<v
   const std::vector<MoldType> offered = FreeChoices(molds, options);
   // Only the offered molds, in the offered order.
   for (UiSandChoose* option : options) {
-    const bool shown = std::find(offered.begin(), offered.end(), option->popitType) != offered.end();
+    const bool shown =
+        std::find(offered.begin(), offered.end(), option->popitType) != offered.end();
     option->gameObject().SetActive(shown);
   }
   for (auto it = offered.rbegin(); it != offered.rend(); ++it) {
@@ -310,7 +323,8 @@ void WaxHudPort::HideSandOffer() {
 
 // --- decorations ----------------------------------------------------------------------------
 
-void WaxHudPort::ShowDecorationBar(const std::vector<DecorationType>&, std::function<void(DecorationType)> onPick,
+void WaxHudPort::ShowDecorationBar(const std::vector<DecorationType>&,
+                                   std::function<void(DecorationType)> onPick,
                                    std::function<void()> onFinish) {
   BarsControl* bars = Bars();
   UiDecorationsBar* bar = bars != nullptr ? bars->UIDecorationsBar() : nullptr;
@@ -359,7 +373,8 @@ void WaxHudPort::ShowCheckList(const std::vector<DecorationType>& goals) {
 
 void WaxHudPort::CheckListUsed(DecorationType kind) {
   GuideScript* guide = GuideScript::Instance();
-  if (guide != nullptr && guide->_CheckListBar) guide->_CheckListBar->OnOEmojiUsed(static_cast<int>(kind));
+  if (guide != nullptr && guide->_CheckListBar)
+    guide->_CheckListBar->OnOEmojiUsed(static_cast<int>(kind));
 }
 
 // --- stands and lighters ---------------------------------------------------------------------
@@ -401,7 +416,8 @@ void WaxHudPort::HideStandBar() {
   HideBar(bar);
 }
 
-void WaxHudPort::ShowLighterBar(const std::vector<WaxBarOption>& lighters, std::function<void(int)> onPick) {
+void WaxHudPort::ShowLighterBar(const std::vector<WaxBarOption>& lighters,
+                                std::function<void(int)> onPick) {
   BarsControl* bars = Bars();
   UiLighterBar* bar = bars != nullptr ? bars->UILighterBar() : nullptr;
   if (bar == nullptr) return;
@@ -433,10 +449,12 @@ void WaxHudPort::ShowGuide(WaxGuide guide, Vec2 screenPoint) {
   if (hand == nullptr) return;
   switch (guide) {
     case WaxGuide::DotsHandSwipeLeft:
-      hand->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeLeft, screenPoint.x, screenPoint.y, 1.0f, true);
+      hand->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeLeft, screenPoint.x, screenPoint.y,
+                     1.0f, true);
       break;
     case WaxGuide::DotsHandSwipeRight:
-      hand->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeRight, screenPoint.x, screenPoint.y, 1.0f, true);
+      hand->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeRight, screenPoint.x, screenPoint.y,
+                     1.0f, true);
       break;
     case WaxGuide::HandSandDrag:
       hand->SetGuide(GuideScript::TypeOfGuide::HandSandDrag, 0.0f, 0.0f, 1.0f, true);
@@ -493,7 +511,8 @@ std::optional<Vec2> WaxHudPort::ScreenPoint(WaxHudTarget target, int key) const 
       return PressPoint(bar->okButton->gameObject());
     }
     case WaxHudTarget::LighterOption:
-      return OptionPoint(bars->UILighterBar(), [key](const UiLighterChoose&, int index) { return index == key; });
+      return OptionPoint(bars->UILighterBar(),
+                         [key](const UiLighterChoose&, int index) { return index == key; });
     case WaxHudTarget::SandDecline: {
       PopupsScript* shown = popups.get();
       if (shown == nullptr || !shown->rVButtons || !shown->rVButtons->shown()) return std::nullopt;

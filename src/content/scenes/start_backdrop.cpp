@@ -7,7 +7,8 @@ namespace cw::content {
 void StartBackdrop::Update() {
   const GameManager* gm = GameManager::instance.get();
   // Only a level built in this scene takes the stage; the others change scenes.
-  if (gm != nullptr && gm->levelStarted() && gm->levelObject() != nullptr) gameObject().SetActive(false);
+  if (gm != nullptr && gm->levelStarted() && gm->levelObject() != nullptr)
+    gameObject().SetActive(false);
 }
 
 CW_REGISTER_COMPONENT(StartBackdrop);
