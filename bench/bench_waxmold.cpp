@@ -211,7 +211,8 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
       const auto t0 = std::chrono::steady_clock::now();
       world.Step();
       glFinish();
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
   }
   std::sort(ms.begin(), ms.end());

@@ -86,8 +86,12 @@ void WaxAutoPlayer::Emit(WaxPointerEvent::Kind kind, Vec2 p) {
       InputInjector::PointerMove(p);
       InputInjector::PointerDown(0, p);
       break;
-    case WaxPointerEvent::Kind::Move: InputInjector::PointerMove(p); break;
-    case WaxPointerEvent::Kind::Up: InputInjector::PointerUp(0, p); break;
+    case WaxPointerEvent::Kind::Move:
+      InputInjector::PointerMove(p);
+      break;
+    case WaxPointerEvent::Kind::Up:
+      InputInjector::PointerUp(0, p);
+      break;
   }
 }
 

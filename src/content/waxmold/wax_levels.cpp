@@ -10,12 +10,12 @@
 #include "content/waxmold/molds.h"
 #include "content/waxmold/wax_meshes.h"
 #include "content/waxmold/wax_props.h"
+#include "meta/photos/end_level_render_camera.h"
 #include "platform/anim/anim.h"
 #include "platform/camrig/camrig.h"
 #include "platform/fx/paint.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/physics/collider.h"
-#include "meta/photos/end_level_render_camera.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -175,7 +175,8 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& s
   }
 }
 
-void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec, const LevelLook& look) {
+void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
+               const LevelLook& look) {
   std::vector<std::pair<const Silhouette*, Vec2>> shapes;
   for (const CavitySpec& c : spec.cavities) shapes.emplace_back(&c.shape, c.offset);
   GameObject& sand = GameObject::Create("Sand", &root.transform());
@@ -196,7 +197,8 @@ void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
   AddLook(tray, TrayMesh(9.0f), LitMaterial(look.tray, look.vip ? 0.85f : 0.3f));
 }
 
-void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec, const LevelLook& look) {
+void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
+               const LevelLook& look) {
   GameObject& poses = GameObject::Create("Mold Poses", &root.transform());
   GameObject& mold = Pose("Mold", root.transform(), {0.0f, 3.0f, 1.2f}, {-30.0f, 0.0f, 0.0f});
   for (std::size_t i = 0; i < spec.cavities.size(); ++i) {
@@ -207,7 +209,8 @@ void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
     static std::map<const Silhouette*, std::shared_ptr<Mesh>> stamps;
     auto& stamp = stamps[&c.shape];
     if (!stamp) stamp = StampMesh(c.shape);
-    AddLook(part, stamp, LitMaterial(look.vip ? Color(1.0f, 0.8f, 0.3f, 1.0f) : spec.stampColor, 0.75f));
+    AddLook(part, stamp,
+            LitMaterial(look.vip ? Color(1.0f, 0.8f, 0.3f, 1.0f) : spec.stampColor, 0.75f));
   }
   GameObject& handle = GameObject::Create("Handle", &mold.transform());
   handle.transform().SetLocalPosition({0.0f, kCavityHeight + 0.45f, 0.0f});
@@ -271,7 +274,8 @@ void BuildDecorations(GameObject& root, SandPlayerScript& player) {
   player.decorationScript = Ref<SandGameDecoration>(decoration);
 }
 
-void BuildPhotoCamera(GameObject& root, const GameObject& wallPicture, const SandPlayerScript& player);
+void BuildPhotoCamera(GameObject& root, const GameObject& wallPicture,
+                      const SandPlayerScript& player);
 
 void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
                    const std::vector<CavityInfo>& info) {
@@ -333,13 +337,16 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
 
 // The photo-wall view: a camera (never drawing by itself) at WallPictureCamPos looking at where
 // the finished candle stands; the photo is taken from its pose.
-void BuildPhotoCamera(GameObject& root, const GameObject& wallPicture, const SandPlayerScript& player) {
+void BuildPhotoCamera(GameObject& root, const GameObject& wallPicture,
+                      const SandPlayerScript& player) {
   GameObject& marker = GameObject::Create("End Level Render Camera", &root.transform());
   auto& end = marker.AddComponent<EndLevelRenderCamera>();
   GameObject& photo = GameObject::Create("Photo Camera", &marker.transform());
   Vec3 candle(0.0f);
-  for (const Ref<GameObject>& d : player.PosForDisplayTheCandle) candle += d->transform().position();
-  if (!player.PosForDisplayTheCandle.empty()) candle /= static_cast<float>(player.PosForDisplayTheCandle.size());
+  for (const Ref<GameObject>& d : player.PosForDisplayTheCandle)
+    candle += d->transform().position();
+  if (!player.PosForDisplayTheCandle.empty())
+    candle /= static_cast<float>(player.PosForDisplayTheCandle.size());
   photo.transform().SetPosition(wallPicture.transform().position());
   photo.transform().LookAt(candle);
   auto& camera = photo.AddComponent<Camera>();
@@ -375,8 +382,10 @@ std::shared_ptr<const AnimatorController> MoldPressController() {
       return AnimationCurve({{0.0f, a}, {touch, b}, {kPressSeconds, c}});
     };
     // From the display pose (hovering, tipped towards the camera) to the sand, then to the bottom.
-    clip->SetLocalPosition("", keys(0.0f, 0.0f, 0.0f), keys(1.6f, 0.05f, kFloor), keys(0.4f, 0.0f, 0.0f));
-    clip->SetLocalEulerAngles("", keys(-20.0f, 0.0f, 0.0f), keys(0.0f, 0.0f, 0.0f), keys(0.0f, 0.0f, 0.0f));
+    clip->SetLocalPosition("", keys(0.0f, 0.0f, 0.0f), keys(1.6f, 0.05f, kFloor),
+                           keys(0.4f, 0.0f, 0.0f));
+    clip->SetLocalEulerAngles("", keys(-20.0f, 0.0f, 0.0f), keys(0.0f, 0.0f, 0.0f),
+                              keys(0.0f, 0.0f, 0.0f));
     AnimatorControllerBuilder b("MoldPress");
     b.Float("Speed", 0.0f);
     b.State("Press", clip).SpeedParameter("Speed");
@@ -486,9 +495,11 @@ const Template& SandManager() {
     // The workshop the level stands in: the work table and the wall behind it.
     GameObject& room = GameObject::Create("Workshop", &root.transform());
     GameObject& table = Pose("Work Table", room.transform(), {0.0f, -0.7f, 2.0f});
-    AddLook(table, meshes::Box({26.0f, 0.6f, 22.0f}), LitMaterial(Color(0.98f, 0.72f, 0.6f, 1), 0.2f));
+    AddLook(table, meshes::Box({26.0f, 0.6f, 22.0f}),
+            LitMaterial(Color(0.98f, 0.72f, 0.6f, 1), 0.2f));
     GameObject& wall = Pose("Back Wall", room.transform(), {0.0f, 4.0f, 9.0f});
-    AddLook(wall, meshes::Box({30.0f, 12.0f, 0.4f}), LitMaterial(Color(0.98f, 0.85f, 0.76f, 1), 0.1f));
+    AddLook(wall, meshes::Box({30.0f, 12.0f, 0.4f}),
+            LitMaterial(Color(0.98f, 0.85f, 0.76f, 1), 0.1f));
     script.sands = {
         {{"Pink", Color(0.98f, 0.7f, 0.78f, 1)}, Color(0.98f, 0.74f, 0.8f, 1)},
         {{"Mint", Color(0.6f, 0.92f, 0.8f, 1)}, Color(0.66f, 0.9f, 0.8f, 1)},
