@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "meta/photos/end_level_render_camera.h"
+
 #include "content/waxmold/wax_levels.h"
 #include "platform/fx/effects.h"
 #include "waxmold/lighter_script.h"
@@ -235,6 +237,16 @@ TEST_F(StepMachineTest, EveryAuthoredMoldTemplateIsComplete) {
     GameObject& made = level->Instantiate();
     auto* live = made.GetComponentInChildren<SandPlayerScript>(true);
     EXPECT_TRUE(live->CheckTemplate().empty()) << level->name();
+    // The photo camera stands at the wall-picture pose and looks at where the candle stands.
+    auto* photo = made.GetComponentInChildren<EndLevelRenderCamera>(true);
+    ASSERT_NE(photo, nullptr) << level->name();
+    ASSERT_TRUE(photo->cameraObject) << level->name();
+    const Transform& cam = photo->cameraObject->transform();
+    EXPECT_NEAR(glm::length(cam.position() - live->WallPictureCamPos->transform().position()), 0.0f, 1e-4f);
+    Vec3 candle(0.0f);
+    for (const Ref<GameObject>& d : live->PosForDisplayTheCandle) candle += d->transform().position();
+    candle /= static_cast<float>(live->PosForDisplayTheCandle.size());
+    EXPECT_GT(glm::dot(cam.forward(), glm::normalize(candle - cam.position())), 0.999f) << level->name();
     const auto cavities = live->MeshDeformersToObjects();
     EXPECT_GE(cavities.size(), 1u);
     EXPECT_LE(cavities.size(), 3u);
