@@ -1,17 +1,16 @@
 #pragma once
 // The rewarded sand offer: a framed button showing another sand for a rewarded video, and a
-// plain button to go on with the sand the level has. Either button answers once and closes
-// the offer.
+// plain button to go on with the sand the level has. The plain button answers once and closes
+// the offer; the framed one asks for the video and leaves the offer up until it is hidden (a
+// video that was not watched leaves the choice to the player).
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "framework/events/callback_list.h"
+#include "platform/base/mathf.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
-#include "platform/render/material.h"
 
 namespace cw {
 
@@ -20,10 +19,10 @@ class Image;
 class Sprite;
 class Text;
 
-// One sand the offer can show: the look it gives the sand and its icon.
+// One sand the offer shows: its name, icon and colour (the level picks it and swaps the sand's
+// look when the video was watched).
 struct SandRVData {
   std::string name;
-  std::shared_ptr<Material> material;
   std::shared_ptr<Sprite> icon;
   Color color = Color::white();
 };
@@ -38,7 +37,6 @@ class RVButtons : public Component {
   RVButtons() = default;
   RVButtons(const RVButtons&) = default;
 
-  std::vector<SandRVData> sands;
   Ref<Button> buttonWithFrame;
   Ref<Button> buttonRegular;
   Ref<GameObject> buttonPanel;
@@ -46,8 +44,6 @@ class RVButtons : public Component {
   Ref<Image> offerIcon;
   Ref<Text> offerLabel;
   Ref<GameObject> current;
-  // The sand the player watched a video for.
-  CallbackList<std::shared_ptr<Material>> onClickSandRV;
 
   // Shows the offer of `sand`: `onWatch` runs when the framed button is pressed, `onDecline`
   // when the plain one is; the offer closes after the first of them.
