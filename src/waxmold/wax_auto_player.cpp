@@ -316,7 +316,6 @@ Routine WaxAutoPlayer::Decorate(PourWaxBase& player) {
   const auto picked = [t] { return !t || t->active() != nullptr; };
   co_await StartRoutine(TapUntil(WaxHudTarget::DecorationOption, kind, picked));
   while (tool.active() == nullptr || tool.active()->inAnimation()) co_await Wait::NextFrame();
-  SandDecorationManager& shaker = *tool.active();
   int offered = 0;
   for (MeshDeformerToObject* c : player.MeshDeformersToObjects()) {
     offered += static_cast<int>(c->GetDecorationsPositions().size());
@@ -334,11 +333,18 @@ Routine WaxAutoPlayer::Decorate(PourWaxBase& player) {
       co_await StartRoutine(Regrip());
       continue;
     }
+    // The shaker in hand is the one active now: the bar may swap it (its automatic pick).
+    SandDecorationManager* shaker = tool.active();
+    if (shaker == nullptr) {
+      co_await Wait::NextFrame();
+      continue;
+    }
     const auto& spots = withSpots->GetDecorationsPositions();
     const Vec3 spot = withSpots->transform().TransformPoint(spots[static_cast<std::size_t>(frame / 20) % spots.size()].position);
-    const Vec3 from = shaker.raycastIndicator ? shaker.raycastIndicator->transform().position()
-                                              : shaker.transform().position();
-    const Vec3 plane = tool.StartPos ? tool.StartPos->transform().position() : shaker.transform().position();
+    const Vec3 from = shaker->raycastIndicator ? shaker->raycastIndicator->transform().position()
+                                               : shaker->transform().position();
+    const Vec3 plane =
+        tool.StartPos ? tool.StartPos->transform().position() : shaker->transform().position();
     StepOnPlane(plane, Vec3(0, 1, 0), Vec3(spot.x - from.x, 0.0f, spot.z - from.z), 0.1f);
     co_await Wait::NextFrame();
   }

@@ -97,7 +97,7 @@ TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
     EXPECT_EQ(j["type"], "WaxMoldCandle");
     EXPECT_EQ(j["finished"], true);
     EXPECT_EQ(j["level"], won + 1) << "levels are won in order";
-    EXPECT_GE(j["stars"].get<int>(), 1);
+    EXPECT_EQ(j["stars"], 3) << "the automatic player plays well";
     EXPECT_GE(j["coins"].get<int>(), 100);
     ++won;
   }
