@@ -275,6 +275,8 @@ EndLevelRenderCamera* GameManager::LevelPhotoView() const {
 
 Routine GameManager::PhotoRoutine() {
   co_await Wait::Seconds(kPhotoDelaySeconds);
+  // The level may turn its photo view towards the candle at that moment; take it after.
+  co_await Wait::NextFrame();
   TakeWinPhoto();
 }
 

@@ -150,8 +150,7 @@ TEST_F(ShopCycleTest, AWinShowsTheLevelsPhotoViewAndFillsTheNextSlot) {
   InstallFixture();
   StartProcess();
   ASSERT_EQ(Play(1), 0);
-  // On the first level's win, in the same frame, the level's photo view showed; the photo
-  // followed half a second later.
+  // The first level's photo, taken half a second after its win.
   const PhotosTaken taken = *TryReadRecord<PhotosTaken>();
   EXPECT_EQ(taken.TakenPhotoCount(), 1);
   EXPECT_EQ(taken.TakenPhotoList(), std::vector<std::string>{"0"});
@@ -174,7 +173,7 @@ TEST_F(ShopCycleTest, AWinShowsTheLevelsPhotoViewAndFillsTheNextSlot) {
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->cameraObject->activeSelf());
   EXPECT_FALSE(gm->photoTaken());
-  RunUntil([] { return false; }, 16);
+  RunUntil([] { return false; }, 20);
   EXPECT_TRUE(gm->photoTaken());
   EXPECT_EQ(TryReadRecord<PhotosTaken>()->TakenPhotoList(), (std::vector<std::string>{"0", "1"}));
   // The photo camera stood where the level's view looked from.
