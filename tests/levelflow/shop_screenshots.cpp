@@ -112,9 +112,9 @@ TEST_F(CycleTest, DISABLED_DrawnHomeScreen) {
   frames(25);
   EXPECT_TRUE(Shot(dir + "/photo_tapped.png"));
   // The data folder goes with the test: keep the candle photos beside the shots.
-  std::filesystem::copy(CandlePhotoSaver::PhotoFolder(), dir + "/photos",
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      CandlePhotoSaver::PhotoFolder(), dir + "/photos",
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   EndProcess();  // the renderer goes before its window
 }
 
