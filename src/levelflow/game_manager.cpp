@@ -9,6 +9,10 @@
 #include "levelflow/session_hud.h"
 #include "meta/endscreens/ui_end_level_screen.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
+#include "meta/photos/candle_photo_saver.h"
+#include "meta/photos/end_level_render_camera.h"
+#include "meta/photos/photo_taker_positioner.h"
+#include "meta/store/store_ui.h"
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
@@ -81,6 +85,7 @@ void GameManager::CopyUiReferences() {
   ShootBtn = ui->ShootBtn;
   colorAndTypeBubble = ui->colorAndTypeBubble;
   storeUI = ui->storeUI;
+  shopRoom = ui->shopRoom;
 }
 
 void GameManager::Update() {
@@ -88,6 +93,7 @@ void GameManager::Update() {
 }
 
 void GameManager::OnDestroy() {
+  UnsubscribeStoreUIEvents();
   VornCore::PauseGameMusicEvent().Remove(this, &GameManager::VornCore_PauseGameMusicEvent);
   if (instance.get() == this) instance = Ref<GameManager>();
 }
@@ -109,7 +115,41 @@ Routine GameManager::StartRoutine_() {
   SetNewLevel();
   GameEnd = false;
   co_await Wait::NextFrame();
-  // The store buttons join here once the store screens exist.
+  SubscribeStoreUIEvents();
+}
+
+void GameManager::SubscribeStoreUIEvents() {
+  StoreUI* ui = storeUI.get();
+  if (ui == nullptr) return;
+  subscribedStoreUI_ = storeUI;
+  ui->onClickHome.Add(this, &GameManager::OnBackToHome);
+  ui->onClickStoreHome.Add(this, &GameManager::OnBackToHome);
+  ui->onClickPhotosWall.Add(this, &GameManager::SetOffForStoreUI);
+  ui->onClickStoreButton.Add(this, &GameManager::SetOffForStoreUI);
+}
+
+void GameManager::UnsubscribeStoreUIEvents() {
+  StoreUI* ui = subscribedStoreUI_.get();
+  if (ui == nullptr) return;
+  ui->onClickHome.Remove(this, &GameManager::OnBackToHome);
+  ui->onClickStoreHome.Remove(this, &GameManager::OnBackToHome);
+  ui->onClickPhotosWall.Remove(this, &GameManager::SetOffForStoreUI);
+  ui->onClickStoreButton.Remove(this, &GameManager::SetOffForStoreUI);
+  subscribedStoreUI_.reset();
+}
+
+// The start screen comes back once the camera is home again (the second custom blend).
+void GameManager::OnBackToHome() {
+  StoreUI* ui = storeUI.get();
+  const float wait = ui != nullptr ? ui->GetBlendTime(1) : 0.0f;
+  Ref<GameManager> self(this);
+  Tweens::DelayedCall(wait,
+                      [self] {
+                        if (self && !self->started_ && !self->won_ && !self->reloading_)
+                          self->SetOnForStoreUI();
+                      })
+      .SetUpdate(true)
+      .SetTarget(*this);
 }
 
 void GameManager::ShowNoLevel(const std::string& why) {
@@ -122,6 +162,9 @@ void GameManager::ShowNoLevel(const std::string& why) {
   if (ui != nullptr && ui->noLevelMessage) {
     ui->noLevelMessage->text = "No level is ready to play in this build yet.";
     ui->noLevelMessage->gameObject().SetActive(true);
+  }
+  if (StoreUI* store = storeUI.get()) {
+    if (StoreUiCandleBubble* bubble = store->bubble.get()) bubble->gameObject().SetActive(false);
   }
 }
 
@@ -140,6 +183,7 @@ void GameManager::SetNewLevel() {
     ShowNoLevel(currentLevelData->problem);
     return;
   }
+  if (StoreUI* store = storeUI.get()) store->SetLevelData(*currentLevelData);
   SetPanel(CurrentLevelText, !IsVip());
   if (hud != nullptr) hud->ShowDay(CurrentLevel);
   if (!IsVip()) SetOnForStoreUI();
@@ -154,7 +198,8 @@ void GameManager::SetNewLevel() {
     Debug::LogWarning("GameManager: the main scene has no start screen; the level starts now");
   }
   Camera* camera = Camera::main();
-  CameraBrain* brain = camera != nullptr ? camera->gameObject().GetComponent<CameraBrain>() : nullptr;
+  CameraBrain* brain =
+      camera != nullptr ? camera->gameObject().GetComponent<CameraBrain>() : nullptr;
   if (brain != nullptr) brain->SetEnabled(false);
   startTheMiniGame();
   if (camera != nullptr && transform().childCount() > 0) {
@@ -204,7 +249,8 @@ void GameManager::startTheMiniGame() {
       }
       break;
   }
-  if (storeUI) storeUI->SetActive(false);
+  if (StoreUI* store = storeUI.get()) store->SetOff();
+  if (GameObject* room = shopRoom.get()) room->SetActive(false);
   if (hud != nullptr) hud->SetStartScreen(false);
   SetPanel(CurrentLevelText, false);
 }
@@ -216,7 +262,43 @@ void GameManager::Win(StarsUiData starsUiData, int NumberOfCoins) {
   }
   won_ = true;
   GameWon.Invoke();
+  if (EndLevelRenderCamera* view = LevelPhotoView()) view->OnGameWon();
+  StartRoutine(PhotoRoutine());
   StartRoutine(WinRoutine(starsUiData, NumberOfCoins + (IsVip() ? 500 : 0)));
+}
+
+EndLevelRenderCamera* GameManager::LevelPhotoView() const {
+  GameObject* level = levelObject_.get();
+  return level != nullptr ? level->GetComponentInChildren<EndLevelRenderCamera>(true)
+                          : FindObjectOfType<EndLevelRenderCamera>(true);
+}
+
+Routine GameManager::PhotoRoutine() {
+  co_await Wait::Seconds(kPhotoDelaySeconds);
+  // The level may turn its photo view towards the candle at that moment; take it after.
+  co_await Wait::NextFrame();
+  TakeWinPhoto();
+}
+
+bool GameManager::TakeWinPhoto() {
+  if (photoTaken_ || !currentLevelData) return false;
+  photoTaken_ = true;
+  CandlePhotoSaver* saver = FindObjectOfType<CandlePhotoSaver>();
+  if (saver == nullptr) {
+    Debug::LogWarning("GameManager: no photo camera in the scene; the candle is not photographed");
+    return false;
+  }
+  if (EndLevelRenderCamera* view = LevelPhotoView()) {
+    if (auto* positioner = saver->GetComponent<PhotoTakerPositioner>()) positioner->UseView(*view);
+  }
+  const std::string_view shape = currentLevelData->levelType == LevelType::WaxMoldCandle
+                                     ? ToString(currentLevelData->moldType)
+                                     : std::string_view();
+  if (!saver->TakePictureFor(LevelTypeName(currentLevelData->levelType), shape)) {
+    Debug::LogWarning("GameManager: the candle photo could not be taken; the win goes on");
+    return false;
+  }
+  return true;
 }
 
 Routine GameManager::WinRoutine(StarsUiData starsUiData, int coins) {

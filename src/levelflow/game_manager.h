@@ -14,6 +14,8 @@
 
 namespace cw {
 
+class EndLevelRenderCamera;
+class StoreUI;
 class Text;
 
 class GameManager : public Component {
@@ -34,8 +36,12 @@ class GameManager : public Component {
   Ref<GameObject> GameWinUI;
   Ref<GameObject> ShootBtn;
   Ref<GameObject> colorAndTypeBubble;
-  Ref<GameObject> storeUI;
+  Ref<StoreUI> storeUI;
+  Ref<GameObject> shopRoom;
   bool GameEnd = false;
+
+  // Seconds between the win and the photo of the candle.
+  static constexpr float kPhotoDelaySeconds = 0.5f;
 
   // The one report of a won level; a second call is logged and ignored.
   void Win(StarsUiData starsUiData, int NumberOfCoins);
@@ -47,12 +53,16 @@ class GameManager : public Component {
   void SetOffForStoreUI();
   void startTheMiniGame();
   void VornCore_PauseGameMusicEvent(bool pauseMusic);
+  // Photographs the won level's candle for the photo wall, once per level; false (logged)
+  // when no photo was taken. The win goes on either way.
+  bool TakeWinPhoto();
 
   // True once the level was won, skipped or is reloading.
   bool hasWon() const noexcept { return won_; }
   bool isReloading() const noexcept { return reloading_; }
   // True once the level itself was started.
   bool levelStarted() const noexcept { return started_; }
+  bool photoTaken() const noexcept { return photoTaken_; }
   // The level object made by startTheMiniGame (empty for levels in their own scene).
   GameObject* levelObject() const { return levelObject_.get(); }
   // Is the running level a VIP level (the one test everything uses).
@@ -73,12 +83,20 @@ class GameManager : public Component {
   void ShowNoLevel(const std::string& why);
   Routine StartRoutine_();
   Routine WinRoutine(StarsUiData starsUiData, int coins);
+  Routine PhotoRoutine();
+  void SubscribeStoreUIEvents();
+  void UnsubscribeStoreUIEvents();
+  void OnBackToHome();
+  // The end-of-level photo view of the running level, if it has one.
+  EndLevelRenderCamera* LevelPhotoView() const;
   bool IsVip() const;
 
   bool won_ = false;
   bool reloading_ = false;
   bool started_ = false;
+  bool photoTaken_ = false;
   Ref<GameObject> levelObject_;
+  Ref<StoreUI> subscribedStoreUI_;
 };
 
 }  // namespace cw

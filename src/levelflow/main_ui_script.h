@@ -5,6 +5,7 @@
 
 namespace cw {
 
+class StoreUI;
 class Text;
 
 class MainUiScript : public SingletonT<MainUiScript> {
@@ -19,11 +20,13 @@ class MainUiScript : public SingletonT<MainUiScript> {
   Ref<GameObject> GameWinUI;
   Ref<GameObject> ShootBtn;
   Ref<GameObject> colorAndTypeBubble;
-  Ref<GameObject> storeUI;
+  Ref<StoreUI> storeUI;
   Ref<GameObject> MoneyPannel;
   Ref<GameObject> popUps;
   // Shown instead of a level when the catalogue has none to give.
   Ref<Text> noLevelMessage;
+  // The shop room around the home screen; a level played in the main scene takes its place.
+  Ref<GameObject> shopRoom;
 
  protected:
   void Awake() override;

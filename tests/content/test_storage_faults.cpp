@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/content.h"
@@ -159,6 +160,12 @@ std::optional<std::string> SettingsRows(const fs::path& db) {
   std::string rows;
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
+    // The shop's customers take turns: every visit of the home screen moves them on.
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    if (key != nullptr && (std::string_view(key) == "chracterIndex" ||
+                           std::string_view(key) == "LastShowedCharacterIndexNo")) {
+      continue;
+    }
     for (int c = 0; c < 5; ++c) {
       const auto* text = sqlite3_column_text(stmt, c);
       rows += text != nullptr ? reinterpret_cast<const char*>(text) : "-";

@@ -13,6 +13,8 @@
 #include "platform/core/scene.h"
 #include "platform/engine/engine_services.h"
 #include "platform/headless/null_audio.h"
+#include "platform/headless/null_renderer.h"
+#include "platform/render/render_system.h"
 #include "platform/io/settings.h"
 #include "platform/io/storage.h"
 #include "services/audio/audio_manager.h"
@@ -60,6 +62,8 @@ void CycleTest::StartProcess(std::uint64_t seed) {
   Screen::SetSize(540, 960);
   Random::InitState(seed);
   world_ = std::make_unique<World>(EngineServices());
+  // As the headless game: nothing is drawn, and a photo is the colour its camera clears to.
+  world_->GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
   SceneManager::LoadScene(content::kBootScene);
 }
 

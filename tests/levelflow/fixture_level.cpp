@@ -4,16 +4,55 @@
 #include <string>
 
 #include "content/levels/level_catalogue.h"
+#include "content/scenes/scene_kit.h"
+#include "content/shop/shop_pieces.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"
+#include "meta/photos/end_level_render_camera.h"
+#include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/camera.h"
 #include "services/uikit/ui_kit.h"
 
 namespace cw::test {
 namespace {
 
+// A candle on a plate, a view of it and the end-of-level photo view under that view.
+void BuildCandleSet(GameObject& root) {
+  GameObject& set = GameObject::Create("Fixture Set", &root.transform());
+  content::shop::Part(set, "Plate", meshes::Cylinder(0.6f, 0.08f, 32),
+                      content::LitMaterial(Color(0.98f, 0.94f, 0.88f, 1), 0.4f), Vec3(0, 0.04f, 0));
+  const GameManager* gm = GameManager::instance.get();
+  const int level = gm != nullptr ? gm->CurrentLevel : 0;
+  static const Color waxes[] = {{0.96f, 0.56f, 0.58f, 1},
+                                {0.62f, 0.78f, 0.98f, 1},
+                                {0.99f, 0.84f, 0.48f, 1},
+                                {0.70f, 0.86f, 0.62f, 1},
+                                {0.84f, 0.70f, 0.96f, 1}};
+  GameObject& stand = GameObject::Create("Stand", &set.transform());
+  stand.transform().SetLocalPosition(Vec3(0, 0.08f, 0));
+  content::shop::BuildPhotoCandle(stand, waxes[level % 5], level);
+
+  GameObject& view = GameObject::Create("Fixture View", &root.transform());
+  view.transform().SetPosition(Vec3(0, 1.5f, -2.8f));
+  view.transform().LookAt(Vec3(0, 0.8f, 0));
+  VirtualCamera& vcam = view.AddComponent<VirtualCamera>();
+  vcam.priority = 20;
+  vcam.lens.fieldOfView = 45.0f;
+
+  GameObject& marker = GameObject::Create("End Level Render Camera", &root.transform());
+  GameObject& markerView = GameObject::Create("End Level View", &marker.transform());
+  Camera& lens = markerView.AddComponent<Camera>();
+  lens.fieldOfView = 40.0f;
+  lens.SetEnabled(false);
+  markerView.SetActive(false);
+  marker.AddComponent<EndLevelRenderCamera>().cameraObject = Ref<GameObject>(markerView);
+}
+
 const Template kFixtureLevel("Fixture Level", [](GameObject& root) {
   root.AddComponent<FixtureLevel>();
+  BuildCandleSet(root);
   GameObject& canvas = uikit::CanvasRoot("Fixture Canvas", 20, &root.transform());
   Ref<FixtureLevel> level(*root.GetComponent<FixtureLevel>());
   uikit::AddButton("Fixture Candle", canvas.transform(), {400, 400}, {0, 0}, "TAP", uikit::kWax,
@@ -69,7 +108,8 @@ void AuthorFixture(GameAssets& assets, const FixtureCatalogue& catalogue) {
 }
 
 void InstallFixture(FixtureCatalogue catalogue) {
-  content::SetCatalogueAuthor([catalogue](GameAssets& assets) { AuthorFixture(assets, catalogue); });
+  content::SetCatalogueAuthor(
+      [catalogue](GameAssets& assets) { AuthorFixture(assets, catalogue); });
   app::LevelPlayers::Register(LevelType::WaxMoldCandle,
                               [] { return std::make_unique<FixturePlayer>(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A level type for tests: a big candle button that wins the level when tapped,
-// and the catalogue and automatic player that go with it.
+// A level type for tests: a big candle button that wins the level when tapped, a
+// candle on a plate with its view and end-of-level photo view, and the catalogue
+// and automatic player that go with it.
 
 #include <vector>
 

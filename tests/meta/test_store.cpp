@@ -7,6 +7,8 @@
 #include <string>
 
 #include "framework/saving/user_data_controller.h"
+#include "hud/color_type.h"
+#include "levelflow/level_data.h"
 #include "meta/store/coins_helper.h"
 #include "meta/store/store_characters_control.h"
 #include "meta/store/store_events.h"
@@ -313,6 +315,61 @@ TEST_F(StoreTest, TheBubbleComesBackAtItsOwnSizeAfterBeingHidden) {
   Frames(20);
   EXPECT_TRUE(go.activeSelf());
   EXPECT_NEAR(0.8f, go.transform().localScale().x, 1e-4f);
+}
+
+// Which preview a level's bubble shows, and what the first swatch becomes.
+TEST_F(StoreTest, TheBubbleShowsThePreviewOfTheLevelsKind) {
+  world().BeginConstruction();
+  GameObject& go = GameObject::Create("Bubble");
+  StoreUiCandleBubble& bubble = go.AddComponent<StoreUiCandleBubble>();
+  const auto preview = [&](const std::string& name) {
+    return Ref<GameObject>(GameObject::Create(name, &go.transform()));
+  };
+  for (int m = 0; m <= 12; ++m) bubble.moldPreviews.push_back(preview("Mold " + std::to_string(m)));
+  bubble.hotWaterCandles = {preview("Hot 0"), preview("Hot 1")};
+  bubble.rollCandles = {preview("Roll")};
+  bubble.dipCandle = {preview("Dip")};
+  bubble.popit = preview("Popit");
+  GameObject& swatch = GameObject::Create("Swatch", &preview("Slot")->transform());
+  swatch.AddComponent<Image>();
+  bubble.CandleColor = {ColorBubbleData{Color::black(), Ref<GameObject>(swatch), {}}};
+  world().EndConstruction();
+  struct Case {
+    LevelType type;
+    MoldType mold;
+    int hotWater;
+    const char* shown;  // nullptr: no preview
+    bool whiteFirst;
+  };
+  const Case cases[] = {
+      {LevelType::WaxMoldCandle, MoldType::Like, 0, "Mold 3", false},
+      {LevelType::WaxMoldCandle, MoldType::Fennix, 0, "Mold 12", false},
+      {LevelType::WaxMoldCandle, MoldType::Volverine, 0, nullptr, false},
+      {LevelType::HotWaterCandle, MoldType::Dumbbell, 1, "Hot 1", false},
+      {LevelType::RollCandle, MoldType::Dumbbell, 0, "Roll", true},
+      {LevelType::DipCandle, MoldType::Dumbbell, 0, "Dip", true},
+      {LevelType::CandleRunner, MoldType::Dumbbell, 0, nullptr, true},  // no runner preview
+      {LevelType::Popit, MoldType::Dumbbell, 0, "Popit", false},
+  };
+  for (const Case& c : cases) {
+    LevelData level;
+    level.levelType = c.type;
+    level.moldType = c.mold;
+    level.hotwaterCandleLevelData.type = c.hotWater;
+    level.waxColor = {LevelColorData{static_cast<int>(ColorType::Red)}};
+    bubble.CandleColor[0].color = Color::black();
+    bubble.SetIcon(level);
+    std::string shown;
+    for (std::size_t i = 0; i < go.transform().childCount(); ++i) {
+      GameObject& child = go.transform().GetChild(i).gameObject();
+      if (child.activeSelf() && child.name() != "Slot") shown += child.name();
+    }
+    EXPECT_EQ(shown, c.shown != nullptr ? c.shown : "") << LevelTypeName(c.type);
+    const Color first = bubble.CandleColor[0].color;
+    const bool white = first.r == 1.0f && first.g == 1.0f && first.b == 1.0f;
+    EXPECT_EQ(white, c.whiteFirst) << LevelTypeName(c.type);
+    EXPECT_FALSE(go.activeSelf()) << "shown by the home screen, not by SetIcon";
+  }
 }
 
 TEST_F(StoreTest, TheRegularCharacterAdvancesOnEveryVisitAndWraps) {

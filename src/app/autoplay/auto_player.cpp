@@ -9,6 +9,7 @@
 #include "levelflow/game_manager.h"
 #include "levelflow/session_hud.h"
 #include "meta/endscreens/ui_end_level_per_type.h"
+#include "meta/store/store_ui.h"
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -32,6 +33,17 @@ Button* FindButton(Transform& root, std::string_view name) {
 
 int Money() {
   return PlayerPrefs::GetInt("Money", 0);
+}
+
+// The way back from the store or the photo wall when it is shown.
+Button* BackHomeButtonOnScreen(GameManager* gm) {
+  StoreUI* store = gm->storeUI.get();
+  if (store == nullptr) return nullptr;
+  for (const Ref<Button>* back : {&store->storeHomeButton, &store->homeButton}) {
+    Button* b = back->get();
+    if (b != nullptr && b->gameObject().activeInHierarchy() && b->IsInteractable()) return b;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -211,6 +223,8 @@ std::optional<PointerAction> AutoPlayer::Decide() {
   if (gm->hasWon()) return std::nullopt;
   if (!gm->levelStarted()) {
     if (Button* start = StartButtonOnScreen()) return TapButton(*start);
+    // The store or the photo wall is open (the store opens by itself once): go back home.
+    if (Button* back = BackHomeButtonOnScreen(gm)) return TapButton(*back);
     return std::nullopt;
   }
   PlayView view;

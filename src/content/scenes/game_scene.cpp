@@ -5,7 +5,7 @@
 #include "content/hud/wax_hud_port.h"
 #include "content/levels/level_catalogue.h"
 #include "content/scenes/scene_kit.h"
-#include "content/scenes/start_backdrop.h"
+#include "content/shop/game_shop.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"
@@ -31,41 +31,6 @@ using namespace uikit;
 constexpr int kMainUiSortingOrder = 10;
 constexpr int kFadeSortingOrder = 800;
 constexpr int kWinSortingOrder = 100;
-
-void BuildShop() {
-  RenderSettings::SetSkyGradient(Color(0.42f, 0.30f, 0.36f), Color(0.70f, 0.52f, 0.44f),
-                                 Color(0.26f, 0.18f, 0.16f));
-  RenderSettings::SetAmbientLight(Color(0.36f, 0.30f, 0.30f));
-  GameObject& camera = GameObject::Create("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.transform().SetPosition({0.0f, 2.4f, -5.2f});
-  camera.transform().LookAt(Vec3(0.0f, 0.9f, 0.0f));
-  camera.AddComponent<Camera>().fieldOfView = 50.0f;
-  // Levels built in this scene steer the camera with their virtual cameras.
-  camera.AddComponent<CameraBrain>().SetDefaultBlendTime(1.0f);
-  GameObject& sun = GameObject::Create("Window Light");
-  sun.transform().SetEulerAngles({40.0f, -25.0f, 0.0f});
-  Light& light = sun.AddComponent<Light>();
-  light.type = LightType::Directional;
-  light.color = Color(1.0f, 0.90f, 0.78f, 1);
-  light.intensity = 1.05f;
-  GameObject& backdrop = GameObject::Create("Start Backdrop");
-  backdrop.AddComponent<StartBackdrop>();
-  AddMeshObject("Table", meshes::Box({4.0f, 0.2f, 2.4f}), LitMaterial(Color(0.52f, 0.34f, 0.22f)),
-                {0.0f, 0.0f, 0.0f})
-      .transform()
-      .SetParent(&backdrop.transform());
-  const Color wax[] = {Color(0.98f, 0.80f, 0.62f), Color(0.93f, 0.55f, 0.50f),
-                       Color(0.62f, 0.78f, 0.90f)};
-  for (int i = 0; i < 3; ++i) {
-    const float x = -1.0f + 1.0f * static_cast<float>(i);
-    const float h = 0.5f + 0.25f * static_cast<float>((i + 1) % 3);
-    AddMeshObject("Candle", meshes::Cylinder(0.22f, h, 24), LitMaterial(wax[i], 0.6f),
-                  {x, 0.1f + h * 0.5f, 0.3f})
-        .transform()
-        .SetParent(&backdrop.transform());
-  }
-}
 
 Text& Label(Transform& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
             const std::string& text, int fontSize, Color color, bool bold = true) {
@@ -247,7 +212,6 @@ void BuildFader() {
 }
 
 void BuildGame() {
-  BuildShop();
   // Creation order: the catalogue, the UI, the switcher, then the controller
   // that looks the first three up.
   GameObject& assetsObject = GameObject::Create("Game Assets");
@@ -256,6 +220,7 @@ void BuildGame() {
   GameObject& canvas = CanvasRoot("Main UI", kMainUiSortingOrder);
   MainUiScript& ui = canvas.AddComponent<MainUiScript>();
   BuildTopBar(canvas.transform(), ui);
+  shop::BuildGameShop(ui);
   // The in-level HUD, reached by the session controller through its port.
   GameObject& hud = HudTemplate().Instantiate(&canvas.transform());
   RectTransform::Of(hud).StretchToParent();

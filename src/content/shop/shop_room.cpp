@@ -60,9 +60,9 @@ std::shared_ptr<Mesh> Wall(Vec3 centre, Vec3 across, float width, Vec3 inward) {
   return Mesh::Combine(parts, false);
 }
 
-MeshRenderer& Surface(const std::string& name, std::shared_ptr<Mesh> mesh,
+MeshRenderer& Surface(Transform& room, const std::string& name, std::shared_ptr<Mesh> mesh,
                       std::vector<std::shared_ptr<Material>> materials) {
-  GameObject& go = GameObject::Create(name);
+  GameObject& go = GameObject::Create(name, &room);
   go.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
   MeshRenderer& r = go.AddComponent<MeshRenderer>();
   r.SetSharedMaterials(std::move(materials));
@@ -75,40 +75,55 @@ std::shared_ptr<Material> Textured(std::shared_ptr<Texture2D> t, float gloss) {
   return m;
 }
 
-void BuildShell() {
+// The room's own pictures, drawn once: the room is built again for every level.
+struct ShellTextures {
+  std::shared_ptr<Texture2D> boards = Planks(Color(0.70f, 0.62f, 0.54f, 1), 6, 77);
+  std::shared_ptr<Texture2D> plaster =
+      SoftNoise(Color(0.94f, 0.89f, 0.80f, 1), Color(0.98f, 0.95f, 0.89f, 1), 78);
+  std::shared_ptr<Texture2D> ceiling =
+      SoftNoise(Color(0.99f, 0.95f, 0.88f, 1), Color(1, 1, 0.97f, 1), 79);
+  std::shared_ptr<Texture2D> sky =
+      SoftNoise(Color(0.78f, 0.90f, 1.0f, 1), Color(0.98f, 0.96f, 0.90f, 1), 80);
+  std::shared_ptr<Texture2D> lock = LockPicture();
+};
+
+const ShellTextures& Shell() {
+  static const ShellTextures textures;
+  return textures;
+}
+
+void BuildShell(Transform& room) {
   // The room as it is before anything was bought: worn boards and plain cream plaster.
-  auto boards = Textured(Planks(Color(0.70f, 0.62f, 0.54f, 1), 6, 77), 0.2f);
-  auto plaster =
-      Textured(SoftNoise(Color(0.94f, 0.89f, 0.80f, 1), Color(0.98f, 0.95f, 0.89f, 1), 78), 0.05f);
-  auto ceilingPlaster =
-      Textured(SoftNoise(Color(0.99f, 0.95f, 0.88f, 1), Color(1, 1, 0.97f, 1), 79), 0.05f);
+  auto boards = Textured(Shell().boards, 0.2f);
+  auto plaster = Textured(Shell().plaster, 0.05f);
+  auto ceilingPlaster = Textured(Shell().ceiling, 0.05f);
   ceilingPlaster->SetColor(Color(1.25f, 1.2f, 1.15f, 1));
   auto skirting = LitMaterial(Color(0.98f, 0.95f, 0.90f, 1), 0.4f);
   const float depth = kBackZ - kFrontZ;
   const Vec3 middle(0, 0, (kBackZ + kFrontZ) * 0.5f);
 
   MeshRenderer& floor = Surface(
-      "Floor",
+      room, "Floor",
       Quad(middle, Vec3(1, 0, 0), Vec3(0, 0, 1), 2 * kRoomHalfWidth, depth, Vec2(3.0f, 3.75f)),
       {boards});
   MeshRenderer& back = Surface(
-      "Back Wall",
+      room, "Back Wall",
       Wall(Vec3(0, kHeight * 0.5f, kBackZ), Vec3(1, 0, 0), 2 * kRoomHalfWidth, Vec3(0, 0, -1)),
       {plaster, skirting});
   MeshRenderer& left = Surface(
-      "Left Wall",
+      room, "Left Wall",
       Wall(Vec3(-kRoomHalfWidth, kHeight * 0.5f, middle.z), Vec3(0, 0, 1), depth, Vec3(1, 0, 0)),
       {plaster, skirting});
   MeshRenderer& right = Surface(
-      "Right Wall",
+      room, "Right Wall",
       Wall(Vec3(kRoomHalfWidth, kHeight * 0.5f, middle.z), Vec3(0, 0, -1), depth, Vec3(-1, 0, 0)),
       {plaster, skirting});
-  MeshRenderer& ceiling = Surface("Ceiling",
+  MeshRenderer& ceiling = Surface(room, "Ceiling",
                                   Quad(Vec3(0, kHeight, middle.z), Vec3(1, 0, 0), Vec3(0, 0, -1),
                                        2 * kRoomHalfWidth, depth, Vec2(2.0f, 2.5f)),
                                   {ceilingPlaster});
 
-  GameObject& items = GameObject::Create("Room Upgrades");
+  GameObject& items = GameObject::Create("Room Upgrades", &room);
   auto& floorItem = items.AddComponent<FloorStoreMaterialChanger>();
   floorItem.floorRenderers = {Ref<Renderer>(floor)};
   floorItem.index = 0;
@@ -123,19 +138,20 @@ void BuildShell() {
   burst.main.playOnAwake = false;
   floorItem.optionalParticles = {Ref<ParticleSystem>(burst)};
   wallsItem.optionalParticles = {Ref<ParticleSystem>(burst)};
-  GameObject::Create("Interior").AddComponent<InteriorStoreObjectChanger>().optionalParticles = {
-      Ref<ParticleSystem>(burst)};
+  GameObject::Create("Interior", &room)
+      .AddComponent<InteriorStoreObjectChanger>()
+      .optionalParticles = {Ref<ParticleSystem>(burst)};
 
   // Wooden beams under the ceiling.
   const auto beam = LitMaterial(Color(0.58f, 0.40f, 0.28f, 1), 0.25f);
-  GameObject& beams = GameObject::Create("Beams");
+  GameObject& beams = GameObject::Create("Beams", &room);
   for (float z : {-1.2f, 1.3f, 5.4f}) {
     Part(beams, "Beam", meshes::Box(Vec3(2 * kRoomHalfWidth, 0.28f, 0.3f)), beam,
          Vec3(0, kHeight - 0.14f, z));
   }
   // Warm sconces either side of the window.
   for (float x : {-1.5f, 1.5f}) {
-    GameObject& sconce = GameObject::Create("Sconce");
+    GameObject& sconce = GameObject::Create("Sconce", &room);
     sconce.transform().SetPosition(Vec3(x, 2.9f, kBackZ - 0.1f));
     Part(sconce, "Plate", meshes::Cylinder(0.12f, 0.04f, 20, true),
          LitMaterial(Color(0.86f, 0.68f, 0.36f, 1), 0.8f), Vec3(0, 0, 0.06f), Vec3(1),
@@ -149,11 +165,11 @@ void BuildShell() {
   }
 
   // The window on the back wall lets the daylight in.
-  GameObject& window = GameObject::Create("Window");
+  GameObject& window = GameObject::Create("Window", &room);
   window.transform().SetPosition(Vec3(0.0f, 2.45f, kBackZ - 0.02f));
   window.transform().SetEulerAngles(Vec3(0, 90, 0));
   auto sky = Material::Create("Unlit");
-  sky->SetMainTexture(SoftNoise(Color(0.78f, 0.90f, 1.0f, 1), Color(0.98f, 0.96f, 0.90f, 1), 80));
+  sky->SetMainTexture(Shell().sky);
   Part(window, "Sky", Quad(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0), 1.6f, 1.6f, Vec2(1)), sky,
        Vec3(0));
   const auto wood = LitMaterial(Color(0.98f, 0.95f, 0.90f, 1), 0.4f);
@@ -164,8 +180,8 @@ void BuildShell() {
   Part(window, "Sill", meshes::Box(Vec3(0.3f, 0.08f, 2.0f)), wood, Vec3(0.12f, -0.9f, 0));
 }
 
-Ref<StoreCharactersControl> BuildCounter() {
-  GameObject& counter = GameObject::Create("Counter");
+Ref<StoreCharactersControl> BuildCounter(Transform& room) {
+  GameObject& counter = GameObject::Create("Counter", &room);
   counter.transform().SetPosition(Vec3(0, 0, 1.2f));
   const auto front = LitMaterial(Color(0.62f, 0.76f, 0.72f, 1), 0.3f);
   const auto top = LitMaterial(Color(0.80f, 0.58f, 0.38f, 1), 0.5f);
@@ -178,7 +194,7 @@ Ref<StoreCharactersControl> BuildCounter() {
   DisplayCandle(counter, Vec3(-1.2f, 0.88f, -0.1f), Color(0.98f, 0.86f, 0.62f, 1), 0.3f);
   DisplayCandle(counter, Vec3(-0.95f, 0.88f, 0.05f), Color(0.95f, 0.62f, 0.58f, 1), 0.2f);
 
-  GameObject& people = GameObject::Create("Customers");
+  GameObject& people = GameObject::Create("Customers", &room);
   people.transform().SetPosition(Vec3(0.2f, 0, 2.0f));
   auto& control = people.AddComponent<StoreCharactersControl>();
   for (int i = 0; i < 4; ++i) control.characters.emplace_back(BuildCharacter(people, i, false));
@@ -186,12 +202,12 @@ Ref<StoreCharactersControl> BuildCounter() {
   return Ref<StoreCharactersControl>(control);
 }
 
-Ref<PhotoWall> BuildPhotoWall(Ref<VirtualCamera> wallCamera) {
-  GameObject& wallObject = GameObject::Create("Photo Wall");
+Ref<PhotoWall> BuildPhotoWall(Transform& room, Ref<VirtualCamera> wallCamera) {
+  GameObject& wallObject = GameObject::Create("Photo Wall", &room);
   PhotoWall& wall = wallObject.AddComponent<PhotoWall>();
   wall.wallCamera = std::move(wallCamera);
   wallObject.AddComponent<PhotoWallClickHandler>().photoWall = Ref<PhotoWall>(wall);
-  auto lock = Sprite::Create(LockPicture());
+  auto lock = Sprite::Create(Shell().lock);
   int n = 0;
   for (float y : {3.85f, 2.85f, 1.85f, 0.85f}) {
     for (float z : {2.6f, 3.6f, 4.6f}) {
@@ -221,8 +237,9 @@ Ref<PhotoWall> BuildPhotoWall(Ref<VirtualCamera> wallCamera) {
   return Ref<PhotoWall>(wall);
 }
 
-VirtualCamera& View(const std::string& name, Vec3 position, Vec3 lookAt, float fov, int priority) {
-  GameObject& go = GameObject::Create(name);
+VirtualCamera& View(const std::string& name, Vec3 position, Vec3 lookAt, float fov, int priority,
+                    Transform* parent = nullptr) {
+  GameObject& go = GameObject::Create(name, parent);
   go.transform().SetPosition(position);
   go.transform().LookAt(lookAt);
   VirtualCamera& v = go.AddComponent<VirtualCamera>();
@@ -310,25 +327,28 @@ int PhotoFrameLayer() {
   return kPhotoFrameLayer;
 }
 
-ShopRoom BuildShopRoom() {
+ShopRoom BuildShopRoom(const ShopRoomOptions& options) {
   ShopRoom room;
   BuildLights();
-  BuildShell();
-  room.characters = BuildCounter();
-  room.homeCamera =
-      Ref<VirtualCamera>(View("Home Camera", Vec3(0, 2.1f, -4.4f), Vec3(0, 1.5f, 3.0f), 58.0f, 10));
-  room.storeCamera =
-      Ref<VirtualCamera>(View("Store Camera", Vec3(0, 4.4f, -4.5f), Vec3(0, 0.0f, 1.0f), 62.0f, 0));
+  GameObject& root = GameObject::Create("Shop Room");
+  room.root = Ref<GameObject>(root);
+  Transform& r = root.transform();
+  BuildShell(r);
+  room.characters = BuildCounter(r);
+  room.homeCamera = Ref<VirtualCamera>(
+      View("Home Camera", Vec3(0, 2.1f, -4.4f), Vec3(0, 1.5f, 3.0f), 58.0f, 10, &r));
+  room.storeCamera = Ref<VirtualCamera>(
+      View("Store Camera", Vec3(0, 4.4f, -4.5f), Vec3(0, 0.0f, 1.0f), 62.0f, 0, &r));
   room.wallCamera = Ref<VirtualCamera>(View("Photo Wall Camera", Vec3(-1.4f, 2.05f, 3.6f),
-                                            Vec3(kRoomHalfWidth, 2.05f, 3.6f), 60.0f, 0));
-  room.photoWall = BuildPhotoWall(room.wallCamera);
+                                            Vec3(kRoomHalfWidth, 2.05f, 3.6f), 60.0f, 0, &r));
+  room.photoWall = BuildPhotoWall(r, room.wallCamera);
 
   GameObject& store = GameObject::Create("Store Upgrade Manager");
   auto& manager = store.AddComponent<StoreUpgradeManager>();
   manager.storeCamera = room.storeCamera;
   manager.upgradeItemsDataHolder = ShopCatalogue();
 
-  BuildBooth(room);
+  if (options.photoBooth) BuildBooth(room);
   BuildPhotoCamera();
 
   GameObject& main = GameObject::Create("Main Camera");

@@ -14,7 +14,16 @@ namespace cw::content::shop {
 // Layer of the photo frames' colliders, the "PhotoFrame" layer.
 int PhotoFrameLayer();
 
+struct ShopRoomOptions {
+  // The booth where the room on its own photographs sample candles (the game photographs the
+  // levels' own candles instead).
+  bool photoBooth = true;
+};
+
 struct ShopRoom {
+  // Everything of the room itself (not its lights, the main and photo cameras or the store
+  // manager): hidden while a level plays in its place.
+  Ref<GameObject> root;
   Ref<VirtualCamera> homeCamera;
   Ref<VirtualCamera> storeCamera;
   Ref<VirtualCamera> wallCamera;
@@ -28,6 +37,6 @@ struct ShopRoom {
 };
 
 // Builds the room, the store manager and the photo camera into the open scene.
-ShopRoom BuildShopRoom();
+ShopRoom BuildShopRoom(const ShopRoomOptions& options = {});
 
 }  // namespace cw::content::shop

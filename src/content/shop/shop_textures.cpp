@@ -384,7 +384,8 @@ std::shared_ptr<Sprite> PictogramIcon(Pictogram kind, Color accent) {
   return c.ToSprite();
 }
 
-std::shared_ptr<Sprite> FramesIcon() {
+namespace {
+std::shared_ptr<Sprite> DrawFramesIcon() {
   Canvas c(kIconSize);
   c.Box(kCream, Vec2(-0.15f, 0.1f), Vec2(0.55f, 0.5f), 0.1f);
   c.Box(Color(0.55f, 0.78f, 0.95f, 1), Vec2(-0.15f, 0.1f), Vec2(0.42f, 0.37f), 0.05f);
@@ -398,8 +399,16 @@ std::shared_ptr<Sprite> FramesIcon() {
   SmallCandle(c, Vec2(0.3f, -0.55f), 0.14f, 0.25f, kCream);
   return c.ToSprite();
 }
+}  // namespace
 
-std::shared_ptr<Sprite> ShopIcon() {
+// Drawn once; every button that shows it shares it.
+std::shared_ptr<Sprite> FramesIcon() {
+  static const std::shared_ptr<Sprite> icon = DrawFramesIcon();
+  return icon;
+}
+
+namespace {
+std::shared_ptr<Sprite> DrawShopIcon() {
   Canvas c(kIconSize);
   c.Box(kCream, Vec2(0, -0.3f), Vec2(0.6f, 0.42f), 0.08f);
   const Color red(1.0f, 0.5f, 0.45f, 1);
@@ -413,8 +422,16 @@ std::shared_ptr<Sprite> ShopIcon() {
   c.Box(Color(0.6f, 0.82f, 0.95f, 1), Vec2(0.25f, -0.4f), Vec2(0.2f, 0.14f), 0.04f);
   return c.ToSprite();
 }
+}  // namespace
 
-std::shared_ptr<Sprite> HomeIcon() {
+// Drawn once; every button that shows it shares it.
+std::shared_ptr<Sprite> ShopIcon() {
+  static const std::shared_ptr<Sprite> icon = DrawShopIcon();
+  return icon;
+}
+
+namespace {
+std::shared_ptr<Sprite> DrawHomeIcon() {
   Canvas c(kIconSize);
   c.Fill(kCream, [](Vec2 p) {
     const float roof = std::max(std::abs(p.x) * 0.8f + (p.y - 0.55f) * 0.8f, -(p.y - 0.0f));
@@ -423,8 +440,16 @@ std::shared_ptr<Sprite> HomeIcon() {
   c.Box(Color(1.0f, 0.55f, 0.4f, 1), Vec2(0, -0.42f), Vec2(0.14f, 0.24f), 0.05f);
   return c.ToSprite();
 }
+}  // namespace
 
-std::shared_ptr<Sprite> PlayIcon() {
+// Drawn once; every button that shows it shares it.
+std::shared_ptr<Sprite> HomeIcon() {
+  static const std::shared_ptr<Sprite> icon = DrawHomeIcon();
+  return icon;
+}
+
+namespace {
+std::shared_ptr<Sprite> DrawPlayIcon() {
   Canvas c(kIconSize);
   c.Box(Color(1.0f, 1.0f, 1.0f, 1), Vec2(0), Vec2(0.8f, 0.58f), 0.22f);
   c.Fill(Color(0.36f, 0.62f, 0.95f, 1), [](Vec2 p) {
@@ -433,6 +458,13 @@ std::shared_ptr<Sprite> PlayIcon() {
            0.02f;
   });
   return c.ToSprite();
+}
+}  // namespace
+
+// Drawn once; every button that shows it shares it.
+std::shared_ptr<Sprite> PlayIcon() {
+  static const std::shared_ptr<Sprite> icon = DrawPlayIcon();
+  return icon;
 }
 
 std::shared_ptr<Sprite> CandleIcon(Color wax) {

@@ -1,7 +1,9 @@
 #include "content/shop/shop_ui.h"
 
+#include <array>
 #include <string>
 
+#include "content/hud/hud_icons.h"
 #include "content/shop/shop_textures.h"
 #include "meta/store/coins_helper.h"
 #include "meta/store/upgrade_floor_button.h"
@@ -104,9 +106,36 @@ Ref<StoreUiCandleBubble> BuildBubble(Transform& root) {
   AddImage(bubble, UiSprites::RoundedRect(), kPanel, true).raycastTarget = false;
   StoreUiCandleBubble& b = bubble.gameObject().AddComponent<StoreUiCandleBubble>();
   const Color waxes[] = {{0.96f, 0.56f, 0.58f, 1}, {0.99f, 0.86f, 0.55f, 1}};
+  // Drawn once: the bubble is built again for every level.
+  static const std::array<std::shared_ptr<Sprite>, 6> candles = {
+      CandleIcon(waxes[0]),
+      CandleIcon({0.62f, 0.78f, 0.98f, 1}),
+      CandleIcon({0.99f, 0.84f, 0.48f, 1}),
+      CandleIcon({0.98f, 0.66f, 0.42f, 1}),
+      CandleIcon({0.84f, 0.70f, 0.96f, 1}),
+      CandleIcon({0.99f, 0.93f, 0.84f, 1})};
   RectTransform& candle = Centered("Preview", &bubble.transform(), {170, 170}, {-95, 5});
-  AddImage(candle, CandleIcon(waxes[0]), Color::white()).raycastTarget = false;
+  AddImage(candle, candles[0], Color::white()).raycastTarget = false;
   b.previews.emplace_back(candle.gameObject());
+  // The previews a level picks: every wax-mold shape, and a candle for the other kinds.
+  const auto preview = [&](const std::string& name, std::shared_ptr<Sprite> sprite) {
+    RectTransform& rect = Centered(name, &bubble.transform(), {170, 170}, {-95, 5});
+    Image& image = AddImage(rect, std::move(sprite), Color::white());
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    rect.gameObject().SetActive(false);
+    return Ref<GameObject>(rect.gameObject());
+  };
+  for (int m = 0; m <= static_cast<int>(MoldType::Fennix); ++m) {
+    const MoldType mold = static_cast<MoldType>(m);
+    b.moldPreviews.push_back(preview("Mold " + std::string(ToString(mold)), HudIcons::Mold(mold)));
+  }
+  b.hotWaterCandles = {preview("Hot Water Candle", candles[1])};
+  b.rollCandles = {preview("Roll Candle", candles[2])};
+  b.runnerCandle = {preview("Runner Candle", candles[3])};
+  b.dipCandle = {preview("Dip Candle", candles[4])};
+  b.popit = preview("Popit", HudIcons::Popit(PopitType::Heart));
+  b.candleShaping = preview("Shaping Candle", candles[5]);
   for (int i = 0; i < 3; ++i) {
     RectTransform& slot = Centered("Swatch " + std::to_string(i), &bubble.transform(), {76, 76},
                                    {40 + 80.0f * (i % 2), 40 - 80.0f * (i / 2)});
@@ -204,17 +233,20 @@ GameObject& BuildStorePanel(Transform& root) {
 
 }  // namespace
 
-Ref<StoreUI> BuildShopUi() {
+Ref<StoreUI> BuildShopUi(const ShopUiOptions& options) {
   RectTransform& root = RectTransform::Create("Shop Canvas");
-  root.gameObject().AddComponent<Canvas>();
-  BuildCoinCounter(root.transform());
+  Canvas& canvas = root.gameObject().AddComponent<Canvas>();
+  canvas.sortingOrder = options.sortingOrder;
+  if (options.coinCounter) BuildCoinCounter(root.transform());
 
   StoreUI& ui = root.gameObject().AddComponent<StoreUI>();
   ui.bubble = BuildBubble(root.transform());
-  ui.photoWallButton = Ref<Button>(RoundButton("Photo Wall Button", &root.transform(), {0, 0},
-                                               {190, 260}, FramesIcon(), kBlue, "Photos"));
-  ui.storeButton = Ref<Button>(RoundButton("Store Button", &root.transform(), {1, 0}, {-190, 260},
-                                           ShopIcon(), kCoral, "Store"));
+  ui.photoWallButton =
+      Ref<Button>(RoundButton("Photo Wall Button", &root.transform(), {0, 0},
+                              {190, options.homeButtonsY}, FramesIcon(), kBlue, "Photos"));
+  ui.storeButton =
+      Ref<Button>(RoundButton("Store Button", &root.transform(), {1, 0},
+                              {-190, options.homeButtonsY}, ShopIcon(), kCoral, "Store"));
   Button& home = RoundButton("Home Button", &root.transform(), {0.5f, 0}, {0, 190}, HomeIcon(),
                              kGreen, "Back");
   ui.homeButton = Ref<Button>(home);
@@ -225,8 +257,9 @@ Ref<StoreUI> BuildShopUi() {
       false;
   RectTransform& hintText = Centered("Text", &hint.transform(), {740, 100}, {0, 0});
   AddLabel(hintText, "Tap a photo to look closer", 44, kCream);
-  ui.storeHomeButton = Ref<Button>(RoundButton("Store Home Button", &root.transform(), {0, 1},
-                                               {150, -160}, HomeIcon(), kGreen, "Back"));
+  ui.storeHomeButton =
+      Ref<Button>(RoundButton("Store Home Button", &root.transform(), {0, 1},
+                              options.storeHomePosition, HomeIcon(), kGreen, "Back"));
   GameObject& panel = BuildStorePanel(root.transform());
   panel.SetActive(false);
   ui.storeUpgradeButtonsRoot = Ref<GameObject>(panel);

@@ -18,6 +18,10 @@ class PhotoTakerPositioner : public Component {
   // Leaves the camera where it is without a marker or a live virtual camera above priority 0.
   void SetPos();
   EndLevelRenderCamera* endLevelRenderCamera();
+  // The view to follow from now on (the running level's), instead of the first one found.
+  void UseView(EndLevelRenderCamera& view) {
+    _endLevelRenderCamera = Ref<EndLevelRenderCamera>(view);
+  }
   // The live virtual camera of the highest priority above 0 (the first of equals); nullptr
   // when there is none.
   static VirtualCamera* GetHighestPriorityCamera();

@@ -1,12 +1,9 @@
 #pragma once
-// The level number the store reports with its ads and analytics: the stored level counter.
-
-#include "platform/io/settings.h"
+// The level number the store reports with its ads and analytics: the session's current level,
+// or the stored level counter when no session runs (the shop room on its own).
 
 namespace cw {
 
-inline int ShopLevelNumber() {
-  return PlayerPrefs::GetInt("Level", 0);
-}
+int ShopLevelNumber();
 
 }  // namespace cw

@@ -21,12 +21,16 @@ Routine StoreAutoOpenerOnDay::OpenIfDue() {
   StoreUI* ui = storeUI.get();
   if (ui == nullptr) ui = FindObjectOfType<StoreUI>();
   if (ui == nullptr || !dayOfLevel) co_return;
+  Button* button = ui->storeButton.get();
+  // Only as a tap could: on the home screen, with the store button shown (not once the level
+  // started or another view is open).
+  if (button == nullptr || !button->gameObject().activeInHierarchy()) co_return;
   if (dayOfLevel(level) == targetDay && level == targetLevelInDay) {
     if (!PlayerPrefs::SetInt(kOpenedKey, 1)) {
       Debug::LogError("The store opening could not be stored", this);
     }
     StoreUI::canStoreShowAd = false;
-    if (Button* button = ui->storeButton.get()) button->onClick.Invoke();
+    button->onClick.Invoke();
   }
   co_await Wait::NextFrame();
 }

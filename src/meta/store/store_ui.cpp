@@ -86,7 +86,16 @@ void StoreUI::SetActive(bool active, const std::vector<Component*>& components) 
   }
 }
 
+void StoreUI::SetLevelData(const LevelData& data) {
+  StoreUiCandleBubble* b = bubble.get();
+  if (b == nullptr) return;
+  b->SetIcon(data);
+  b->gameObject().SetActive(true);
+}
+
 void StoreUI::SetOff() {
+  // A move still waiting for its blend would show its buttons again.
+  if (_pending) StopRoutine(_pending);
   if (StoreUiCandleBubble* b = bubble.get()) b->gameObject().SetActive(false);
   Show(homeButton, false);
   Show(photoWallButton, false);

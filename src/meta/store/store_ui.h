@@ -17,6 +17,8 @@
 
 namespace cw {
 
+class LevelData;
+
 class StoreUI : public Component {
   CW_COMPONENT(StoreUI)
  public:
@@ -43,6 +45,8 @@ class StoreUI : public Component {
   CallbackList<> onClickStoreHome;
   CallbackList<> onClickStoreButton;
 
+  // The level the home screen now offers: its sample candle in the bubble, which shows.
+  void SetLevelData(const LevelData& data);
   void SetOff();
   void DoChangeStoreState(float delay, std::vector<std::function<void()>> additionalFunctions);
   // Seconds of custom blend `blendIndex`; 0 without a brain or such an entry.

@@ -1,5 +1,7 @@
 #include "meta/store/store_ui_candle_bubble.h"
 
+#include "hud/color_data_provider.h"
+#include "levelflow/level_data.h"
 #include "platform/core/routine.h"
 #include "platform/tween/tween.h"
 
@@ -24,9 +26,7 @@ void StoreUiCandleBubble::RememberScale() {
   _hasOriginalScale = true;
 }
 
-void StoreUiCandleBubble::SetIcon(const std::vector<Color>& colors, int previewIndex) {
-  RememberScale();
-  gameObject().SetActive(false);
+void StoreUiCandleBubble::FillSwatches(const std::vector<Color>& colors) {
   _colorCount = 0;
   for (std::size_t i = 0; i < CandleColor.size(); ++i) {
     ColorBubbleData& entry = CandleColor[i];
@@ -42,11 +42,75 @@ void StoreUiCandleBubble::SetIcon(const std::vector<Color>& colors, int previewI
     if (GameObject* tick = entry.V.get()) tick->SetActive(false);
     ++_colorCount;
   }
+}
+
+void StoreUiCandleBubble::HideAllPreviews() {
+  for (const auto* list :
+       {&previews, &moldPreviews, &hotWaterCandles, &rollCandles, &runnerCandle, &dipCandle}) {
+    for (const Ref<GameObject>& preview : *list) {
+      if (GameObject* p = preview.get()) p->SetActive(false);
+    }
+  }
+  for (const Ref<GameObject>* single : {&popit, &candleShaping}) {
+    if (GameObject* p = single->get()) p->SetActive(false);
+  }
+}
+
+void StoreUiCandleBubble::SetIcon(const std::vector<Color>& colors, int previewIndex) {
+  RememberScale();
+  gameObject().SetActive(false);
+  FillSwatches(colors);
   for (std::size_t i = 0; i < previews.size(); ++i) {
     if (GameObject* preview = previews[i].get()) {
       preview->SetActive(static_cast<int>(i) == previewIndex);
     }
   }
+}
+
+void StoreUiCandleBubble::SetIcon(const LevelData& level) {
+  RememberScale();
+  gameObject().SetActive(false);
+  std::vector<Color> colors;
+  for (const LevelColorData& wax : level.waxColor) {
+    const std::optional<ColorData> data =
+        ColorDataProvider::GetColor(static_cast<ColorType>(wax.colorData));
+    colors.push_back(data ? data->color : Color::white());
+  }
+  const auto at = [](const std::vector<Ref<GameObject>>& list, int index) -> GameObject* {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index].get() : nullptr;
+  };
+  GameObject* shown = nullptr;
+  bool firstWhite = false;
+  switch (level.levelType) {
+    case LevelType::WaxMoldCandle:
+      shown = at(moldPreviews, static_cast<int>(level.moldType));
+      break;
+    case LevelType::HotWaterCandle:
+      shown = at(hotWaterCandles, level.hotwaterCandleLevelData.type);
+      break;
+    case LevelType::RollCandle:
+      shown = at(rollCandles, 0);
+      firstWhite = true;
+      break;
+    case LevelType::CandleRunner:
+      shown = at(runnerCandle, 0);
+      firstWhite = true;
+      break;
+    case LevelType::DipCandle:
+      shown = at(dipCandle, 0);
+      firstWhite = true;
+      break;
+    case LevelType::Popit:
+      shown = popit.get();
+      break;
+    case LevelType::CandleShaping:
+      shown = candleShaping.get();
+      break;
+  }
+  if (firstWhite && !colors.empty()) colors.front() = Color::white();
+  FillSwatches(colors);
+  HideAllPreviews();
+  if (shown != nullptr) shown->SetActive(true);
 }
 
 void StoreUiCandleBubble::SetIn(bool withColorGuide) {

@@ -13,6 +13,8 @@
 
 namespace cw {
 
+class LevelData;
+
 struct ColorBubbleData {
   Color color = Color::white();
   Ref<GameObject> image;  // carries the swatch Image; its parent is the swatch's slot
@@ -26,12 +28,25 @@ class StoreUiCandleBubble : public Component {
   Ref<GameObject> ColorsGuide;  // carries a Text
   std::vector<Ref<GameObject>> ColorsGuideArrows;
   std::shared_ptr<Sprite> ABubbleWithoutAnEdge;
-  // The candle previews; SetPreview shows one of them.
+  // The candle previews; SetIcon shows one of them.
   std::vector<Ref<GameObject>> previews;
+  // The previews a level picks by its type: one per wax-mold shape (indexed by MoldType; the
+  // shapes past the list show none), the hot-water candles by their type, the first of the
+  // roll, runner and dip lists, and the pop-it and shaping candles.
+  std::vector<Ref<GameObject>> moldPreviews;
+  std::vector<Ref<GameObject>> hotWaterCandles;
+  std::vector<Ref<GameObject>> rollCandles;
+  std::vector<Ref<GameObject>> runnerCandle;
+  std::vector<Ref<GameObject>> dipCandle;
+  Ref<GameObject> popit;
+  Ref<GameObject> candleShaping;
 
   // Hides the bubble and fills the swatches with `colors` (extra colours are dropped, unused
   // swatches hidden), then shows preview `previewIndex` (none for an index outside the list).
   void SetIcon(const std::vector<Color>& colors, int previewIndex);
+  // The same for a level: its wax colours from the colour catalogue and the preview of its
+  // type (roll, runner and dip candles show their first swatch white).
+  void SetIcon(const LevelData& level);
   // Pops the bubble in from nothing to its authored size; with the guide, the colour hint.
   void SetIn(bool withColorGuide);
   // Shrinks the bubble away and deactivates it.
@@ -43,6 +58,8 @@ class StoreUiCandleBubble : public Component {
 
  private:
   void RememberScale();
+  void FillSwatches(const std::vector<Color>& colors);
+  void HideAllPreviews();
   Routine GuideArrows();
 
   bool _hasOriginalScale = false;
