@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "meta/photos/candle_photo_saver.h"
+#include "meta/photos/photo_ids.h"
+#include "meta/photos/photos_taken.h"
+#include "meta/read_record.h"
+#include "platform/io/settings.h"
+#include "platform/io/storage.h"
 #include "support/world_fixture.h"
 
 namespace cw::test {
@@ -136,6 +142,34 @@ TEST(WaxCycleApp, TheVipLevelAfterLevelTwentyIsPlayedAndDoesNotCount) {
   EXPECT_EQ(levels[0]["coins"], 600);  // 100 and the VIP 500
   EXPECT_EQ(StoredInt(dir.path(), "Level"), 20);
   EXPECT_EQ(StoredInt(dir.path(), "rvLevelIndex"), 1);
+}
+
+// Every won level leaves a photo: the record of the ring and a picture file. With
+// CW_PHOTO_CYCLE_LEVELS=25 (the release check) the ring has wrapped: the list keeps the latest
+// twenty and the newest photo is in slot 4.
+TEST(WaxCycleApp, EveryWinLeavesAPhotoInTheRingAndAPictureFile) {
+  const char* app = App();
+  if (app == nullptr) GTEST_SKIP() << "no app binary: set CW_APP_BIN to one";
+  const char* env = std::getenv("CW_PHOTO_CYCLE_LEVELS");
+  const int levels = env != nullptr && std::atoi(env) > 0 ? std::atoi(env) : 2;
+  TempDir dir;
+  const AppRun run = Autoplay(app, dir.path(), levels);
+  ASSERT_EQ(run.exitCode, 0);
+  PlayerPrefs::Close();
+  Storage::SetDataDir(dir.path());
+  const std::optional<PhotosTaken> taken = TryReadRecord<PhotosTaken>();
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->TakenPhotoCount(), levels);
+  EXPECT_EQ(static_cast<int>(taken->TakenPhotoList().size()), std::min(levels, kPhotoCount));
+  for (int n = 1; n <= levels; ++n) {
+    EXPECT_TRUE(std::filesystem::exists(CandlePhotoSaver::PhotoPngPath(n))) << n;
+  }
+  // What the wall is given, oldest first: every kept photo reads back, the newest last.
+  const std::vector<std::shared_ptr<Texture2D>> pictures = CandlePhotoSaver::GetAllPicturesTaken();
+  ASSERT_EQ(static_cast<int>(pictures.size()), std::min(levels, kPhotoCount));
+  for (const auto& picture : pictures) EXPECT_TRUE(picture);
+  EXPECT_EQ(pictures.back()->name, "Photo " + std::to_string((levels - 1) % kPhotoCount));
+  PlayerPrefs::Close();
 }
 
 }  // namespace
