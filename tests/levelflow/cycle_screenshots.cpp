@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "levelflow/cycle_harness.h"
+#include "levelflow/drawn_run.h"
 #include "meta/options/options_panel.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/io/image_io.h"
@@ -22,23 +23,10 @@
 namespace cw::test {
 namespace {
 
-bool Shot(const std::string& path) {
-  const CapturedImage image = RenderCapture::CaptureScreen();
-  std::string error;
-  return !image.empty() &&
-         WritePng(path, image.width, image.height, image.rgba, RowOrder::TopDown, &error);
-}
-
 TEST_F(CycleTest, DISABLED_DrawnCycle) {
-  const char* dirEnv = std::getenv("CW_SHOT_DIR");
-  const std::string dir = dirEnv != nullptr ? dirEnv : "/tmp/cw-shots";
-  std::filesystem::create_directories(dir);
-  WindowOptions options;
-  options.width = 540;
-  options.height = 960;
-  options.visible = false;
+  const std::string dir = ShotDir();
   std::string error;
-  auto window = SdlWindow::Create(options, &error);
+  auto window = OpenShotWindow(&error);
   if (!window) GTEST_SKIP() << error;
   auto backend = GlBackend::Create(&error);
   ASSERT_TRUE(backend) << error;

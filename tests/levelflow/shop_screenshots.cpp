@@ -13,6 +13,7 @@
 #include "app/autoplay/auto_player.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/cycle_harness.h"
+#include "levelflow/drawn_run.h"
 #include "levelflow/game_manager.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "meta/photos/photo_wall.h"
@@ -29,23 +30,10 @@
 namespace cw::test {
 namespace {
 
-bool Shot(const std::string& path) {
-  const CapturedImage image = RenderCapture::CaptureScreen();
-  std::string error;
-  return !image.empty() &&
-         WritePng(path, image.width, image.height, image.rgba, RowOrder::TopDown, &error);
-}
-
 TEST_F(CycleTest, DISABLED_DrawnHomeScreen) {
-  const char* dirEnv = std::getenv("CW_SHOT_DIR");
-  const std::string dir = dirEnv != nullptr ? dirEnv : "/tmp/cw-shots";
-  std::filesystem::create_directories(dir);
-  WindowOptions options;
-  options.width = 540;
-  options.height = 960;
-  options.visible = false;
+  const std::string dir = ShotDir();
   std::string error;
-  auto window = SdlWindow::Create(options, &error);
+  auto window = OpenShotWindow(&error);
   if (!window) GTEST_SKIP() << error;
   auto backend = GlBackend::Create(&error);
   ASSERT_TRUE(backend) << error;

@@ -157,6 +157,27 @@ uniform vec4 cw_OutputParams;  // y exposure, z 1: filmic (used where the shader
 uniform int cw_ShadowLight;    // the light with the shadow map, -1 none
 uniform mat4 cw_ShadowMatrix;  // world to map uv (xy) and depth (z), 0..1
 uniform vec4 cw_ShadowParams;  // x texel (uv), y strength, z taps, w normal offset (world)
+
+// The direction from a point to light `i` and how much of the light arrives there (range
+// fall-off, spot cone); false when the point lies out of the light's range.
+bool cw_LightAt(int i, vec3 worldPos, out vec3 l, out float attenuation) {
+  attenuation = 1.0;
+  if (cw_LightPosition[i].w == 0.0) {
+    l = normalize(cw_LightPosition[i].xyz);
+    return true;
+  }
+  vec3 d = cw_LightPosition[i].xyz - worldPos;
+  float d2 = max(dot(d, d), 1e-8);
+  l = d * inversesqrt(d2);
+  float x = 1.0 - d2 * cw_LightParams[i].x;
+  if (x <= 0.0) return false;
+  attenuation = x * x;
+  if (cw_LightSpot[i].w > -1.5) {
+    float c = dot(-l, cw_LightSpot[i].xyz);
+    attenuation *= smoothstep(cw_LightSpot[i].w, cw_LightParams[i].y, c);
+  }
+  return true;
+}
 )";
   if (vertexStage) {
     s += R"(
@@ -187,21 +208,8 @@ void cw_VertexLighting(vec3 worldPos, vec3 normal, float gloss, float wrap, bool
   through = vec3(0.0);
   for (int i = 0; i < cw_LightCount; ++i) {
     vec3 l;
-    float attenuation = 1.0;
-    if (cw_LightPosition[i].w == 0.0) {
-      l = normalize(cw_LightPosition[i].xyz);
-    } else {
-      vec3 d = cw_LightPosition[i].xyz - worldPos;
-      float d2 = max(dot(d, d), 1e-8);
-      l = d * inversesqrt(d2);
-      float x = 1.0 - d2 * cw_LightParams[i].x;
-      if (x <= 0.0) continue;
-      attenuation = x * x;
-      if (cw_LightSpot[i].w > -1.5) {
-        float c = dot(-l, cw_LightSpot[i].xyz);
-        attenuation *= smoothstep(cw_LightSpot[i].w, cw_LightParams[i].y, c);
-      }
-    }
+    float attenuation;
+    if (!cw_LightAt(i, worldPos, l, attenuation)) continue;
     vec3 light = cw_LightColor[i].rgb * attenuation;
     float nl = dot(normal, l);
     if (wax && cw_LightPosition[i].w != 0.0) {
@@ -276,21 +284,8 @@ vec3 cw_LightingEx(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float m
   bool sss = dot(subsurface, subsurface) > 0.0;
   for (int i = 0; i < cw_LightCount; ++i) {
     vec3 l;
-    float attenuation = 1.0;
-    if (cw_LightPosition[i].w == 0.0) {
-      l = normalize(cw_LightPosition[i].xyz);
-    } else {
-      vec3 d = cw_LightPosition[i].xyz - worldPos;
-      float d2 = max(dot(d, d), 1e-8);
-      l = d * inversesqrt(d2);
-      float x = 1.0 - d2 * cw_LightParams[i].x;
-      if (x <= 0.0) continue;
-      attenuation = x * x;
-      if (cw_LightSpot[i].w > -1.5) {
-        float c = dot(-l, cw_LightSpot[i].xyz);
-        attenuation *= smoothstep(cw_LightSpot[i].w, cw_LightParams[i].y, c);
-      }
-    }
+    float attenuation;
+    if (!cw_LightAt(i, worldPos, l, attenuation)) continue;
 #ifdef CW_SHADOWS
     if (i == cw_ShadowLight) attenuation *= shadow;
 #endif
