@@ -166,11 +166,11 @@ TEST_F(CycleTest, ASkipAdvancesTheCountersWithoutEndScreens) {
   ASSERT_TRUE(RunUntil([&skip] {
     if (CrossfadeScenes::IsSwitching()) return false;
     skip = SkipButtonOnScreen();
-    return skip != nullptr;
+    // It grows in after a delay; a tap before then lands on the start screen.
+    return skip != nullptr && skip->transform().localScale().x >= 0.69f;
   }));
-  // The skip is pressed through the button: the HUD's full-screen start button
-  // lies over it for the pointer (see the report), so a tap would start the level.
-  skip->Invoke();
+  // A tap on the skip button skips: the full-screen start catcher under it must not take it.
+  Tap(skip->gameObject().GetComponent<RectTransform>()->screenRect().center());
   ASSERT_TRUE(RunUntil([] {
     GameManager* gm = GameManager::instance.get();
     return gm != nullptr && gm->currentLevelData && gm->CurrentLevel == 2;
