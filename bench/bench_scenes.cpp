@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "drawn_window.h"
 #include "content/content.h"
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
@@ -44,21 +45,12 @@ struct SceneCase {
 };
 
 void BM_Scene(benchmark::State& state, SceneCase scene, QualityLevel level, Change change) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("LP_NUM_THREADS", "2", 0);
-  InputInjector::Reset();
-  WindowOptions options;
-  options.width = 540;
-  options.height = 960;
-  options.visible = false;
-  std::string error;
-  std::unique_ptr<SdlWindow> window = SdlWindow::Create(options, &error);
-  std::unique_ptr<GlBackend> backend = window ? GlBackend::Create(&error) : nullptr;
-  if (!backend) {
-    state.SkipWithError(error.c_str());
+  bench::DrawnWindow drawn = bench::OpenDrawnWindow();
+  if (!drawn.backend) {
+    state.SkipWithError(drawn.error.c_str());
     return;
   }
-  NullAudioBackend::Install();
+  std::unique_ptr<GlBackend>& backend = drawn.backend;
   RenderQuality::SetLevel(level);
   if (change != nullptr) {
     RenderFeatures features = RenderQuality::features();

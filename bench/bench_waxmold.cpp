@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_window.h"
 #include "content/content.h"
 #include "platform/audio/audio.h"
 #include "platform/core/input.h"
@@ -182,22 +183,13 @@ void BM_LevelFrame(benchmark::State& state) {
 BENCHMARK(BM_LevelFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LevelFrameDrawn(benchmark::State& state) {
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  ::setenv("LP_NUM_THREADS", "2", 0);
   ::setenv("CW_WAXMOLD_AUTOPLAY", "1", 1);
-  InputInjector::Reset();
-  WindowOptions options;
-  options.width = 540;
-  options.height = 960;
-  options.visible = false;
-  std::string error;
-  std::unique_ptr<SdlWindow> window = SdlWindow::Create(options, &error);
-  std::unique_ptr<GlBackend> backend = window ? GlBackend::Create(&error) : nullptr;
-  if (!backend) {
-    state.SkipWithError(error.c_str());
+  bench::DrawnWindow drawn = bench::OpenDrawnWindow();
+  if (!drawn.backend) {
+    state.SkipWithError(drawn.error.c_str());
     return;
   }
-  NullAudioBackend::Install();
+  std::unique_ptr<GlBackend>& backend = drawn.backend;
   const auto level = static_cast<QualityLevel>(state.range(0));
   RenderQuality::SetLevel(level);
   content::RegisterAll();
