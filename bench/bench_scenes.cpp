@@ -5,9 +5,9 @@
 // BM_SceneFeature/<scene>/medium/<change> for the medium level with one feature changed
 // (no_fxaa: without the edge filter, msaa2 / msaa4: multisampling instead of it, no_shadows,
 // no_bloom, per_pixel: dense meshes lit per pixel too, shadow_taps1 / shadow_map1024: one shadow
-// tap or a 1024-texel map, no_scene_buffer: drawn straight to the screen, without glow). "WaxMoldSand" is the
-// WaxMold scene played by its automatic player up to the poured sand (the 9,025-vertex grid),
-// measured over 60 frames.
+// tap or a 1024-texel map, no_scene_buffer: drawn straight to the screen, without glow).
+// "WaxMoldSand" is the WaxMold scene played by its automatic player up to the poured sand (the
+// 9,025-vertex grid), measured over 60 frames.
 //
 //   LP_NUM_THREADS=2 ./build/release/bench/bench_scenes
 //   LP_NUM_THREADS=0 ./build/release/bench/bench_scenes --benchmark_filter=/low
