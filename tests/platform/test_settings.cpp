@@ -19,6 +19,56 @@ namespace cw {
 namespace {
 namespace fs = std::filesystem;
 
+// Another process that opens the database at `path`, runs `takeSql` and holds
+// what it took until Release(), when it runs `releaseSql` and exits.
+class OtherProcessLock {
+ public:
+  OtherProcessLock(const fs::path& path, const char* takeSql, const char* releaseSql) {
+    if (::pipe(locked_) != 0 || ::pipe(release_) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      sqlite3* other = nullptr;
+      sqlite3_open(path.c_str(), &other);
+      sqlite3_exec(other, takeSql, nullptr, nullptr, nullptr);
+      char c = 1;
+      (void)!::write(locked_[1], &c, 1);
+      (void)!::read(release_[0], &c, 1);
+      sqlite3_exec(other, releaseSql, nullptr, nullptr, nullptr);
+      sqlite3_close(other);
+      ::_exit(0);
+    }
+    char c = 0;
+    held_ = child_ > 0 && ::read(locked_[0], &c, 1) == 1;
+  }
+  OtherProcessLock(const OtherProcessLock&) = delete;
+  OtherProcessLock& operator=(const OtherProcessLock&) = delete;
+  ~OtherProcessLock() {
+    Release();
+    for (int fd : {locked_[0], locked_[1], release_[0], release_[1]}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+
+  // True once the other process holds it.
+  bool held() const { return held_; }
+  // Lets the other process go and waits for it to end; true when it did.
+  bool Release() {
+    if (child_ <= 0) return false;
+    const char c = 0;
+    const bool written = ::write(release_[1], &c, 1) == 1;
+    int status = 0;
+    const bool ended = ::waitpid(child_, &status, 0) == child_;
+    child_ = -1;
+    return written && ended;
+  }
+
+ private:
+  int locked_[2] = {-1, -1};
+  int release_[2] = {-1, -1};
+  pid_t child_ = -1;
+  bool held_ = false;
+};
+
 class PlayerPrefsTest : public ::testing::Test {
  protected:
   PlayerPrefsTest() {
@@ -214,27 +264,10 @@ TEST_F(PlayerPrefsTest, DamageFoundAfterOpeningIsRepairedOnce) {
 TEST_F(PlayerPrefsTest, ALockHeldByAnotherProcessIsWaitedOutNotFatal) {
   PlayerPrefs::SetInt("Money", 1234);
   PlayerPrefs::Close();
-  int locked[2];
-  int release[2];
-  ASSERT_EQ(::pipe(locked), 0);
-  ASSERT_EQ(::pipe(release), 0);
-  const pid_t child = ::fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    // Another process: takes the database out of WAL mode and holds an
-    // exclusive lock, which keeps every other connection out.
-    sqlite3* other = nullptr;
-    sqlite3_open(db().c_str(), &other);
-    sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
-    char c = 1;
-    (void)!::write(locked[1], &c, 1);
-    (void)!::read(release[0], &c, 1);
-    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    ::_exit(0);
-  }
-  char c = 0;
-  ASSERT_EQ(::read(locked[0], &c, 1), 1);
+  // Another process takes the database out of WAL mode and holds an exclusive
+  // lock, which keeps every other connection out.
+  OtherProcessLock lock(db(), "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE;", "COMMIT;");
+  ASSERT_TRUE(lock.held());
 
   // Locked out: the default, and a write kept in memory.
   EXPECT_EQ(PlayerPrefs::GetInt("Money", -1), -1);
@@ -242,9 +275,7 @@ TEST_F(PlayerPrefsTest, ALockHeldByAnotherProcessIsWaitedOutNotFatal) {
   EXPECT_FALSE(PlayerPrefs::SetInt("Money", 10));
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 10);
 
-  ASSERT_EQ(::write(release[1], &c, 1), 1);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(lock.Release());
   ::usleep(1100 * 1000);  // past the retry interval
 
   // The store is used again; the key the game could not read stays in memory
@@ -256,42 +287,21 @@ TEST_F(PlayerPrefsTest, ALockHeldByAnotherProcessIsWaitedOutNotFatal) {
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 8);
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 1234);
   EXPECT_FALSE(fs::exists(dir_ / "settings.db.corrupt"));
-  for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
 }
 
 TEST_F(PlayerPrefsTest, AWriteThatFailsWhileOpenIsWrittenWithTheNextOne) {
   PlayerPrefs::SetInt("Money", 1);
-  int locked[2];
-  int release[2];
-  ASSERT_EQ(::pipe(locked), 0);
-  ASSERT_EQ(::pipe(release), 0);
-  const pid_t child = ::fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    // Another process holds the write lock (readers still get in).
-    sqlite3* other = nullptr;
-    sqlite3_open(db().c_str(), &other);
-    sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
-    char c = 1;
-    (void)!::write(locked[1], &c, 1);
-    (void)!::read(release[0], &c, 1);
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    ::_exit(0);
-  }
-  char c = 0;
-  ASSERT_EQ(::read(locked[0], &c, 1), 1);
+  // Another process holds the write lock (readers still get in).
+  OtherProcessLock lock(db(), "BEGIN IMMEDIATE;", "ROLLBACK;");
+  ASSERT_TRUE(lock.held());
   EXPECT_FALSE(PlayerPrefs::SetInt("Money", 2));
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 2);
-  ASSERT_EQ(::write(release[1], &c, 1), 1);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(lock.Release());
 
   EXPECT_TRUE(PlayerPrefs::SetInt("Level", 3));
   PlayerPrefs::Close();
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
-  for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
 }
 
 TEST_F(PlayerPrefsTest, WriteSurvivesTheProcessBeingKilledRightAfter) {
