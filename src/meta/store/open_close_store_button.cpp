@@ -1,20 +1,11 @@
 #include "meta/store/open_close_store_button.h"
 
+#include "meta/store/set_active_all.h"
 #include "meta/store/store_upgrade_manager.h"
 
 namespace cw {
 
 CW_REGISTER_COMPONENT(OpenCloseStoreButton);
-
-namespace {
-
-void SetAll(const std::vector<Ref<GameObject>>& objects, bool active) {
-  for (const Ref<GameObject>& object : objects) {
-    if (GameObject* o = object.get()) o->SetActive(active);
-  }
-}
-
-}  // namespace
 
 void OpenCloseStoreButton::OnEnable() {
   if (Button* b = GetComponent<Button>()) {
@@ -49,15 +40,15 @@ void OpenCloseStoreButton::CloseStore() {
 }
 
 Routine OpenCloseStoreButton::ChangeStoreUIRoutine(bool isActive, float transitionDuration) {
-  SetAll(itemsToClose, false);
-  SetAll(itemsToOpen, false);
+  SetActiveAll(itemsToClose, false);
+  SetActiveAll(itemsToOpen, false);
   co_await Wait::Seconds(transitionDuration);
   SetStoreActive(isActive);
 }
 
 void OpenCloseStoreButton::SetStoreActive(bool isActive) {
-  SetAll(itemsToClose, !isActive);
-  SetAll(itemsToOpen, isActive);
+  SetActiveAll(itemsToClose, !isActive);
+  SetActiveAll(itemsToOpen, isActive);
 }
 
 }  // namespace cw

@@ -1,5 +1,6 @@
 #include "meta/store/store_open_close_controller.h"
 
+#include "meta/store/set_active_all.h"
 #include "meta/store/store_upgrade_manager.h"
 
 namespace cw {
@@ -7,12 +8,6 @@ namespace cw {
 CW_REGISTER_COMPONENT(StoreOpenCloseController);
 
 namespace {
-
-void SetAll(const std::vector<Ref<GameObject>>& objects, bool active) {
-  for (const Ref<GameObject>& object : objects) {
-    if (GameObject* o = object.get()) o->SetActive(active);
-  }
-}
 
 void ShowButton(const Ref<Button>& button, bool shown) {
   if (Button* b = button.get()) b->gameObject().SetActive(shown);
@@ -56,8 +51,8 @@ void StoreOpenCloseController::CloseStore() {
 }
 
 Routine StoreOpenCloseController::ChangeStoreUIRoutine(bool isActive, float transitionDuration) {
-  SetAll(itemsToClose, false);
-  SetAll(itemsToOpen, false);
+  SetActiveAll(itemsToClose, false);
+  SetActiveAll(itemsToOpen, false);
   ShowButton(openButton, false);
   ShowButton(closeButton, false);
   co_await Wait::Seconds(transitionDuration);
@@ -65,8 +60,8 @@ Routine StoreOpenCloseController::ChangeStoreUIRoutine(bool isActive, float tran
 }
 
 void StoreOpenCloseController::SetStoreActive(bool isActive) {
-  SetAll(itemsToClose, !isActive);
-  SetAll(itemsToOpen, isActive);
+  SetActiveAll(itemsToClose, !isActive);
+  SetActiveAll(itemsToOpen, isActive);
   ShowButton(openButton, !isActive);
   ShowButton(closeButton, isActive);
 }

@@ -1,6 +1,7 @@
 #include "meta/store/store_purchase_button.h"
 
 #include "meta/store/coins_helper.h"
+#include "meta/store/set_active_all.h"
 #include "meta/store/shop_level.h"
 #include "meta/store/store_events.h"
 #include "meta/store/store_upgrade_manager.h"
@@ -8,16 +9,6 @@
 #include "services/ads/ads_control.h"
 
 namespace cw {
-
-namespace {
-
-void SetActiveAll(const std::vector<Ref<GameObject>>& objects, bool active) {
-  for (const Ref<GameObject>& object : objects) {
-    if (GameObject* o = object.get()) o->SetActive(active);
-  }
-}
-
-}  // namespace
 
 void AdsAndCoinItems::Set(PurchaseButtonType type) const {
   SetActiveAll(adsItems, type == PurchaseButtonType::Ads);
