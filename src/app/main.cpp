@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/autoplay/auto_player.h"
-#include "app/autoplay/wax_level_player.h"
 #include "app/boot_timer.h"
 #include "app/options.h"
 #include "app/services_setup.h"
@@ -256,7 +255,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const app::Options& o = parsed.options;
-  app::RegisterWaxLevelPlayer();
   if (o.help) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;

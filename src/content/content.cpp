@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/level_kinds.h"
 #include "content/scenes/boot.h"
 #include "content/scenes/bundle/bundle.h"
 #include "content/scenes/gallery.h"
@@ -10,7 +11,6 @@
 #include "content/scenes/workbench.h"
 #include "content/shop/shop_scene.h"
 #include "content/sounds/sound_table.h"
-#include "content/waxmold/wax_mold_scene.h"
 
 namespace cw::content {
 
@@ -25,7 +25,7 @@ void RegisterAll() {
   RegisterBundleScenes();
   RegisterHudScene();
   RegisterShopScene();
-  RegisterWaxMoldScene();
+  RegisterLevelKinds();
 }
 
 }  // namespace cw::content

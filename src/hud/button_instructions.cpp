@@ -10,13 +10,7 @@ namespace cw {
 
 CW_REGISTER_COMPONENT(ButtonInstructions);
 
-std::string ButtonInstructions::LabelFor(const std::string& levelTypeName) {
-  std::string label = "Let's Play!";
-  if (levelTypeName == "HotWaterCandle") label = "TWIST IT!";
-  if (levelTypeName == "RollCandle") label = "LET'S ROLL!";
-  if (levelTypeName == "CandleRunner") label = "lIGHT IT!";
-  if (levelTypeName == "DipCandle") label = "DIP IT!";
-  if (levelTypeName == "CandleShaping") label = "Let's Shape!";
+std::string ButtonInstructions::LabelFor(std::string label) {
   for (char& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return label;
 }
@@ -58,7 +52,7 @@ void ButtonInstructions::SetInstruction(const HudLevel& level, std::function<voi
   Button* start = Start_();
   if (start != nullptr) {
     if (Text* label = start->GetComponentInChildren<Text>(true))
-      label->text = LabelFor(level.levelTypeName);
+      label->text = LabelFor(level.startButtonLabel);
     start->gameObject().SetActive(true);
     start->interactable = true;
     shownStartScale_ = startButtonFactorSize;

@@ -52,8 +52,8 @@ class ButtonInstructions final : public Component {
   Ref<GameObject> moneyPanel;
   CallbackList<> onSkipLevel;
 
-  // The start label of a level type ("LET'S PLAY!", "TWIST IT!"...).
-  static std::string LabelFor(const std::string& levelTypeName);
+  // The start button text of a level kind's label, in capitals ("LET'S PLAY!").
+  static std::string LabelFor(std::string label);
 
   // The level controller's entry: the very first level starts at once,
   // every later one shows the start screen.

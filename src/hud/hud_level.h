@@ -11,6 +11,9 @@
 
 namespace cw {
 
+// How long the automatic choosers wait before they pick by themselves.
+enum class ChoiceTiming { Wax, HotCandle };
+
 struct HudLevel {
   // The level counter ("Level"): ads and locks report CurrentLevel + 1.
   int currentLevel = 0;
@@ -18,6 +21,9 @@ struct HudLevel {
   int dayNumber = 1;
   // The level type's name ("WaxMoldCandle", "HotWaterCandle", ...).
   std::string levelTypeName = "WaxMoldCandle";
+  // The start button's text, as the level kind writes it (shown in capitals).
+  std::string startButtonLabel = "Let's Play!";
+  ChoiceTiming choiceTiming = ChoiceTiming::Wax;
   // A VIP level (rewarded video to play).
   bool isVip = false;
   // How many wax colours the level asks for.

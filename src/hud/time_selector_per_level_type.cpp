@@ -8,7 +8,7 @@ CW_REGISTER_COMPONENT(TimeSelectorPerLevelType);
 
 float TimeSelectorPerLevelType::GetDelay() const {
   const HudLevel* level = HudSession::Current();
-  return level != nullptr && level->levelTypeName == "HotWaterCandle" ? delayFrHotCandle
+  return level != nullptr && level->choiceTiming == ChoiceTiming::HotCandle ? delayFrHotCandle
                                                                       : delayForWax;
 }
 

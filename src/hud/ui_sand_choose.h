@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "hud/mold_type.h"
+#include "common/mold_type.h"
 #include "hud/ui_select_object.h"
 
 namespace cw {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levelflow/level_data.h"
+#include "levelflow/level_kind.h"
 #include "levelflow/level_marks.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -88,34 +89,15 @@ std::vector<std::string> GameAssets::Validate() const {
   for (std::size_t o = 0; o < levelsOrders.size(); ++o) {
     for (LevelType type : levelsOrders[o].levelsOrder) {
       const std::string where = " (used by levelsOrders[" + std::to_string(o) + "])";
-      switch (type) {
-        case LevelType::WaxMoldCandle:
-          need(!waxMoldLevels.empty(), "waxMoldLevels is empty" + where);
-          need(!waxMoldData.empty(), "waxMoldData is empty" + where);
-          need(sandManager != nullptr, "sandManager is not set" + where);
-          break;
-        case LevelType::HotWaterCandle:
-          need(!HotWaterLevelsData.empty(), "HotWaterLevelsData is empty" + where);
-          for (const HotWaterCandleData& d : HotWaterLevelsData) {
-            need(d.type >= 0 && static_cast<std::size_t>(d.type) < HotWaterLevels.size(),
-                 "HotWaterLevels has no template for type " + std::to_string(d.type) + where);
-          }
-          break;
-        case LevelType::RollCandle: need(!RollLevels.empty(), "RollLevels is empty" + where); break;
-        case LevelType::CandleRunner:
-          need(!RunnerCandleLevels.empty(), "RunnerCandleLevels is empty" + where);
-          need(RunnerCandleLevelsData.size() >= RunnerCandleLevels.size(),
-               "RunnerCandleLevelsData is shorter than RunnerCandleLevels" + where);
-          break;
-        case LevelType::DipCandle:
-          need(!DipCandleLevels.empty(), "DipCandleLevels is empty" + where);
-          break;
-        case LevelType::Popit:
-          need(!popitLevelDatas.empty(), "popitLevelDatas is empty" + where);
-          need(PopitLevels != nullptr, "PopitLevels is not set" + where);
-          break;
-        case LevelType::CandleShaping: break;
+      const LevelKind* kind = LevelKinds::Find(type);
+      if (kind == nullptr) {
+        need(false, "no level kind is registered for " + LevelTypeName(type) + where);
+        continue;
       }
+      if (!kind->validate) continue;
+      std::vector<std::string> found;
+      kind->validate(*this, found);
+      for (const std::string& line : found) need(false, line + where);
     }
   }
   for (std::size_t c = 0; c < LevelDataContainers.size(); ++c) {
@@ -126,7 +108,9 @@ std::vector<std::string> GameAssets::Validate() const {
          name + ".rvlevels does not cover every rvLevelIndexs entry");
     need(set.rvWaxMoldData.size() >= set.rvLevelIndexs.size(),
          name + ".rvWaxMoldData does not cover every rvLevelIndexs entry");
-    need(sandManager != nullptr, "sandManager is not set (used by " + name + ")");
+    const LevelKind* host = LevelKinds::Find(vipLevelType);
+    need(host != nullptr && host->chooseVip,
+         "no level kind hosts the VIP levels (used by " + name + ")");
     for (std::size_t i = 0; i < set.rvlevels.size(); ++i) {
       need(CarriesRvMark(set.rvlevels[i]),
            name + ".rvlevels[" + std::to_string(i) + "] does not carry the RV mark");

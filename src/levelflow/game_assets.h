@@ -33,6 +33,8 @@ class GameAssets : public SingletonT<GameAssets> {
   const Template* PopitLevels = nullptr;
   std::vector<PourWaxLevelData> popitLevelDatas;
   std::vector<LevelDataContainer> LevelDataContainers;
+  // The kind whose levels the VIP lists hold (the wax-mold levels in the shipped game).
+  LevelType vipLevelType = LevelType::WaxMoldCandle;
 
   // The variant values one level uses. Pinned by the level record when it is
   // built, so a remote value that arrives mid-level waits for the next level.

@@ -5,6 +5,7 @@
 #include "framework/saving/main_user_data_saver.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"
+#include "levelflow/level_kind.h"
 #include "levelflow/main_ui_script.h"
 #include "levelflow/session_hud.h"
 #include "meta/endscreens/ui_end_level_screen.h"
@@ -70,6 +71,7 @@ void GameManager::Awake() {
     GameAssets* assets = GameAssets::Instance();
     return assets != nullptr ? static_cast<int>(assets->RvLevelIndexs().size()) : 0;
   };
+  MetaSession::SetFinder([]() -> MetaSession* { return GameManager::instance.get(); });
   LevelContext::showNoAdsGuide = [] {
     if (SessionHudPort* hud = SessionHudPort::Find()) hud->ShowNoAdsGuide();
   };
@@ -183,7 +185,7 @@ void GameManager::SetNewLevel() {
     ShowNoLevel(currentLevelData->problem);
     return;
   }
-  if (StoreUI* store = storeUI.get()) store->SetLevelData(*currentLevelData);
+  if (StoreUI* store = storeUI.get()) store->SetLevelData(StorePreview());
   SetPanel(CurrentLevelText, !IsVip());
   if (hud != nullptr) hud->ShowDay(CurrentLevel);
   if (!IsVip()) SetOnForStoreUI();
@@ -228,31 +230,33 @@ void GameManager::startTheMiniGame() {
   AnalyticsControl::Instance().StartLevel(CurrentLevel, currentLevelData->rvLevelIndex);
   SessionHudPort* hud = SessionHudPort::Find();
   if (hud != nullptr) hud->SetDaysBar(false);
-  CrossfadeScenes* fader = CrossfadeScenes::Instance();
-  switch (currentLevelData->levelType) {
-    case LevelType::RollCandle:
-      if (fader) fader->SwitchScene(CrossfadeScenes::SceneName::RollCandle, 0.4f);
-      break;
-    case LevelType::CandleRunner:
-      if (fader) fader->SwitchScene(CrossfadeScenes::SceneName::RunnerCandle, 0.4f);
-      break;
-    case LevelType::DipCandle:
-      if (fader) fader->SwitchScene(CrossfadeScenes::SceneName::DipCandle, 0.4f);
-      break;
-    case LevelType::CandleShaping:
-      if (fader) fader->SwitchScene("CandleShaping_DipCandle_DEV", Color::black(), 0.4f);
-      break;
-    default:
-      if (currentLevelData->levelTemplate != nullptr) {
-        GameObject& level = currentLevelData->levelTemplate->Instantiate();
-        levelObject_ = Ref<GameObject>(level);
-      }
-      break;
+  const LevelKind* kind = currentLevelData->Kind();
+  if (kind != nullptr && kind->start.mode == LevelStart::Mode::OwnScene) {
+    StartLevelInOwnScene(kind->start);
+  } else {
+    StartLevelInMainScene();
   }
   if (StoreUI* store = storeUI.get()) store->SetOff();
   if (GameObject* room = shopRoom.get()) room->SetActive(false);
   if (hud != nullptr) hud->SetStartScreen(false);
   SetPanel(CurrentLevelText, false);
+}
+
+void GameManager::StartLevelInMainScene() {
+  if (currentLevelData->levelTemplate == nullptr) return;
+  GameObject& level = currentLevelData->levelTemplate->Instantiate();
+  levelObject_ = Ref<GameObject>(level);
+}
+
+// A level in its own scene: the switcher fades out and loads the kind's scene; this object,
+// the UI, the catalogue and the switcher survive, and the scene's builder reads the record.
+void GameManager::StartLevelInOwnScene(const LevelStart& start) {
+  CrossfadeScenes* fader = CrossfadeScenes::Instance();
+  if (fader == nullptr) {
+    Debug::LogError("GameManager: no scene switcher; '" + start.scene + "' is not loaded");
+    return;
+  }
+  fader->SwitchScene(start.scene, start.fadeColor, start.fadeSeconds);
 }
 
 void GameManager::Win(StarsUiData starsUiData, int NumberOfCoins) {
@@ -291,9 +295,9 @@ bool GameManager::TakeWinPhoto() {
   if (EndLevelRenderCamera* view = LevelPhotoView()) {
     if (auto* positioner = saver->GetComponent<PhotoTakerPositioner>()) positioner->UseView(*view);
   }
-  const std::string_view shape = currentLevelData->levelType == LevelType::WaxMoldCandle
-                                     ? ToString(currentLevelData->moldType)
-                                     : std::string_view();
+  const LevelKind* kind = currentLevelData->Kind();
+  const std::string shape =
+      kind != nullptr && kind->photoShape ? kind->photoShape(*currentLevelData) : std::string();
   if (!saver->TakePictureFor(LevelTypeName(currentLevelData->levelType), shape)) {
     Debug::LogWarning("GameManager: the candle photo could not be taken; the win goes on");
     return false;
@@ -381,6 +385,41 @@ void GameManager::VornCore_PauseGameMusicEvent(bool pauseMusic) {
   } else {
     audio.PlayBackgroundSound(qel::audio::Manager::Sound::Background, true);
   }
+}
+
+CandlePreview GameManager::StorePreview() const {
+  CandlePreview preview;
+  if (!currentLevelData) return preview;
+  const LevelKind* kind = currentLevelData->Kind();
+  if (kind != nullptr && kind->storePreview) preview = kind->storePreview(*currentLevelData);
+  preview.colors.clear();
+  for (const LevelColorData& wax : currentLevelData->waxColor) {
+    preview.colors.push_back(wax.colorData);
+  }
+  return preview;
+}
+
+std::string GameManager::EndLevelTitle() const {
+  return currentLevelData ? currentLevelData->EndLevelTitle : std::string();
+}
+
+EndScreenFamily GameManager::EndScreen() const {
+  const LevelKind* kind = currentLevelData ? currentLevelData->Kind() : nullptr;
+  return kind != nullptr ? kind->endScreen : EndScreenFamily::Diy;
+}
+
+bool GameManager::IsEndOfTheDay() const {
+  SessionHudPort* hud = SessionHudPort::Find();
+  return hud != nullptr && hud->IsEndOfTheDay(CurrentLevel);
+}
+
+void GameManager::HideOptionsPanel() {
+  if (SessionHudPort* hud = SessionHudPort::Find()) hud->HideOptionsPanel();
+}
+
+const UnlockItemsDataHolder* GameManager::UnlockItems() const {
+  GameAssets* assets = GameAssets::Instance();
+  return assets != nullptr ? &assets->UnlockItemsData() : nullptr;
 }
 
 CW_REGISTER_COMPONENT(GameManager);

@@ -9,16 +9,19 @@
 #include "framework/events/callback_list.h"
 #include "hud/stars_ui_data.h"
 #include "levelflow/level_data.h"
+#include "meta/meta_session.h"
+#include "meta/store/candle_preview.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
 namespace cw {
 
 class EndLevelRenderCamera;
+struct LevelStart;
 class StoreUI;
 class Text;
 
-class GameManager : public Component {
+class GameManager : public Component, public MetaSession {
   CW_COMPONENT(GameManager)
 
  public:
@@ -47,7 +50,7 @@ class GameManager : public Component {
   void Win(StarsUiData starsUiData, int NumberOfCoins);
   void Skip();
   // Ends the level: an interstitial at `name`, then the main scene again. Once.
-  void Reload(const std::string& name);
+  void Reload(const std::string& name) override;
   void SetMoneyText();
   void SetOnForStoreUI();
   void SetOffForStoreUI();
@@ -70,6 +73,16 @@ class GameManager : public Component {
 
   static void ResetStatics();
 
+  // What the end screens and the store ask (MetaSession).
+  int RunningLevel() const override { return CurrentLevel; }
+  int CurrentDayNumber() const override { return currentDayNumber; }
+  bool IsVipLevel() const override { return IsVip(); }
+  std::string EndLevelTitle() const override;
+  EndScreenFamily EndScreen() const override;
+  bool IsEndOfTheDay() const override;
+  void HideOptionsPanel() override;
+  const UnlockItemsDataHolder* UnlockItems() const override;
+
  protected:
   void Awake() override;
   void Start() override;
@@ -78,6 +91,9 @@ class GameManager : public Component {
 
  private:
   void CopyUiReferences();
+  // Starts the level of the record: in the main scene or in the kind's own scene.
+  void StartLevelInMainScene();
+  void StartLevelInOwnScene(const LevelStart& start);
   void SetNewLevel();
   void StartFromInstructions();
   void ShowNoLevel(const std::string& why);
@@ -90,6 +106,8 @@ class GameManager : public Component {
   // The end-of-level photo view of the running level, if it has one.
   EndLevelRenderCamera* LevelPhotoView() const;
   bool IsVip() const;
+  // What the store's bubble shows for this level.
+  CandlePreview StorePreview() const;
 
   bool won_ = false;
   bool reloading_ = false;

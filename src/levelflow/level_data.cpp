@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "levelflow/game_assets.h"
+#include "levelflow/level_kind.h"
 #include "levelflow/level_marks.h"
 #include "levelflow/session_hud.h"
 #include "platform/base/log.h"
@@ -25,11 +26,6 @@ void Store(const char* key, int value) {
   }
 }
 
-std::size_t Wrap(int counter, std::size_t count) {
-  const long long n = static_cast<long long>(count);
-  return static_cast<std::size_t>(((static_cast<long long>(counter) % n) + n) % n);
-}
-
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -42,21 +38,36 @@ const ILevelMarks* MarksOf(const Template* level) {
 
 }  // namespace
 
+std::size_t LevelData::Wrap(int counter, std::size_t count) {
+  const long long n = static_cast<long long>(count);
+  return static_cast<std::size_t>(((static_cast<long long>(counter) % n) + n) % n);
+}
+
 int LevelHelper::GetLevel() {
   return PlayerPrefs::GetInt("Level", 0);
 }
 
-const char* LevelData::CounterKey(LevelType type) {
-  switch (type) {
-    case LevelType::WaxMoldCandle: return "LevelWaxList";
-    case LevelType::HotWaterCandle: return "LevelHotWaterList";
-    case LevelType::RollCandle: return "LevelRollLevels";
-    case LevelType::CandleRunner: return "CandleRunnerLevels";
-    case LevelType::DipCandle: return "DipCandleLevels";
-    case LevelType::Popit: return "LevelPopitLevels";
-    case LevelType::CandleShaping: return "CandleShaping";
-  }
-  return "";
+const LevelKind* LevelData::Kind() const {
+  return LevelKinds::Find(levelType);
+}
+
+int LevelData::StoredCounter() const {
+  const LevelKind* kind = Kind();
+  if (kind == nullptr || kind->counterKey.empty()) return 0;
+  return PlayerPrefs::GetInt(kind->counterKey, 0);
+}
+
+bool LevelData::PickFromCounter(const std::string& listName, std::size_t count) {
+  if (count == 0) return Fail(listName + " is empty");
+  levelIndex = static_cast<int>(Wrap(StoredCounter(), count));
+  return true;
+}
+
+void LevelData::TakeMarksOf(const Template* level, bool withMold) {
+  const ILevelMarks* marks = MarksOf(level);
+  if (marks == nullptr) return;
+  if (withMold) moldType = marks->levelMoldType();
+  specialLevels = marks->levelSpecialLevels();
 }
 
 bool LevelData::Fail(const std::string& why) {
@@ -99,64 +110,25 @@ LevelData::LevelData(int currentLevel, GameAssets& assets, SessionHudPort* hud) 
   if (rvLevelIndex != stored) Store(kRvLevelIndexKey, rvLevelIndex);
   if (rvLevelIndex >= 0 && static_cast<std::size_t>(rvLevelIndex) < vip.size() &&
       vip[static_cast<std::size_t>(rvLevelIndex)] == currentLevel + 1) {
-    levelTemplate = assets.sandManager;
-    levelType = LevelType::WaxMoldCandle;
+    levelType = assets.vipLevelType;
+    levelTemplate = nullptr;
     levelIndex = rvLevelIndex;
     isThatAnRvLevel = true;
     Store(kRvLevelIndexKey, rvLevelIndex + 1);
-  }
-
-  std::vector<int> candidates;
-  ColorChoiceBar* bar = hud != nullptr ? hud->waxColorBar() : nullptr;
-  if (bar != nullptr) candidates = bar->optionColors();
-  SetUpTypeSettings(assets, hud, candidates, bar);
-  if (!playable) return;
-  PickColors(std::move(candidates), bar);
-}
-
-void LevelData::SetUpTypeSettings(GameAssets& assets, SessionHudPort* hud,
-                                  std::vector<int>& candidates, ColorChoiceBar*& bar) {
-  auto takeColours = [&](const PourWaxLevelData& data) {
-    numberOfColors = data.numberOfColors;
-    candidates = data.colors;
-  };
-  switch (levelType) {
-    case LevelType::WaxMoldCandle: {
-      const auto& levels = assets.WaxMoldLevels();
-      const auto& data = assets.WaxMoldData();
-      if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= levels.size()) {
-        Fail(std::string(isThatAnRvLevel ? "rvlevels" : "waxMoldLevels") + " has no level " +
-             std::to_string(levelIndex));
-        return;
-      }
-      if (const ILevelMarks* marks = MarksOf(levels[static_cast<std::size_t>(levelIndex)])) {
-        moldType = marks->levelMoldType();
-        specialLevels = marks->levelSpecialLevels();
-      }
-      if (data.empty()) {
-        Fail(std::string(isThatAnRvLevel ? "rvWaxMoldData" : "waxMoldData") + " is empty");
-        return;
-      }
-      takeColours(data[Wrap(levelIndex, data.size())]);
-      if (hud != nullptr) hud->MoveMoldToFront(moldType);
-      break;
+    const LevelKind* host = Kind();
+    if (host == nullptr || !host->chooseVip) {
+      Fail("no level kind hosts the VIP levels (" + LevelTypeName(levelType) + ")");
+      return;
     }
-    case LevelType::HotWaterCandle:
-      bar = hud != nullptr ? hud->secondColorBar() : nullptr;
-      candidates = bar != nullptr ? bar->optionColors() : std::vector<int>{};
-      if (const ILevelMarks* marks = MarksOf(levelTemplate)) moldType = marks->levelMoldType();
-      break;
-    case LevelType::CandleRunner:
-      moldType = MoldType::AmongAs;
-      EndLevelTitle = "LEVEL COMPLETE!";
-      break;
-    case LevelType::Popit:
-      takeColours(assets.popitLevelDatas[static_cast<std::size_t>(levelIndex)]);
-      break;
-    case LevelType::RollCandle:
-    case LevelType::DipCandle: moldType = MoldType::AmongAs; break;
-    case LevelType::CandleShaping: break;
+    if (!host->chooseVip(*this, assets)) return;
   }
+
+  ColourOffer offer;
+  offer.bar = hud != nullptr ? hud->waxColorBar() : nullptr;
+  if (offer.bar != nullptr) offer.candidates = offer.bar->optionColors();
+  const LevelKind* kind = Kind();
+  if (kind != nullptr && kind->settings && !kind->settings(*this, assets, hud, offer)) return;
+  PickColors(std::move(offer.candidates), offer.bar);
 }
 
 void LevelData::PickColors(std::vector<int> candidates, ColorChoiceBar* bar) {
@@ -183,59 +155,19 @@ void LevelData::PickColors(std::vector<int> candidates, ColorChoiceBar* bar) {
 }
 
 void LevelData::ChooseLevelFromTheType(GameAssets& assets) {
-  auto pick = [this](const char* list, std::size_t count) -> bool {
-    if (count == 0) return Fail(std::string(list) + " is empty");
-    levelIndex = static_cast<int>(Wrap(PlayerPrefs::GetInt(CounterKey(levelType), 0), count));
-    return true;
-  };
-  switch (levelType) {
-    case LevelType::WaxMoldCandle:
-      if (pick("waxMoldLevels", assets.WaxMoldLevels().size())) levelTemplate = assets.sandManager;
-      break;
-    case LevelType::HotWaterCandle:
-      if (pick("HotWaterLevelsData", assets.HotWaterLevelsData.size())) {
-        hotwaterCandleLevelData = assets.HotWaterLevelsData[static_cast<std::size_t>(levelIndex)];
-        const int t = hotwaterCandleLevelData.type;
-        if (t < 0 || static_cast<std::size_t>(t) >= assets.HotWaterLevels.size()) {
-          Fail("HotWaterLevels has no template for type " + std::to_string(t));
-        } else {
-          levelTemplate = assets.HotWaterLevels[static_cast<std::size_t>(t)];
-        }
-      }
-      break;
-    case LevelType::RollCandle:
-      if (pick("RollLevels", assets.RollLevels.size())) {
-        levelTemplate = assets.RollLevels[static_cast<std::size_t>(levelIndex)];
-      }
-      break;
-    case LevelType::CandleRunner:
-      if (pick("RunnerCandleLevels", assets.RunnerCandleLevels.size())) {
-        const auto i = static_cast<std::size_t>(levelIndex);
-        if (i < assets.RunnerCandleLevelsData.size()) {
-          runnerCandleLevelsData = assets.RunnerCandleLevelsData[i];
-        }
-        levelTemplate = assets.RunnerCandleLevels[i];
-      }
-      break;
-    case LevelType::DipCandle:
-      if (pick("DipCandleLevels", assets.DipCandleLevels.size())) {
-        levelTemplate = assets.DipCandleLevels[static_cast<std::size_t>(levelIndex)];
-      }
-      break;
-    case LevelType::Popit:
-      if (pick("popitLevelDatas", assets.popitLevelDatas.size())) levelTemplate = assets.PopitLevels;
-      break;
-    case LevelType::CandleShaping:
-      levelIndex = PlayerPrefs::GetInt(CounterKey(levelType), 0);
-      break;
+  if (const LevelKind* kind = Kind()) {
+    kind->choose(*this, assets);
+  } else {
+    Fail("no level kind is registered for " + LevelTypeName(levelType));
   }
   rvLevelIndex = PlayerPrefs::GetInt(kRvLevelIndexKey, 0);
 }
 
 void LevelData::SaveTheData() const {
   if (isThatAnRvLevel || !playable) return;
-  if (levelType == LevelType::CandleShaping) return;
-  Store(CounterKey(levelType), levelIndex + 1);
+  const LevelKind* kind = Kind();
+  if (kind == nullptr || !kind->advancesCounter || kind->counterKey.empty()) return;
+  Store(kind->counterKey.c_str(), levelIndex + 1);
 }
 
 }  // namespace cw

@@ -1,6 +1,7 @@
 #pragma once
 // The record of one level: its type, the authored level, the VIP insertion and
-// the colours offered. Built once per level by the session controller.
+// the colours offered. Built once per level by the session controller; what is
+// particular to a type is asked of its kind (levelflow/level_kind.h).
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ class ColorChoiceBar;
 class GameAssets;
 class SessionHudPort;
 class Template;
+struct LevelKind;
 
 class LevelData {
  public:
@@ -40,19 +42,28 @@ class LevelData {
 
   // The one test of "is this a VIP level": the level object's RV mark.
   bool IsVipLevel() const noexcept { return specialLevels == SpecialLevels::RV; }
+  // The kind of the record's type, or nullptr when none is registered.
+  const LevelKind* Kind() const;
 
   void ChooseLevelFromTheType(GameAssets& assets);
   // Advances the type's counter after a win or a skip (never for a VIP level).
   void SaveTheData() const;
 
-  // The stored counter key of a type; empty for CandleShaping's never-written one.
-  static const char* CounterKey(LevelType type);
+  // For the kinds' hooks:
+  // levelIndex = the kind's stored counter mod `count`; false (after Fail) for an empty list.
+  bool PickFromCounter(const std::string& listName, std::size_t count);
+  // The stored value of the kind's counter (0 when absent or for a kind without one).
+  int StoredCounter() const;
+  // Takes the VIP mark (and the mold, where the level says one) of an authored level's
+  // player (ILevelMarks).
+  void TakeMarksOf(const Template* level, bool withMold);
+  // Marks the record unplayable with the reason (logged); returns false.
+  bool Fail(const std::string& why);
+  // `counter mod count`, never negative.
+  static std::size_t Wrap(int counter, std::size_t count);
 
  private:
-  void SetUpTypeSettings(GameAssets& assets, SessionHudPort* hud, std::vector<int>& candidates,
-                         ColorChoiceBar*& bar);
   void PickColors(std::vector<int> candidates, ColorChoiceBar* bar);
-  bool Fail(const std::string& why);
 };
 
 // The stored "Level" (0 when absent).

@@ -1,6 +1,7 @@
 #pragma once
-// What a level object tells the catalogue about itself: its mold and whether it
-// is a VIP level. The level's player component implements it.
+// What a level object tells the catalogue about itself: whether it is a VIP level
+// and, for the kinds that have molds, its mold. The level's player component
+// implements it.
 
 #include "levelflow/level_types.h"
 
@@ -9,7 +10,7 @@ namespace cw {
 class ILevelMarks {
  public:
   virtual ~ILevelMarks() = default;
-  virtual MoldType levelMoldType() const = 0;
+  virtual MoldType levelMoldType() const { return MoldType::Dumbbell; }
   virtual SpecialLevels levelSpecialLevels() const = 0;
 };
 

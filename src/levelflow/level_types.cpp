@@ -1,22 +1,12 @@
 #include "levelflow/level_types.h"
 
+#include "levelflow/level_kind.h"
+
 namespace cw {
 
 std::string LevelTypeName(LevelType type) {
-  switch (type) {
-    case LevelType::WaxMoldCandle: return "WaxMoldCandle";
-    case LevelType::HotWaterCandle: return "HotWaterCandle";
-    case LevelType::RollCandle: return "RollCandle";
-    case LevelType::CandleRunner: return "CandleRunner";
-    case LevelType::DipCandle: return "DipCandle";
-    case LevelType::Popit: return "Popit";
-    case LevelType::CandleShaping: return "CandleShaping";
-  }
-  return "Unknown";
-}
-
-bool IsLevelType(int value) {
-  return value >= 0 && value <= 6;
+  if (const LevelKind* kind = LevelKinds::Find(type)) return kind->name;
+  return "LevelType " + std::to_string(static_cast<int>(type));
 }
 
 }  // namespace cw

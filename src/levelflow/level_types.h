@@ -1,9 +1,10 @@
 #pragma once
-// The kinds of levels, the VIP mark and the molds.
+// The level types, the VIP mark and the molds. A type is played only when its kind is
+// registered (levelflow/level_kind.h); the values are data (stored and sent) and never change.
 
 #include <string>
 
-#include "hud/mold_type.h"
+#include "common/mold_type.h"
 
 namespace cw {
 
@@ -19,9 +20,8 @@ enum class LevelType {
 
 enum class SpecialLevels { Default = 0, RV = 1 };
 
-// The enumerator's name ("WaxMoldCandle"), as placement names use it.
+// The registered kind's name ("WaxMoldCandle"), as placement names use it; "LevelType <n>"
+// for a type with no kind.
 std::string LevelTypeName(LevelType type);
-// False for a value outside the enumeration.
-bool IsLevelType(int value);
 
 }  // namespace cw

@@ -1,62 +1,23 @@
 #include "waxmold/wax_game_session.h"
 
-#include <cstdlib>
-
 #include "hud/bars_control.h"
 #include "hud/color_data_provider.h"
 #include "levelflow/game_assets.h"
-#include "levelflow/game_manager.h"
 #include "levelflow/level_data.h"
-#include "meta/photos/end_level_render_camera.h"
-#include "platform/base/log.h"
-#include "platform/camrig/camrig.h"
-#include "platform/render/camera.h"
-#include "services/ads/ads_control.h"
-#include "services/analytics/ab_test_control.h"
-#include "services/analytics/analytics_control.h"
+#include "levelflow/level_services.h"
 
 namespace cw {
-namespace {
-
-GameManager* Manager() {
-  return GameManager::instance.get();
-}
-
-// The live top-level virtual camera with the highest priority: what the photo camera is placed
-// relative to.
-VirtualCamera* LiveView() {
-  VirtualCamera* best = nullptr;
-  for (VirtualCamera* camera : FindObjectsOfType<VirtualCamera>(false)) {
-    if (!camera->IsLive() || !camera->IsTopLevel()) continue;
-    if (best == nullptr || camera->priority > best->priority) best = camera;
-  }
-  return best;
-}
-
-// Keeps the marker's camera where it is in the world, under the view the photo will be taken
-// from, so that its local pose is its pose relative to that view.
-void HangUnderLiveView(EndLevelRenderCamera& marker) {
-  GameObject* object = marker.cameraObject.get();
-  VirtualCamera* view = LiveView();
-  if (object == nullptr || view == nullptr) return;
-  object->transform().SetParent(&view->transform(), true);
-}
-
-}  // namespace
 
 const LevelData* WaxGameSession::Data() const {
-  GameManager* gm = Manager();
-  return gm != nullptr ? gm->currentLevelData.get() : nullptr;
+  return LevelServices::Record();
 }
 
 int WaxGameSession::CurrentLevel() const {
-  GameManager* gm = Manager();
-  return gm != nullptr ? gm->CurrentLevel : 0;
+  return LevelServices::CurrentLevel();
 }
 
 bool WaxGameSession::IsRvLevel() const {
-  const LevelData* data = Data();
-  return data != nullptr && (data->IsVipLevel() || LevelData::isThatAnRvLevel);
+  return LevelServices::IsVipLevel();
 }
 
 MoldType WaxGameSession::LevelMold() const {
@@ -106,68 +67,29 @@ std::vector<WaxColor> WaxGameSession::ColorCatalogue() const {
 }
 
 bool WaxGameSession::RemoteSwitch(std::string_view key, bool fallback) const {
-  ABTestControl& ab = ABTestControl::Instance();
-  if (key == "autocomplete_sand") return ab.GetAutocompleteSand();
-  if (key == "RV_sand") return ab.GetRVSand();
-  if (key == "RV_hostage") return ab.GetRVHostage();
-  return fallback;
+  return LevelServices::RemoteSwitch(key, fallback);
 }
 
 void WaxGameSession::Interstitial(const std::string& placement, std::function<void()> then) {
-  AdsControl::Instance().OnInterstitial(placement, std::move(then));
+  LevelServices::Interstitial(placement, std::move(then));
 }
 
 void WaxGameSession::RewardedAd(const std::string& location, int levelNumber,
                                 std::function<void()> onSuccess) {
-  AdsControl::Instance().OnRewardedAdsButtonClicked(std::move(onSuccess), location, levelNumber);
+  LevelServices::RewardedAd(location, levelNumber, std::move(onSuccess));
 }
 
 void WaxGameSession::DesignEvent(const std::string& name, const std::string& value) {
-  AnalyticsControl& analytics = AnalyticsControl::Instance();
-  // Score events come as "Sand:NN", choices as the chosen name.
-  const std::size_t colon = value.find(':');
-  const std::string label = colon == std::string::npos ? value : value.substr(0, colon);
-  const float number =
-      colon == std::string::npos ? 0.0f : std::strtof(value.c_str() + colon + 1, nullptr);
-  if (name == "DIYColor") {
-    analytics.SetDesignEvent(DesignEventType::DIYColor, label, number);
-  } else if (name == "DIYDecorations") {
-    analytics.SetDesignEvent(DesignEventType::DIYDecorations, label, number);
-  } else if (name == "CandleChoose") {
-    analytics.SetDesignEvent(DesignChooseEventType::CandleChoose, label, 0.0f);
-  } else if (name == "ChooseMold") {
-    analytics.SetDesignEvent(DesignChooseEventType::ChooseMold, label, 0.0f);
-  } else {
-    analytics.SetDesignEvent(name + ":" + label, number);
-  }
+  LevelServices::DesignEvent(name, value);
 }
 
 void WaxGameSession::TakePicture(const std::string& label, Vec3 position, Quat rotation,
                                  float fieldOfView) {
-  // The photo itself is the session controller's (one per level, taken at the win); here the
-  // level only tells it where the candle is best seen from.
-  EndLevelRenderCamera* marker = FindObjectOfType<EndLevelRenderCamera>(true);
-  GameObject* object = marker != nullptr ? marker->cameraObject.get() : nullptr;
-  if (object == nullptr) {
-    Debug::LogWarning("The wax level has no photo camera marker; " + label +
-                      " keeps the default view");
-    return;
-  }
-  object->transform().SetPositionAndRotation(position, rotation);
-  HangUnderLiveView(*marker);
-  if (Camera* camera = object->GetComponent<Camera>()) camera->fieldOfView = fieldOfView;
+  LevelServices::PosePhoto(label, position, rotation, fieldOfView);
 }
 
 void WaxGameSession::Win(const WaxScore& score, int coins) {
-  if (EndLevelRenderCamera* marker = FindObjectOfType<EndLevelRenderCamera>(true)) {
-    HangUnderLiveView(*marker);
-  }
-  GameManager* gm = Manager();
-  if (gm == nullptr) {
-    Debug::LogError("A wax level was won without a session controller", this);
-    return;
-  }
-  gm->Win(score.ToStarsUiData(), coins);
+  LevelServices::Win(score.ToStarsUiData(), coins);
 }
 
 CW_REGISTER_COMPONENT(WaxGameSession);

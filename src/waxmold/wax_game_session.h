@@ -1,15 +1,15 @@
 #pragma once
-// The wax-mold level's session in the shipped game: what the session controller knows of the
-// running level (its number, VIP mark, mold, template list and requested colours), the remote
-// switches, the advertisements, the design events and the win. It sits on the session
-// controller's object in the main scene.
+// The pour-wax levels' session in the shipped game: the wax side (mold, template list,
+// requested colours as wax colours, the colour catalogue) over the services every level
+// gets (levelflow/level_services.h: level number, VIP mark, remote switches, ads, design
+// events, the photo pose and the win). It sits on the session controller's object in the
+// main scene.
 
 #include "platform/core/object.h"
 #include "waxmold/wax_level_seams.h"
 
 namespace cw {
 
-class GameManager;
 class LevelData;
 
 class WaxGameSession : public Component, public WaxLevelSession {

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "content/levels/level_catalogue.h"
-#include "content/scenes/scene_kit.h"
+#include "common/scene_kit.h"
 #include "content/shop/shop_pieces.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"
+#include "levelflow/level_data.h"
+#include "levelflow/level_kind.h"
+#include "levelflow/level_services.h"
 #include "meta/photos/end_level_render_camera.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
@@ -79,53 +82,108 @@ const Template* Marks(const std::string& name, MoldType mold, SpecialLevels spec
 
 void FixtureLevel::OnTapped() {
   ++wins;
-  if (GameManager* gm = GameManager::instance.get()) gm->Win(StarsUiData(100, 100, 50), 100);
+  LevelServices::Win(StarsUiData(100, 100, 50), 100);
+}
+
+namespace {
+
+// The fixture's own authored lists (the VIP ones are GameAssets' containers).
+struct FixtureLists {
+  std::vector<const Template*> levels;
+  std::vector<int> colours;
+};
+
+FixtureLists& Lists() {
+  static FixtureLists lists;
+  return lists;
+}
+
+bool Choose(LevelData& level, GameAssets&) {
+  if (!level.PickFromCounter("fixture levels", Lists().levels.size())) return false;
+  level.levelTemplate = &kFixtureLevel;
+  return true;
+}
+
+bool ChooseVip(LevelData& level, GameAssets&) {
+  level.levelTemplate = &kFixtureLevel;
+  return true;
+}
+
+bool Settings(LevelData& level, GameAssets& assets, SessionHudPort*, ColourOffer& offer) {
+  const bool vip = LevelData::isThatAnRvLevel;
+  const std::vector<const Template*>& levels = vip ? assets.Rvlevels() : Lists().levels;
+  const auto i = static_cast<std::size_t>(level.levelIndex);
+  if (i >= levels.size()) return level.Fail("the fixture has no level " + std::to_string(i));
+  level.TakeMarksOf(levels[i], true);
+  offer.candidates = {vip ? 3 : Lists().colours[i]};
+  return true;
+}
+
+}  // namespace
+
+void RegisterFixtureKind() {
+  LevelKind kind;
+  kind.type = kFixtureType;
+  kind.name = kFixtureName;
+  kind.counterKey = kFixtureCounter;
+  kind.inShippedOrder = false;
+  kind.validate = [](const GameAssets&, std::vector<std::string>& problems) {
+    if (Lists().levels.empty()) problems.push_back("the fixture has no levels");
+  };
+  kind.choose = Choose;
+  kind.chooseVip = ChooseVip;
+  kind.settings = Settings;
+  kind.storePreview = [](const LevelData& level) {
+    return CandlePreview{CandlePreviewSet::Mold, static_cast<int>(level.moldType), false, {}};
+  };
+  kind.startButtonLabel = "Tap it!";
+  kind.photoShape = [](const LevelData&) { return std::string("Plate"); };
+  kind.automaticPlayer = [] { return std::make_unique<FixturePlayer>(); };
+  LevelKinds::Register(std::move(kind));
 }
 
 void AuthorFixture(GameAssets& assets, const FixtureCatalogue& catalogue) {
+  RegisterFixtureKind();
   assets.endLevelTitles = {"Fixture done"};
   LevelsOrderABTest order;
-  order.levelsOrder = {LevelType::WaxMoldCandle};
+  order.levelsOrder = {kFixtureType};
   order.unlockItemsData.unlockItemsData = {
       UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 1, 3}};
   assets.levelsOrders = {order, order};
-  assets.sandManager = &kFixtureLevel;
-  assets.waxMoldLevels.clear();
-  assets.waxMoldData.clear();
+  assets.vipLevelType = kFixtureType;
+  Lists() = {};
   for (int i = 0; i < catalogue.regularLevels; ++i) {
-    assets.waxMoldLevels.push_back(Marks("Fixture Wax " + std::to_string(i),
-                                         static_cast<MoldType>(i % 16), SpecialLevels::Default));
-    assets.waxMoldData.push_back(PourWaxLevelData{1, {i}});
+    Lists().levels.push_back(Marks("Fixture Level " + std::to_string(i),
+                                   static_cast<MoldType>(i % 16), SpecialLevels::Default));
+    Lists().colours.push_back(i);
   }
   LevelDataContainer vip;
   vip.rvLevelIndexs = catalogue.vipBefore;
   for (std::size_t i = 0; i < catalogue.vipBefore.size(); ++i) {
     vip.rvlevels.push_back(Marks("Fixture VIP " + std::to_string(i), MoldType::Squid,
                                  catalogue.vipMarked ? SpecialLevels::RV : SpecialLevels::Default));
-    vip.rvWaxMoldData.push_back(PourWaxLevelData{1, {3}});
   }
   assets.LevelDataContainers = {vip, vip};
 }
 
 void InstallFixture(FixtureCatalogue catalogue) {
+  RegisterFixtureKind();
   content::SetCatalogueAuthor(
       [catalogue](GameAssets& assets) { AuthorFixture(assets, catalogue); });
-  app::LevelPlayers::Register(LevelType::WaxMoldCandle,
-                              [] { return std::make_unique<FixturePlayer>(); });
 }
 
 void RemoveFixture() {
   content::SetCatalogueAuthor({});
-  app::LevelPlayers::Unregister(LevelType::WaxMoldCandle);
+  LevelKinds::Unregister(kFixtureType);
 }
 
-std::optional<app::PointerAction> FixturePlayer::Next(const app::PlayView& view) {
+std::optional<PointerAction> FixturePlayer::Next(const PlayView& view) {
   if (view.levelObject == nullptr || view.frame % 20 != 10) return std::nullopt;
   Transform* candle = view.levelObject->transform().Find("Fixture Canvas/Fixture Candle");
   if (candle == nullptr) return std::nullopt;
   auto* rect = candle->gameObject().GetComponent<RectTransform>();
   if (rect == nullptr) return std::nullopt;
-  return app::PointerAction{app::PointerAction::Kind::Tap, rect->screenRect().center()};
+  return PointerAction{PointerAction::Kind::Tap, rect->screenRect().center()};
 }
 
 CW_REGISTER_COMPONENT(FixtureMarks);

@@ -1,12 +1,14 @@
 #pragma once
-// A level type for tests: a big candle button that wins the level when tapped, a
-// candle on a plate with its view and end-of-level photo view, and the catalogue
-// and automatic player that go with it.
+// A level kind for tests, registered from here alone: a big candle button that
+// wins the level when tapped, a candle on a plate with its view and end-of-level
+// photo view, and the catalogue and automatic player that go with it. Nothing in
+// src/ knows it.
 
 #include <vector>
 
-#include "app/autoplay/level_players.h"
 #include "levelflow/level_marks.h"
+#include "levelflow/level_player.h"
+#include "levelflow/level_types.h"
 #include "platform/core/object.h"
 
 namespace cw {
@@ -35,23 +37,29 @@ class FixtureLevel : public Component {
   void OnTapped();
 };
 
+// The fixture kind's type value (outside the shipped ones), name and counter.
+inline constexpr LevelType kFixtureType = static_cast<LevelType>(100);
+inline constexpr const char* kFixtureName = "FixtureCandle";
+inline constexpr const char* kFixtureCounter = "FixtureLevels";
+
 struct FixtureCatalogue {
   int regularLevels = 3;
   std::vector<int> vipBefore;  // 1-based level numbers before which a VIP level plays
   bool vipMarked = true;       // the VIP templates carry the RV mark
 };
 
-// Installs the fixture catalogue (wax-mold order over fixture levels) and the
-// fixture's automatic player.
+// Registers the fixture kind (its catalogue hosts the VIP levels too) and makes
+// its catalogue the main scene's.
+void RegisterFixtureKind();
 void InstallFixture(FixtureCatalogue catalogue = {});
 void RemoveFixture();
 // Authors `assets` as InstallFixture would.
 void AuthorFixture(GameAssets& assets, const FixtureCatalogue& catalogue);
 
 // The automatic player of the fixture: taps the candle.
-class FixturePlayer : public app::LevelPlayer {
+class FixturePlayer : public LevelPlayer {
  public:
-  std::optional<app::PointerAction> Next(const app::PlayView& view) override;
+  std::optional<PointerAction> Next(const PlayView& view) override;
 };
 
 }  // namespace cw::test

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/effects/candle_flame.h"
-#include "content/effects/confetti_burst.h"
+#include "common/candle_flame.h"
+#include "common/confetti_burst.h"
 #include "platform/core/destroy_after.h"
 #include "platform/fx/effects.h"
 #include "platform/physics/physics.h"

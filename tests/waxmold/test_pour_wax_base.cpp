@@ -2,11 +2,11 @@
 
 #include "meta/photos/end_level_render_camera.h"
 
-#include "content/waxmold/wax_levels.h"
+#include "candles/waxmold/wax_levels.h"
 #include "platform/fx/effects.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/pour_wax_base.h"
-#include "waxmold/sand_player_script.h"
+#include "candles/waxmold/sand_player_script.h"
 #include "waxmold/wick_script.h"
 #include "wax_fixture.h"
 

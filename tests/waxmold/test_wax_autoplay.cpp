@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
-#include "content/waxmold/wax_dev_session.h"
+#include "candles/waxmold/wax_dev_session.h"
 #include "platform/audio/audio.h"
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
@@ -10,8 +10,8 @@
 #include "services/audio/audio_manager.h"
 #include "support/scoped_env.h"
 #include "support/world_fixture.h"
-#include "waxmold/sand_player_script.h"
-#include "waxmold/wax_auto_player.h"
+#include "candles/waxmold/sand_player_script.h"
+#include "candles/waxmold/wax_auto_player.h"
 
 namespace cw::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "waxmold/plane_drag.h"
 #include "waxmold/sand_decoration_manager.h"
 #include "waxmold/sand_decoration_part.h"
-#include "waxmold/sand_game_script.h"
+#include "candles/waxmold/sand_game_script.h"
 #include "waxmold/stand_creator.h"
 #include "wax_fixture.h"
 

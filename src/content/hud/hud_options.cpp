@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "content/effects/candle_flame.h"
-#include "content/effects/confetti_burst.h"
-#include "content/scenes/scene_kit.h"
+#include "common/candle_flame.h"
+#include "common/confetti_burst.h"
+#include "common/scene_kit.h"
 #include "platform/core/scene.h"
 #include "platform/fx/effects.h"
 #include "platform/mesh/mesh_builders.h"

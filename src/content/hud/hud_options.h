@@ -7,7 +7,7 @@
 
 #include "hud/color_type.h"
 #include "hud/decoration_type.h"
-#include "hud/mold_type.h"
+#include "common/mold_type.h"
 #include "hud/popit_type.h"
 #include "hud/stand_type.h"
 

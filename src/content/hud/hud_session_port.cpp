@@ -6,6 +6,7 @@
 #include "hud/guide_script.h"
 #include "hud/hud_level.h"
 #include "levelflow/game_manager.h"
+#include "levelflow/level_kind.h"
 #include "meta/options/options_panel.h"
 #include "platform/ui/ui.h"
 
@@ -42,6 +43,10 @@ void HudSessionPort::SetInstruction(const LevelData& level, std::function<void()
   hud.currentLevel = gm != nullptr ? gm->CurrentLevel : 0;
   hud.dayNumber = gm != nullptr ? gm->currentDayNumber : 1;
   hud.levelTypeName = LevelTypeName(level.levelType);
+  if (const LevelKind* kind = level.Kind()) {
+    hud.startButtonLabel = kind->startButtonLabel;
+    hud.choiceTiming = kind->choiceTiming;
+  }
   hud.isVip = level.IsVipLevel();
   hud.numberOfColors = level.numberOfColors;
   for (const LevelColorData& c : level.waxColor) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "content/levels/wax_mold_catalogue.h"
 #include "levelflow/game_assets.h"
+#include "levelflow/level_kind.h"
 
 namespace cw::content {
 namespace {
@@ -15,11 +15,14 @@ CatalogueAuthor& Override() {
 
 void ShippedCatalogue(GameAssets& assets) {
   assets.endLevelTitles = {"Candle done!", "Beautiful!", "Well poured!", "So cosy!"};
-  // Each playable level type adds itself to both order variants.
+  // Each registered kind authors its levels and joins both order variants, by type value.
   assets.levelsOrders = {LevelsOrderABTest{}, LevelsOrderABTest{}};
-  AuthorWaxMoldLevels(assets);
+  for (const LevelKind* kind : LevelKinds::All()) {
+    if (!kind->inShippedOrder) continue;
+    if (kind->author) kind->author(assets);
+    for (LevelsOrderABTest& order : assets.levelsOrders) order.levelsOrder.push_back(kind->type);
+  }
   for (LevelsOrderABTest& order : assets.levelsOrders) {
-    order.levelsOrder.push_back(LevelType::WaxMoldCandle);
     order.unlockItemsData.unlockItemsData = {
         UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 1, 3},
         UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 4, 5},

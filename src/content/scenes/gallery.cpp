@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "content/scenes/scene_kit.h"
+#include "common/scene_kit.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/mesh/mesh_builders.h"

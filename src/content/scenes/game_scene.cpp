@@ -4,7 +4,7 @@
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
 #include "content/levels/level_catalogue.h"
-#include "content/scenes/scene_kit.h"
+#include "common/scene_kit.h"
 #include "content/shop/game_shop.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "content/effects/candle_flame.h"
-#include "content/effects/confetti_burst.h"
+#include "common/candle_flame.h"
+#include "common/confetti_burst.h"
 #include "content/hud/hud_template.h"
-#include "content/scenes/scene_kit.h"
+#include "common/scene_kit.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/hud_level.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/scenes/scene_kit.h"
+#include "common/scene_kit.h"
 #include "platform/camrig/camrig.h"
 #include "platform/physics/collider.h"
 #include "platform/mesh/mesh.h"

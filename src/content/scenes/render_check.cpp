@@ -1,6 +1,6 @@
 #include "content/scenes/render_check.h"
 
-#include "content/scenes/scene_kit.h"
+#include "common/scene_kit.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/scenes/scene_kit.h"
+#include "common/scene_kit.h"
 #include "content/shop/shop_pieces.h"
 #include "content/shop/shop_textures.h"
 #include "platform/render/material.h"

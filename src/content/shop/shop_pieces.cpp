@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "content/effects/candle_flame.h"
-#include "content/scenes/scene_kit.h"
+#include "common/candle_flame.h"
+#include "common/scene_kit.h"
 #include "platform/mesh/mesh.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/light.h"

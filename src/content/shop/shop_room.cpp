@@ -1,7 +1,7 @@
 #include "content/shop/shop_room.h"
 
-#include "content/effects/confetti_burst.h"
-#include "content/scenes/scene_kit.h"
+#include "common/confetti_burst.h"
+#include "common/scene_kit.h"
 #include "content/shop/shop_catalogue.h"
 #include "content/shop/shop_pieces.h"
 #include "content/shop/shop_textures.h"

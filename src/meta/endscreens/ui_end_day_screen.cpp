@@ -1,6 +1,6 @@
 #include "meta/endscreens/ui_end_day_screen.h"
 
-#include "levelflow/game_manager.h"
+#include "meta/meta_session.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "services/ads/ads_control.h"
@@ -9,8 +9,8 @@
 namespace cw {
 namespace {
 int CurrentLevel() {
-  GameManager* gm = GameManager::instance.get();
-  return gm != nullptr ? gm->CurrentLevel : 0;
+  const MetaSession* session = MetaSession::Get();
+  return session != nullptr ? session->RunningLevel() : 0;
 }
 }  // namespace
 
@@ -21,8 +21,8 @@ void UIEndDayScreen::ShowEndScreen() {
 
 void UIEndDayScreen::Init() {
   AdsControl::Instance().RewardedImpression("CollectEndDayBonus", CurrentLevel() + 1);
-  GameManager* gm = GameManager::instance.get();
-  dayNumber = gm != nullptr ? gm->currentDayNumber : 1;
+  const MetaSession* session = MetaSession::Get();
+  dayNumber = session != nullptr ? session->CurrentDayNumber() : 1;
   if (CoinsDestination) CoinsDestination->SetActive(false);
   ReadBalance();
   ShowReward();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levelflow/game_manager.h"
+#include "meta/meta_session.h"
 #include "platform/ui/ui.h"
 #include "platform/tween/tween.h"
 #include "services/ads/ads_control.h"
@@ -11,8 +11,8 @@
 namespace cw {
 namespace {
 int CurrentLevel() {
-  GameManager* gm = GameManager::instance.get();
-  return gm != nullptr ? gm->CurrentLevel : 0;
+  const MetaSession* session = MetaSession::Get();
+  return session != nullptr ? session->RunningLevel() : 0;
 }
 }  // namespace
 
@@ -36,8 +36,8 @@ void UIEndLevelPerType::Init(StarsUiData starsUiData, int NumberOfCoins) {
     if (destination) destination->SetActive(true);
   }).SetTarget(*this);
   ShowStars(starsUiData.NumberOfStars);
-  GameManager* gm = GameManager::instance.get();
-  if (Title && gm != nullptr && gm->currentLevelData) Title->text = gm->currentLevelData->EndLevelTitle;
+  const MetaSession* session = MetaSession::Get();
+  if (Title && session != nullptr) Title->text = session->EndLevelTitle();
 }
 
 void UIEndLevelPerType::ShowStars(int stars) {

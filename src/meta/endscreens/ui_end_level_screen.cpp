@@ -1,7 +1,7 @@
 #include "meta/endscreens/ui_end_level_screen.h"
 
-#include "levelflow/game_manager.h"
-#include "levelflow/session_hud.h"
+#include "meta/meta_session.h"
+#include "platform/io/settings.h"
 #include "meta/endscreens/ui_end_day_screen.h"
 #include "meta/endscreens/ui_end_level_per_type.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
@@ -12,24 +12,20 @@
 namespace cw {
 
 bool UiEndLevelScreen::IsDayEnded() const {
-  SessionHudPort* hud = SessionHudPort::Find();
-  GameManager* gm = GameManager::instance.get();
-  return hud != nullptr && gm != nullptr && hud->IsEndOfTheDay(gm->CurrentLevel);
+  const MetaSession* session = MetaSession::Get();
+  return session != nullptr && session->IsEndOfTheDay();
 }
 
 void UiEndLevelScreen::Init(StarsUiData starsUiData, int NumberOfCoins) {
-  _currentLevel = LevelHelper::GetLevel();
-  if (SessionHudPort* hud = SessionHudPort::Find()) hud->HideOptionsPanel();
-  GameManager* gm = GameManager::instance.get();
-  const LevelType type = gm != nullptr && gm->currentLevelData ? gm->currentLevelData->levelType
-                                                               : LevelType::WaxMoldCandle;
+  _currentLevel = PlayerPrefs::GetInt("Level", 0);
+  MetaSession* session = MetaSession::Get();
+  if (session != nullptr) session->HideOptionsPanel();
+  const EndScreenFamily family = session != nullptr ? session->EndScreen() : EndScreenFamily::Diy;
   UIEndLevelPerType* screen = nullptr;
-  switch (type) {
-    case LevelType::CandleShaping: screen = candleShape.get(); break;
-    case LevelType::RollCandle:
-    case LevelType::CandleRunner:
-    case LevelType::DipCandle: screen = runnerType.get(); break;
-    default: screen = diyType.get(); break;
+  switch (family) {
+    case EndScreenFamily::CandleShape: screen = candleShape.get(); break;
+    case EndScreenFamily::Runner: screen = runnerType.get(); break;
+    case EndScreenFamily::Diy: screen = diyType.get(); break;
   }
   if (screen == nullptr) screen = diyType.get();
   _endScreenProcessor = std::make_shared<EndScreenProcessor>();
@@ -46,7 +42,7 @@ void UiEndLevelScreen::Init(StarsUiData starsUiData, int NumberOfCoins) {
     if (self) self->OnScreensDone();
   });
   _endScreenProcessor->AddEndScreen(EndScreenType::GameEndScreen, screen);
-  if (GameManager::IsVipLevelNow()) return;
+  if (session != nullptr && session->IsVipLevel()) return;
   if (IsDayEnded() && uIEndDayScreen) {
     _endScreenProcessor->AddEndScreen(EndScreenType::DayScreen, uIEndDayScreen.get());
   }
@@ -69,7 +65,7 @@ void UiEndLevelScreen::Init(StarsUiData starsUiData, int NumberOfCoins) {
 }
 
 void UiEndLevelScreen::OnScreensDone() {
-  if (GameManager* gm = GameManager::instance.get()) gm->Reload("level_end");
+  if (MetaSession* session = MetaSession::Get()) session->Reload("level_end");
 }
 
 void UiEndLevelScreen::OnClickNoThanks() {
@@ -77,8 +73,8 @@ void UiEndLevelScreen::OnClickNoThanks() {
 }
 
 void UiEndLevelScreen::OnClickCollect() {
-  GameManager* gm = GameManager::instance.get();
-  const int level = gm != nullptr ? gm->CurrentLevel + 1 : 1;
+  const MetaSession* session = MetaSession::Get();
+  const int level = session != nullptr ? session->RunningLevel() + 1 : 1;
   Ref<UiEndLevelScreen> self(this);
   AdsControl::Instance().OnRewardedAdsButtonClicked(
       [self] {

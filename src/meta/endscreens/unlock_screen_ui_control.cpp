@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "levelflow/game_assets.h"
+#include "meta/meta_session.h"
 #include "platform/io/settings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
@@ -16,8 +16,8 @@ int UnlockScreenUiControl::GetLevel() {
 
 const UnlockItemsDataHolder* UnlockScreenUiControl::Holder() const {
   if (holder) return holder();
-  GameAssets* assets = GameAssets::Instance();
-  return assets != nullptr ? &assets->UnlockItemsData() : nullptr;
+  const MetaSession* session = MetaSession::Get();
+  return session != nullptr ? session->UnlockItems() : nullptr;
 }
 
 std::optional<UnlockScreenLevelsData> UnlockScreenUiControl::GetCurrentItemData(int offset) const {

@@ -1,12 +1,12 @@
 #include "meta/store/shop_level.h"
 
-#include "levelflow/game_manager.h"
+#include "meta/meta_session.h"
 #include "platform/io/settings.h"
 
 namespace cw {
 
 int ShopLevelNumber() {
-  if (const GameManager* session = GameManager::instance.get()) return session->CurrentLevel;
+  if (const MetaSession* session = MetaSession::Get()) return session->RunningLevel();
   return PlayerPrefs::GetInt("Level", 0);
 }
 

@@ -86,10 +86,10 @@ void StoreUI::SetActive(bool active, const std::vector<Component*>& components) 
   }
 }
 
-void StoreUI::SetLevelData(const LevelData& data) {
+void StoreUI::SetLevelData(const CandlePreview& preview) {
   StoreUiCandleBubble* b = bubble.get();
   if (b == nullptr) return;
-  b->SetIcon(data);
+  b->SetIcon(preview);
   b->gameObject().SetActive(true);
 }
 

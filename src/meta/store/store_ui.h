@@ -17,7 +17,6 @@
 
 namespace cw {
 
-class LevelData;
 
 class StoreUI : public Component {
   CW_COMPONENT(StoreUI)
@@ -46,7 +45,7 @@ class StoreUI : public Component {
   CallbackList<> onClickStoreButton;
 
   // The level the home screen now offers: its sample candle in the bubble, which shows.
-  void SetLevelData(const LevelData& data);
+  void SetLevelData(const CandlePreview& preview);
   void SetOff();
   void DoChangeStoreState(float delay, std::vector<std::function<void()>> additionalFunctions);
   // Seconds of custom blend `blendIndex`; 0 without a brain or such an entry.

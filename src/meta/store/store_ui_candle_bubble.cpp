@@ -1,7 +1,6 @@
 #include "meta/store/store_ui_candle_bubble.h"
 
 #include "hud/color_data_provider.h"
-#include "levelflow/level_data.h"
 #include "platform/core/routine.h"
 #include "platform/tween/tween.h"
 
@@ -67,47 +66,29 @@ void StoreUiCandleBubble::SetIcon(const std::vector<Color>& colors, int previewI
   }
 }
 
-void StoreUiCandleBubble::SetIcon(const LevelData& level) {
+void StoreUiCandleBubble::SetIcon(const CandlePreview& preview) {
   RememberScale();
   gameObject().SetActive(false);
   std::vector<Color> colors;
-  for (const LevelColorData& wax : level.waxColor) {
-    const std::optional<ColorData> data =
-        ColorDataProvider::GetColor(static_cast<ColorType>(wax.colorData));
+  for (int colour : preview.colors) {
+    const std::optional<ColorData> data = ColorDataProvider::GetColor(static_cast<ColorType>(colour));
     colors.push_back(data ? data->color : Color::white());
   }
   const auto at = [](const std::vector<Ref<GameObject>>& list, int index) -> GameObject* {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index].get() : nullptr;
   };
   GameObject* shown = nullptr;
-  bool firstWhite = false;
-  switch (level.levelType) {
-    case LevelType::WaxMoldCandle:
-      shown = at(moldPreviews, static_cast<int>(level.moldType));
-      break;
-    case LevelType::HotWaterCandle:
-      shown = at(hotWaterCandles, level.hotwaterCandleLevelData.type);
-      break;
-    case LevelType::RollCandle:
-      shown = at(rollCandles, 0);
-      firstWhite = true;
-      break;
-    case LevelType::CandleRunner:
-      shown = at(runnerCandle, 0);
-      firstWhite = true;
-      break;
-    case LevelType::DipCandle:
-      shown = at(dipCandle, 0);
-      firstWhite = true;
-      break;
-    case LevelType::Popit:
-      shown = popit.get();
-      break;
-    case LevelType::CandleShaping:
-      shown = candleShaping.get();
-      break;
+  switch (preview.set) {
+    case CandlePreviewSet::None: break;
+    case CandlePreviewSet::Mold: shown = at(moldPreviews, preview.index); break;
+    case CandlePreviewSet::HotWater: shown = at(hotWaterCandles, preview.index); break;
+    case CandlePreviewSet::Roll: shown = at(rollCandles, preview.index); break;
+    case CandlePreviewSet::Runner: shown = at(runnerCandle, preview.index); break;
+    case CandlePreviewSet::Dip: shown = at(dipCandle, preview.index); break;
+    case CandlePreviewSet::Popit: shown = popit.get(); break;
+    case CandlePreviewSet::Shaping: shown = candleShaping.get(); break;
   }
-  if (firstWhite && !colors.empty()) colors.front() = Color::white();
+  if (preview.firstSwatchWhite && !colors.empty()) colors.front() = Color::white();
   FillSwatches(colors);
   HideAllPreviews();
   if (shown != nullptr) shown->SetActive(true);

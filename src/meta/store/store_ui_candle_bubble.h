@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "meta/store/candle_preview.h"
 #include "platform/base/mathf.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/ui_text.h"
 
 namespace cw {
-
-class LevelData;
 
 struct ColorBubbleData {
   Color color = Color::white();
@@ -30,9 +29,9 @@ class StoreUiCandleBubble : public Component {
   std::shared_ptr<Sprite> ABubbleWithoutAnEdge;
   // The candle previews; SetIcon shows one of them.
   std::vector<Ref<GameObject>> previews;
-  // The previews a level picks by its type: one per wax-mold shape (indexed by MoldType; the
-  // shapes past the list show none), the hot-water candles by their type, the first of the
-  // roll, runner and dip lists, and the pop-it and shaping candles.
+  // The preview sets a level kind picks from (CandlePreviewSet): one per wax-mold shape
+  // (indexed by MoldType; the shapes past the list show none), the hot-water candles by their
+  // type, the roll, runner and dip lists, and the pop-it and shaping candles.
   std::vector<Ref<GameObject>> moldPreviews;
   std::vector<Ref<GameObject>> hotWaterCandles;
   std::vector<Ref<GameObject>> rollCandles;
@@ -44,9 +43,9 @@ class StoreUiCandleBubble : public Component {
   // Hides the bubble and fills the swatches with `colors` (extra colours are dropped, unused
   // swatches hidden), then shows preview `previewIndex` (none for an index outside the list).
   void SetIcon(const std::vector<Color>& colors, int previewIndex);
-  // The same for a level: its wax colours from the colour catalogue and the preview of its
-  // type (roll, runner and dip candles show their first swatch white).
-  void SetIcon(const LevelData& level);
+  // The same for a level: its colours from the colour catalogue and the preview its kind
+  // names (some kinds show their first swatch white).
+  void SetIcon(const CandlePreview& preview);
   // Pops the bubble in from nothing to its authored size; with the guide, the colour hint.
   void SetIn(bool withColorGuide);
   // Shrinks the bubble away and deactivates it.

@@ -1,7 +1,7 @@
 #include "content/scenes/bundle/bundle_kit.h"
 
-#include "content/effects/candle_flame.h"
-#include "content/scenes/scene_kit.h"
+#include "common/candle_flame.h"
+#include "common/scene_kit.h"
 #include "framework/scenes/scene_preparer.h"
 #include "framework/state/execute_time_type.h"
 #include "platform/mesh/mesh_builders.h"

@@ -8,7 +8,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
-#include "waxmold/sand_player_script.h"
+#include "candles/waxmold/sand_player_script.h"
 
 namespace cw {
 

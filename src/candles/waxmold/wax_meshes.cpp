@@ -1,4 +1,4 @@
-#include "content/waxmold/wax_meshes.h"
+#include "candles/waxmold/wax_meshes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,12 @@
 // decides, and its pointer events reach the game as the automatic player's input, one per
 // frame.
 
-namespace cw::app {
+#include <memory>
 
-// Registers the wax-mold player for LevelType::WaxMoldCandle.
-void RegisterWaxLevelPlayer();
+#include "levelflow/level_player.h"
 
-}  // namespace cw::app
+namespace cw {
+
+std::unique_ptr<LevelPlayer> MakeWaxLevelPlayer();
+
+}  // namespace cw

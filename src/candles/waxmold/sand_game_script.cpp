@@ -1,4 +1,4 @@
-#include "waxmold/sand_game_script.h"
+#include "candles/waxmold/sand_game_script.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/tween/tween.h"
-#include "waxmold/sand_player_script.h"
+#include "candles/waxmold/sand_player_script.h"
 
 namespace cw {
 

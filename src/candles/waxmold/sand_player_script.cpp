@@ -1,4 +1,4 @@
-#include "waxmold/sand_player_script.h"
+#include "candles/waxmold/sand_player_script.h"
 
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
@@ -10,7 +10,7 @@
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
 #include "waxmold/plane_drag.h"
-#include "waxmold/sand_game_script.h"
+#include "candles/waxmold/sand_game_script.h"
 
 namespace cw {
 

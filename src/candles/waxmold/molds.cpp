@@ -1,4 +1,4 @@
-#include "content/waxmold/molds.h"
+#include "candles/waxmold/molds.h"
 
 #include <array>
 #include <cmath>

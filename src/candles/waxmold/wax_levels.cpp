@@ -1,15 +1,15 @@
-#include "content/waxmold/wax_levels.h"
+#include "candles/waxmold/wax_levels.h"
 
 #include <array>
 #include <cmath>
 #include <map>
 
-#include "content/effects/candle_flame.h"
-#include "content/effects/confetti_burst.h"
-#include "content/scenes/scene_kit.h"
-#include "content/waxmold/molds.h"
-#include "content/waxmold/wax_meshes.h"
-#include "content/waxmold/wax_props.h"
+#include "common/candle_flame.h"
+#include "common/confetti_burst.h"
+#include "common/scene_kit.h"
+#include "candles/waxmold/molds.h"
+#include "candles/waxmold/wax_meshes.h"
+#include "candles/waxmold/wax_props.h"
 #include "meta/photos/end_level_render_camera.h"
 #include "platform/anim/anim.h"
 #include "platform/camrig/camrig.h"
@@ -30,9 +30,9 @@
 #include "waxmold/mesh_deformer_to_object.h"
 #include "waxmold/sand_decoration_manager.h"
 #include "waxmold/sand_game_decoration.h"
-#include "waxmold/sand_game_script.h"
-#include "waxmold/sand_player_script.h"
-#include "waxmold/sand_player_script_with_animation_mold.h"
+#include "candles/waxmold/sand_game_script.h"
+#include "candles/waxmold/sand_player_script.h"
+#include "candles/waxmold/sand_player_script_with_animation_mold.h"
 #include "waxmold/stand_creator.h"
 #include "waxmold/wick_script.h"
 

@@ -1,4 +1,4 @@
-#include "content/waxmold/wax_shaders.h"
+#include "candles/waxmold/wax_shaders.h"
 
 #include "platform/render/shader.h"
 

@@ -1,17 +1,17 @@
-#include "content/waxmold/wax_mold_scene.h"
+#include "candles/waxmold/wax_mold_scene.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "content/scenes/scene_kit.h"
-#include "content/waxmold/wax_dev_hud.h"
-#include "content/waxmold/wax_dev_session.h"
-#include "content/waxmold/wax_levels.h"
-#include "content/waxmold/wax_shaders.h"
+#include "common/scene_kit.h"
+#include "candles/waxmold/wax_dev_hud.h"
+#include "candles/waxmold/wax_dev_session.h"
+#include "candles/waxmold/wax_levels.h"
+#include "candles/waxmold/wax_shaders.h"
 #include "platform/camrig/camrig.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
-#include "waxmold/wax_auto_player.h"
+#include "candles/waxmold/wax_auto_player.h"
 
 namespace cw::content {
 namespace {

@@ -1,9 +1,9 @@
-#include "content/waxmold/wax_dev_session.h"
+#include "candles/waxmold/wax_dev_session.h"
 
 #include <algorithm>
 
-#include "content/waxmold/molds.h"
-#include "content/waxmold/wax_dev_hud.h"
+#include "candles/waxmold/molds.h"
+#include "candles/waxmold/wax_dev_hud.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 

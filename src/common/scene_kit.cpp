@@ -1,4 +1,4 @@
-#include "content/scenes/scene_kit.h"
+#include "common/scene_kit.h"
 
 #include "platform/mesh/mesh.h"
 #include "platform/render/material.h"

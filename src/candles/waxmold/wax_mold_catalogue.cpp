@@ -1,8 +1,8 @@
-#include "content/levels/wax_mold_catalogue.h"
+#include "candles/waxmold/wax_mold_catalogue.h"
 
 #include <vector>
 
-#include "content/waxmold/wax_levels.h"
+#include "candles/waxmold/wax_levels.h"
 #include "hud/color_type.h"
 #include "levelflow/game_assets.h"
 

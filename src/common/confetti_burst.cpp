@@ -1,4 +1,4 @@
-#include "content/effects/confetti_burst.h"
+#include "common/confetti_burst.h"
 
 namespace cw::content {
 

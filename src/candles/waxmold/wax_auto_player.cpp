@@ -1,4 +1,4 @@
-#include "waxmold/wax_auto_player.h"
+#include "candles/waxmold/wax_auto_player.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "waxmold/plane_drag.h"
 #include "waxmold/sand_decoration_manager.h"
 #include "waxmold/sand_game_decoration.h"
-#include "waxmold/sand_player_script.h"
+#include "candles/waxmold/sand_player_script.h"
 #include "waxmold/wax_level_seams.h"
 #include "waxmold/wick_script.h"
 

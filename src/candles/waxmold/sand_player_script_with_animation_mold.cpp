@@ -1,4 +1,4 @@
-#include "waxmold/sand_player_script_with_animation_mold.h"
+#include "candles/waxmold/sand_player_script_with_animation_mold.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "content/effects/candle_flame.h"
+#include "common/candle_flame.h"
 
 namespace cw::content {
 

@@ -1,12 +1,12 @@
-#include "content/waxmold/wax_dev_hud.h"
+#include "candles/waxmold/wax_dev_hud.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "content/waxmold/molds.h"
-#include "content/waxmold/wax_meshes.h"
-#include "content/waxmold/wax_props.h"
+#include "candles/waxmold/molds.h"
+#include "candles/waxmold/wax_meshes.h"
+#include "candles/waxmold/wax_props.h"
 #include "platform/base/log.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"

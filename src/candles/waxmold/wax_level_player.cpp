@@ -1,14 +1,13 @@
-#include "app/autoplay/wax_level_player.h"
+#include "candles/waxmold/wax_level_player.h"
 
 #include <deque>
 #include <memory>
 
-#include "app/autoplay/level_players.h"
 #include "platform/core/object.h"
-#include "waxmold/sand_game_script.h"
-#include "waxmold/wax_auto_player.h"
+#include "candles/waxmold/sand_game_script.h"
+#include "candles/waxmold/wax_auto_player.h"
 
-namespace cw::app {
+namespace cw {
 namespace {
 
 class WaxLevelPlayer final : public LevelPlayer {
@@ -57,9 +56,8 @@ class WaxLevelPlayer final : public LevelPlayer {
 
 }  // namespace
 
-void RegisterWaxLevelPlayer() {
-  LevelPlayers::Register(LevelType::WaxMoldCandle,
-                         [] { return std::make_unique<WaxLevelPlayer>(); });
+std::unique_ptr<LevelPlayer> MakeWaxLevelPlayer() {
+  return std::make_unique<WaxLevelPlayer>();
 }
 
-}  // namespace cw::app
+}  // namespace cw

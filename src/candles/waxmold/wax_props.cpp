@@ -1,17 +1,17 @@
-#include "content/waxmold/wax_props.h"
+#include "candles/waxmold/wax_props.h"
 
 #include <array>
 #include <algorithm>
 #include <cmath>
 
-#include "content/effects/candle_flame.h"
-#include "content/scenes/scene_kit.h"
+#include "common/candle_flame.h"
+#include "common/scene_kit.h"
 #include "platform/fx/paint.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "content/waxmold/wax_meshes.h"
+#include "candles/waxmold/wax_meshes.h"
 #include "waxmold/bottle_wax_script.h"
 #include "waxmold/fire.h"
 #include "waxmold/hot_wax_script.h"
