@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,25 +25,25 @@
 #include "content/sounds/sound_synth.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "platform/audio/audio.h"
-#include "platform/core/screen.h"
-#include "platform/gl/gl_backend.h"
-#include "platform/headless/null_audio.h"
-#include "platform/headless/null_renderer.h"
-#include "platform/io/image_io.h"
-#include "platform/core/input.h"
 #include "platform/base/random.h"
-#include "platform/render/render_capture.h"
-#include "platform/render/render_quality.h"
-#include "platform/render/render_system.h"
+#include "platform/core/input.h"
 #include "platform/core/scene.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_window.h"
-#include "platform/io/settings.h"
-#include "platform/io/storage.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/core/window.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_services.h"
+#include "platform/gl/gl_backend.h"
+#include "platform/headless/null_audio.h"
+#include "platform/headless/null_renderer.h"
+#include "platform/io/image_io.h"
+#include "platform/io/settings.h"
+#include "platform/io/storage.h"
+#include "platform/render/render_capture.h"
+#include "platform/render/render_quality.h"
+#include "platform/render/render_system.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_window.h"
 #include "services/audio/audio_manager.h"
 
 namespace {
@@ -64,7 +64,7 @@ void OnStopSignal(int) {
 constexpr std::uint64_t kDefaultHeadlessFrames = 300;
 
 cw::app::AutoPlayOptions AutoPlayOptionsFor(const cw::app::Options& o,
-                                        std::function<bool(const std::string&)> capture) {
+                                            std::function<bool(const std::string&)> capture) {
   cw::app::AutoPlayOptions options;
   options.levels = o.levels;
   options.screenshotDir = o.screenshotDir;

@@ -9,7 +9,7 @@ CW_REGISTER_COMPONENT(TimeSelectorPerLevelType);
 float TimeSelectorPerLevelType::GetDelay() const {
   const HudLevel* level = HudSession::Current();
   return level != nullptr && level->choiceTiming == ChoiceTiming::HotCandle ? delayFrHotCandle
-                                                                      : delayForWax;
+                                                                            : delayForWax;
 }
 
 }  // namespace cw

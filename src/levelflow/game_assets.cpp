@@ -61,8 +61,12 @@ const LevelDataContainer& GameAssets::Container() const {
   return LevelDataContainers[VariantIndex(rvLevelsVariant(), LevelDataContainers.size())];
 }
 
-const std::vector<int>& GameAssets::RvLevelIndexs() const { return Container().rvLevelIndexs; }
-const std::vector<const Template*>& GameAssets::Rvlevels() const { return Container().rvlevels; }
+const std::vector<int>& GameAssets::RvLevelIndexs() const {
+  return Container().rvLevelIndexs;
+}
+const std::vector<const Template*>& GameAssets::Rvlevels() const {
+  return Container().rvlevels;
+}
 const std::vector<PourWaxLevelData>& GameAssets::RvWaxMoldData() const {
   return Container().rvWaxMoldData;
 }
@@ -121,7 +125,8 @@ std::vector<std::string> GameAssets::Validate() const {
 
 void GameAssets::Awake() {
   Application::SetTargetFrameRate(30);
-  GameAssets* older = SingletonT<GameAssets>::IsNull() ? nullptr : SingletonT<GameAssets>::Instance();
+  GameAssets* older =
+      SingletonT<GameAssets>::IsNull() ? nullptr : SingletonT<GameAssets>::Instance();
   if (older != nullptr && older != this) Destroy(&older->gameObject());
   SetInstance(this);
   DontDestroyOnLoad(gameObject());

@@ -15,6 +15,7 @@
 #include "meta/endscreens/end_screen_family.h"
 #include "meta/store/candle_preview.h"
 #include "platform/base/mathf.h"
+#include "services/audio/audio_manager.h"
 
 namespace cw {
 
@@ -81,6 +82,9 @@ struct LevelKind {
   ChoiceTiming choiceTiming = ChoiceTiming::Wax;
   // The shape part of the photo label ("WaxMoldCandle_Squid"); empty for none.
   std::function<std::string(const LevelData&)> photoShape;
+  // The kind's own clips for sounds of the table (the audio manager's Sound values): each
+  // replaces the game's clip of that sound. Optional; read when the sound table is built.
+  std::function<std::vector<qel::audio::Manager::SoundAudioClip>()> sounds;
   // The automatic player's hands for this kind.
   LevelPlayerFactory automaticPlayer;
 };

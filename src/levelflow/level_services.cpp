@@ -103,8 +103,7 @@ void LevelServices::PosePhoto(const std::string& label, Vec3 position, Quat rota
   EndLevelRenderCamera* marker = FindObjectOfType<EndLevelRenderCamera>(true);
   GameObject* object = marker != nullptr ? marker->cameraObject.get() : nullptr;
   if (object == nullptr) {
-    Debug::LogWarning("The level has no photo camera marker; " + label +
-                      " keeps the default view");
+    Debug::LogWarning("The level has no photo camera marker; " + label + " keeps the default view");
     return;
   }
   object->transform().SetPositionAndRotation(position, rotation);
@@ -112,10 +111,13 @@ void LevelServices::PosePhoto(const std::string& label, Vec3 position, Quat rota
   if (Camera* camera = object->GetComponent<Camera>()) camera->fieldOfView = fieldOfView;
 }
 
-void LevelServices::Win(const StarsUiData& stars, int coins) {
+void LevelServices::AnchorPhotoToLiveView() {
   if (EndLevelRenderCamera* marker = FindObjectOfType<EndLevelRenderCamera>(true)) {
     HangUnderLiveView(*marker);
   }
+}
+
+void LevelServices::Win(const StarsUiData& stars, int coins) {
   GameManager* gm = Manager();
   if (gm == nullptr) {
     Debug::LogError("A level was won without a session controller");

@@ -40,8 +40,11 @@ class LevelServices {
 
   // Where the win photo is taken from: poses the level's photo camera (its
   // EndLevelRenderCamera marker) in the world; the session takes the one photo at the win.
-  static void PosePhoto(const std::string& label, Vec3 position, Quat rotation,
-                        float fieldOfView);
+  static void PosePhoto(const std::string& label, Vec3 position, Quat rotation, float fieldOfView);
+  // Keeps the photo camera where it stands in the world but under the live view, so the photo
+  // is taken from there relative to the view the player last saw (a level whose camera moves
+  // after the win calls it just before Win).
+  static void AnchorPhotoToLiveView();
   // The one report of a won level (a second one is logged and ignored by the controller).
   static void Win(const StarsUiData& stars, int coins);
 };

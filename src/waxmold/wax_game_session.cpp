@@ -89,6 +89,7 @@ void WaxGameSession::TakePicture(const std::string& label, Vec3 position, Quat r
 }
 
 void WaxGameSession::Win(const WaxScore& score, int coins) {
+  LevelServices::AnchorPhotoToLiveView();
   LevelServices::Win(score.ToStarsUiData(), coins);
 }
 

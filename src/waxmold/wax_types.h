@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "hud/decoration_type.h"
 #include "common/mold_type.h"
+#include "hud/decoration_type.h"
 #include "hud/stand_type.h"
 #include "hud/stars_ui_data.h"
 #include "levelflow/level_types.h"

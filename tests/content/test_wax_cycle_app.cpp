@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -79,6 +80,28 @@ int StoredInt(const std::filesystem::path& data, const std::string& key) {
   return value;
 }
 
+std::vector<nlohmann::json> JsonLines(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) lines.push_back(nlohmann::json::parse(line, nullptr, false));
+  }
+  return lines;
+}
+
+// The analytics stream of the first three levels from a fresh folder: the same events, in
+// the same order, with the same parameters as the stored copy (the log has no timestamps).
+void ExpectTheStoredAnalytics(const std::filesystem::path& data) {
+  const std::vector<nlohmann::json> got = JsonLines(data / "analytics.jsonl");
+  const std::vector<nlohmann::json> want =
+      JsonLines(std::filesystem::path(CW_TEST_DATA_DIR) / "analytics_three_wax_levels.jsonl");
+  ASSERT_FALSE(want.empty());
+  for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+    ASSERT_EQ(got[i], want[i]) << "analytics line " << i + 1 << " differs";
+  }
+  EXPECT_EQ(got.size(), want.size());
+}
+
 // CW_WAX_CYCLE_LEVELS plays more levels (20 is the full release check; the suite keeps it short).
 int LevelsToPlay() {
   const char* env = std::getenv("CW_WAX_CYCLE_LEVELS");
@@ -112,6 +135,7 @@ TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
   EXPECT_EQ(StoredInt(dir.path(), "Level"), levels);
   // The wax list counter wraps over the sixteen molds.
   EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (levels - 1) % 16 + 1);
+  if (levels == 3) ExpectTheStoredAnalytics(dir.path());
 }
 
 // A player who finished twenty levels meets the first VIP level: it is played, pays the VIP

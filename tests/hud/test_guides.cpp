@@ -54,18 +54,14 @@ TEST_F(StartScreenTest, TheFirstLevelStartsAtOnceAndLaterOnesShowTheirLabel) {
   EXPECT_EQ(starts, 1);
   EXPECT_FALSE(screen.startButton->gameObject().activeSelf());
 
-  struct Case {
-    const char* type;
-    const char* label;
-  };
-  const Case cases[] = {{"WaxMoldCandle", "LET'S PLAY!"}, {"HotWaterCandle", "TWIST IT!"},
-                        {"RollCandle", "LET'S ROLL!"},    {"CandleRunner", "LIGHT IT!"},
-                        {"DipCandle", "DIP IT!"},         {"CandleShaping", "LET'S SHAPE!"},
-                        {"Popit", "LET'S PLAY!"}};
-  for (const Case& c : cases) EXPECT_EQ(ButtonInstructions::LabelFor(c.type), c.label);
-  screen.ShowStartScreen(Level(3, false, "DipCandle"), [this] { ++starts; });
+  // The kind's label as it writes it, in capitals on the button.
+  HudLevel dip = Level(3, false, "DipCandle");
+  dip.startButtonLabel = "Dip it!";
+  screen.ShowStartScreen(dip, [this] { ++starts; });
   EXPECT_EQ(Label(*screen.startButton), "DIP IT!");
   EXPECT_TRUE(screen.startButton->gameObject().activeSelf());
+  screen.ShowStartScreen(Level(4), [this] { ++starts; });
+  EXPECT_EQ(Label(*screen.startButton), "LET'S PLAY!") << "the default label";
 }
 
 TEST_F(StartScreenTest, TheSkipButtonComesAfterASecondAndAHalfAndReportsTheLevelIndex) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "content/levels/level_catalogue.h"
 #include "common/scene_kit.h"
+#include "content/levels/level_catalogue.h"
 #include "content/shop/shop_pieces.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"

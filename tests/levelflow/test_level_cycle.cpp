@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "levelflow/cycle_harness.h"
+#include "content/content.h"
+#include "content/levels/level_catalogue.h"
 #include "hud/button_instructions.h"
 #include "hud/guide_script.h"
 #include "levelflow/crossfade_scenes.h"
+#include "levelflow/cycle_harness.h"
+#include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"
 #include "levelflow/real_loading_screen_initializer.h"
-#include "platform/io/settings.h"
-#include "platform/ui/ui.h"
-#include "content/content.h"
-#include "content/levels/level_catalogue.h"
-#include "levelflow/game_assets.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine_services.h"
+#include "platform/io/settings.h"
+#include "platform/ui/ui.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
 #include "services/remote/remote_config_helper.h"
@@ -82,7 +82,7 @@ TEST_F(CycleTest, ThreeLevelsFromAFreshDataFolder) {
   for (int i = 0; i < 3; ++i) {
     const json r = Report(lines_, static_cast<std::size_t>(i));
     EXPECT_EQ(r["level"], i + 1);
-    EXPECT_EQ(r["type"], "WaxMoldCandle");
+    EXPECT_EQ(r["type"], "FixtureCandle");
     EXPECT_EQ(r["vip"], false);
     EXPECT_EQ(r["coins"], 100);  // the reward once, the day bonus declined
     EXPECT_EQ(r["stars"], 3);
@@ -91,7 +91,7 @@ TEST_F(CycleTest, ThreeLevelsFromAFreshDataFolder) {
 
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 300);
-  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("FixtureLevels"), 3);
   EXPECT_FALSE(PlayerPrefs::HasKey("rvLevelIndex"));
   EXPECT_EQ(qel::ui::RealLoadingScreenInitializer::mainSceneLoads, 1);
 
@@ -101,12 +101,11 @@ TEST_F(CycleTest, ThreeLevelsFromAFreshDataFolder) {
       // Level 1 starts at once (no start screen, no start interstitial).
       "start 1 coins 0", "stats start Level1", "rvImpression Click3XButtonEndLevelScreen 1",
       "complete coins 0", "stats complete Level1", "level up 2", "interstitial level_end",
-      "interstitial WaxMoldCandle Start Button", "start 2 coins 100", "stats start Level2",
-      "rvImpression Click3XButtonEndLevelScreen 2", "complete coins 100",
-      "stats complete Level2", "level up 3", "interstitial level_end",
-      "interstitial WaxMoldCandle Start Button", "start 3 coins 200", "stats start Level3",
-      "rvImpression Click3XButtonEndLevelScreen 3", "complete coins 200",
-      "stats complete Level3", "level up 4",
+      "interstitial FixtureCandle Start Button", "start 2 coins 100", "stats start Level2",
+      "rvImpression Click3XButtonEndLevelScreen 2", "complete coins 100", "stats complete Level2",
+      "level up 3", "interstitial level_end", "interstitial FixtureCandle Start Button",
+      "start 3 coins 200", "stats start Level3", "rvImpression Click3XButtonEndLevelScreen 3",
+      "complete coins 200", "stats complete Level3", "level up 4",
       // Level 3 ends the first day: the day bonus is offered (and declined).
       "rvImpression CollectEndDayBonus 3", "interstitial level_end"};
   EXPECT_EQ(Story(lines), expected);
@@ -118,7 +117,7 @@ TEST_F(CycleTest, TenLevelsInARow) {
   ASSERT_EQ(Play(10), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 10);
   // Three authored levels, played in order and wrapping: the last was index 0.
-  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("FixtureLevels"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 1000);
 }
 
@@ -141,14 +140,14 @@ TEST_F(CycleTest, AVipLevelIsInsertedAndLeavesTheLevelCounter) {
 
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("rvLevelIndex"), 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 2);  // the VIP level advanced no counter
+  EXPECT_EQ(PlayerPrefs::GetInt("FixtureLevels"), 2);  // the VIP level advanced no counter
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 800);
 
   const std::vector<std::string> story = Story(Analytics());
   auto has = [&story](const std::string& s) {
     return std::find(story.begin(), story.end(), s) != story.end();
   };
-  EXPECT_TRUE(has("interstitial VIP LEVEL WaxMoldCandle Start Button"));
+  EXPECT_TRUE(has("interstitial VIP LEVEL FixtureCandle Start Button"));
   EXPECT_TRUE(has("VIPLevelStarted 1 vip 1"));
   EXPECT_TRUE(has("design VipLevel:Start:Level1"));
   EXPECT_TRUE(has("VIPLevelCompleted 1 vip 1"));
@@ -176,14 +175,13 @@ TEST_F(CycleTest, ASkipAdvancesTheCountersWithoutEndScreens) {
     return gm != nullptr && gm->currentLevelData && gm->CurrentLevel == 2;
   }));
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
-  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("FixtureLevels"), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100);
   const std::vector<std::string> story = Story(Analytics());
   // Skipping costs a rewarded video; the reload's interstitial follows its reward.
   const std::vector<std::string> tail(story.end() - 3, story.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"rewarded SkipLevel WaxMoldCandle",
-                                            "interstitial Skip",
-                                            "rvWatched SkipLevel WaxMoldCandle 1"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"rewarded SkipLevel FixtureCandle", "interstitial Skip",
+                                            "rvWatched SkipLevel FixtureCandle 1"}));
   EXPECT_EQ(std::count(story.begin(), story.end(), std::string("complete coins 100")), 0);
 }
 
@@ -211,7 +209,7 @@ TEST_F(CycleTest, ARestartInTheMiddleOfALevelResumesIt) {
   ASSERT_EQ(Play(1), 0);
   EXPECT_EQ(Report(lines_, 0)["level"], 2);
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
-  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("FixtureLevels"), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 200);
   // The analytics log goes on where it stopped.
   const std::vector<json> lines = Analytics();

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 
+#include "content/level_kinds.h"
 #include "levelflow/fixture_level.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/level_data.h"
+#include "levelflow/level_kind.h"
 #include "levelflow/session_hud.h"
 #include "platform/core/scene.h"
 #include "platform/io/settings.h"
@@ -26,6 +28,52 @@ const Template kSquid("Selection Squid", [](GameObject& root) {
   root.AddComponent<FixtureMarks>().mold = MoldType::Squid;
 });
 
+// Three small kinds beside the shipped wax-mold one: each walks its own template list with
+// its own counter; Gamma's settings set the title and the mold, as a kind may.
+struct TestKind {
+  LevelType type;
+  const char* name;
+  const char* counter;
+  std::vector<const Template*> levels;
+};
+
+TestKind& Alpha() {
+  static TestKind kind{static_cast<LevelType>(101), "AlphaCandle", "AlphaLevels", {}};
+  return kind;
+}
+TestKind& Beta() {
+  static TestKind kind{static_cast<LevelType>(102), "BetaCandle", "BetaLevels", {}};
+  return kind;
+}
+TestKind& Gamma() {
+  static TestKind kind{static_cast<LevelType>(103), "GammaCandle", "GammaLevels", {}};
+  return kind;
+}
+
+void Register(TestKind& test, bool withTitle) {
+  LevelKind kind;
+  kind.type = test.type;
+  kind.name = test.name;
+  kind.counterKey = test.counter;
+  const std::string list = std::string(test.name) + " levels";
+  kind.validate = [&test, list](const GameAssets&, std::vector<std::string>& problems) {
+    if (test.levels.empty()) problems.push_back(list + " is empty");
+  };
+  kind.choose = [&test, list](LevelData& level, GameAssets&) {
+    if (!level.PickFromCounter(list, test.levels.size())) return false;
+    level.levelTemplate = test.levels[static_cast<std::size_t>(level.levelIndex)];
+    return true;
+  };
+  if (withTitle) {
+    kind.settings = [](LevelData& level, GameAssets&, SessionHudPort*, ColourOffer&) {
+      level.moldType = MoldType::AmongAs;
+      level.EndLevelTitle = "LEVEL COMPLETE!";
+      return true;
+    };
+  }
+  LevelKinds::Register(std::move(kind));
+}
+
 class SelectionTest : public WorldTest {
  protected:
   SelectionTest() {
@@ -37,18 +85,20 @@ class SelectionTest : public WorldTest {
       assets_->waxMoldLevels.push_back(&kLevel);
       assets_->waxMoldData.push_back(PourWaxLevelData{1, {i}});
     }
-    assets_->HotWaterLevels = {&kLevel};
-    assets_->HotWaterLevelsData = {HotWaterCandleData{0}, HotWaterCandleData{0}};
-    assets_->DipCandleLevels = {&kLevel};
-    assets_->RunnerCandleLevels = {&kLevel};
-    assets_->RunnerCandleLevelsData = {RunnerCandleData{}};
+    content::RegisterLevelKinds();
+    Alpha().levels = {&kLevel, &kLevel};
+    Beta().levels = {&kLevel};
+    Gamma().levels = {&kLevel};
+    Register(Alpha(), false);
+    Register(Beta(), false);
+    Register(Gamma(), true);
     assets_->levelsOrders = {
-        LevelsOrderABTest{{LevelType::DipCandle}, {}},
-        LevelsOrderABTest{{LevelType::WaxMoldCandle, LevelType::HotWaterCandle,
-                           LevelType::DipCandle}, {}},
-        LevelsOrderABTest{{LevelType::CandleRunner}, {}}};
+        LevelsOrderABTest{{Beta().type}, {}},
+        LevelsOrderABTest{{LevelType::WaxMoldCandle, Alpha().type, Beta().type}, {}},
+        LevelsOrderABTest{{Gamma().type}, {}}};
   }
   ~SelectionTest() override {
+    for (TestKind* kind : {&Alpha(), &Beta(), &Gamma()}) LevelKinds::Unregister(kind->type);
     VornCore::ResetAll();
     LevelData::isThatAnRvLevel = false;
   }
@@ -69,9 +119,8 @@ class SelectionTest : public WorldTest {
 };
 
 TEST_F(SelectionTest, TheOrderRepeatsCyclically) {
-  const LevelType expected[] = {LevelType::WaxMoldCandle, LevelType::HotWaterCandle,
-                                LevelType::DipCandle, LevelType::WaxMoldCandle,
-                                LevelType::HotWaterCandle};
+  const LevelType expected[] = {LevelType::WaxMoldCandle, Alpha().type, Beta().type,
+                                LevelType::WaxMoldCandle, Alpha().type};
   for (int level = 0; level < 5; ++level) {
     EXPECT_EQ(Build(level).levelType, expected[level]) << "level " << level;
   }
@@ -82,9 +131,9 @@ TEST_F(SelectionTest, TheRemoteOrderValueIsAPositiveRemainderWithTheDefaultForBa
     const char* levels;
     LevelType first;
   } cases[] = {
-      {"5", LevelType::CandleRunner},     // 5 mod 3 = 2
-      {"3", LevelType::DipCandle},        // 0
-      {"-3", LevelType::WaxMoldCandle},   // negative: the default 1
+      {"5", Gamma().type},               // 5 mod 3 = 2
+      {"3", Beta().type},                // 0
+      {"-3", LevelType::WaxMoldCandle},  // negative: the default 1
       {"seven", LevelType::WaxMoldCandle},
       {"", LevelType::WaxMoldCandle},
   };
@@ -124,7 +173,7 @@ TEST_F(SelectionTest, AVipLevelIsInsertedBeforeItsNumberAndAdvancesNoCounter) {
   const LevelData regular = Build(2);  // "Level" stayed: the regular level 3 follows
   EXPECT_FALSE(LevelData::isThatAnRvLevel);
   EXPECT_FALSE(regular.IsVipLevel());
-  EXPECT_EQ(regular.levelType, LevelType::DipCandle);
+  EXPECT_EQ(regular.levelType, Beta().type);
 }
 
 TEST_F(SelectionTest, AStaleVipEntryIsSkippedInsteadOfBlockingTheRest) {
@@ -138,7 +187,7 @@ TEST_F(SelectionTest, AStaleVipEntryIsSkippedInsteadOfBlockingTheRest) {
 }
 
 TEST_F(SelectionTest, TypeSettingsAndColours) {
-  PlayerPrefs::SetInt("CandleRunnerLevels", 0);
+  PlayerPrefs::SetInt("GammaLevels", 0);
   Remote({{"levels", "2"}});
   assets_->endLevelTitles = {"lovely"};
   const LevelData runner = Build(0);
@@ -165,24 +214,63 @@ TEST_F(SelectionTest, TheVariantsAreReadOncePerLevel) {
   // Remote values that arrive during the level wait for the next record.
   Remote({{"levels", "2"}});
   EXPECT_EQ(assets_->LevelsOrder().front(), LevelType::WaxMoldCandle);
-  EXPECT_EQ(Build(0).levelType, LevelType::CandleRunner);
+  EXPECT_EQ(Build(0).levelType, Gamma().type);
 }
 
 TEST_F(SelectionTest, AnEmptyListIsNamedAndTheRecordIsNotPlayable) {
-  assets_->DipCandleLevels.clear();
+  Beta().levels.clear();
   Vip({4}, &kUnmarkedVip);
   const std::vector<std::string> problems = assets_->Validate();
   auto mentions = [&problems](const std::string& what) {
     return std::any_of(problems.begin(), problems.end(),
                        [&what](const std::string& p) { return p.find(what) != std::string::npos; });
   };
-  EXPECT_TRUE(mentions("DipCandleLevels is empty"));
+  EXPECT_TRUE(mentions("BetaCandle levels is empty (used by levelsOrders[0])"));
   EXPECT_TRUE(mentions("rvlevels[0] does not carry the RV mark"));
-  const LevelData dip = Build(2);
-  EXPECT_FALSE(dip.playable);
-  EXPECT_NE(dip.problem.find("DipCandleLevels"), std::string::npos);
+  const LevelData beta = Build(2);
+  EXPECT_FALSE(beta.playable);
+  EXPECT_NE(beta.problem.find("BetaCandle levels"), std::string::npos);
   assets_->levelsOrders.clear();
   EXPECT_FALSE(Build(0).playable);
+}
+
+// A type in the order without a registered kind is named, and its record cannot be played;
+// the other types of the order play on.
+TEST_F(SelectionTest, ATypeWithoutAKindIsNamedAndNotPlayed) {
+  LevelKinds::Unregister(Alpha().type);
+  const std::vector<std::string> problems = assets_->Validate();
+  EXPECT_NE(std::find_if(problems.begin(), problems.end(),
+                         [](const std::string& p) {
+                           return p.find("no level kind is registered for LevelType 101") !=
+                                  std::string::npos;
+                         }),
+            problems.end());
+  const LevelData missing = Build(1);
+  EXPECT_FALSE(missing.playable);
+  EXPECT_NE(missing.problem.find("LevelType 101"), std::string::npos);
+  missing.SaveTheData();
+  EXPECT_FALSE(PlayerPrefs::HasKey("AlphaLevels"));
+  EXPECT_TRUE(Build(2).playable);
+  // The VIP host is a kind too: VIP levels of a type nobody plays are not built.
+  assets_->vipLevelType = Alpha().type;
+  Vip({4});
+  const LevelData vip = Build(3);
+  EXPECT_FALSE(vip.playable);
+  EXPECT_NE(vip.problem.find("hosts the VIP levels"), std::string::npos);
+}
+
+// Each kind walks its own list with its own counter; the others stay where they were.
+TEST_F(SelectionTest, EachKindAdvancesOnlyItsOwnCounter) {
+  PlayerPrefs::SetInt("AlphaLevels", 5);
+  const LevelData alpha = Build(1);
+  EXPECT_EQ(alpha.levelType, Alpha().type);
+  EXPECT_EQ(alpha.levelIndex, 1);  // 5 mod 2
+  alpha.SaveTheData();
+  EXPECT_EQ(PlayerPrefs::GetInt("AlphaLevels"), 2);
+  EXPECT_FALSE(PlayerPrefs::HasKey("BetaLevels"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("LevelWaxList"));
+  EXPECT_EQ(LevelTypeName(alpha.levelType), "AlphaCandle");
+  EXPECT_EQ(LevelKinds::FindByName("AlphaCandle"), alpha.Kind());
 }
 
 }  // namespace

@@ -335,28 +335,24 @@ TEST_F(StoreTest, TheBubbleShowsThePreviewOfTheLevelsKind) {
   bubble.CandleColor = {ColorBubbleData{Color::black(), Ref<GameObject>(swatch), {}}};
   world().EndConstruction();
   struct Case {
-    LevelType type;
-    MoldType mold;
-    int hotWater;
-    const char* shown;  // nullptr: no preview
+    CandlePreviewSet set;
+    int index;
     bool whiteFirst;
+    const char* shown;  // nullptr: no preview
   };
   const Case cases[] = {
-      {LevelType::WaxMoldCandle, MoldType::Like, 0, "Mold 3", false},
-      {LevelType::WaxMoldCandle, MoldType::Fennix, 0, "Mold 12", false},
-      {LevelType::WaxMoldCandle, MoldType::Volverine, 0, nullptr, false},
-      {LevelType::HotWaterCandle, MoldType::Dumbbell, 1, "Hot 1", false},
-      {LevelType::RollCandle, MoldType::Dumbbell, 0, "Roll", true},
-      {LevelType::DipCandle, MoldType::Dumbbell, 0, "Dip", true},
-      {LevelType::CandleRunner, MoldType::Dumbbell, 0, nullptr, true},  // no runner preview
-      {LevelType::Popit, MoldType::Dumbbell, 0, "Popit", false},
+      {CandlePreviewSet::Mold, static_cast<int>(MoldType::Like), false, "Mold 3"},
+      {CandlePreviewSet::Mold, static_cast<int>(MoldType::Fennix), false, "Mold 12"},
+      {CandlePreviewSet::Mold, static_cast<int>(MoldType::Volverine), false, nullptr},
+      {CandlePreviewSet::HotWater, 1, false, "Hot 1"},
+      {CandlePreviewSet::Roll, 0, true, "Roll"},
+      {CandlePreviewSet::Dip, 0, true, "Dip"},
+      {CandlePreviewSet::Runner, 0, true, nullptr},  // no runner preview
+      {CandlePreviewSet::Popit, 0, false, "Popit"},
+      {CandlePreviewSet::None, 0, false, nullptr},
   };
   for (const Case& c : cases) {
-    LevelData level;
-    level.levelType = c.type;
-    level.moldType = c.mold;
-    level.hotwaterCandleLevelData.type = c.hotWater;
-    level.waxColor = {LevelColorData{static_cast<int>(ColorType::Red)}};
+    const CandlePreview level{c.set, c.index, c.whiteFirst, {static_cast<int>(ColorType::Red)}};
     bubble.CandleColor[0].color = Color::black();
     bubble.SetIcon(level);
     std::string shown;
@@ -364,10 +360,11 @@ TEST_F(StoreTest, TheBubbleShowsThePreviewOfTheLevelsKind) {
       GameObject& child = go.transform().GetChild(i).gameObject();
       if (child.activeSelf() && child.name() != "Slot") shown += child.name();
     }
-    EXPECT_EQ(shown, c.shown != nullptr ? c.shown : "") << LevelTypeName(c.type);
+    const std::string name = "set " + std::to_string(static_cast<int>(c.set));
+    EXPECT_EQ(shown, c.shown != nullptr ? c.shown : "") << name;
     const Color first = bubble.CandleColor[0].color;
     const bool white = first.r == 1.0f && first.g == 1.0f && first.b == 1.0f;
-    EXPECT_EQ(white, c.whiteFirst) << LevelTypeName(c.type);
+    EXPECT_EQ(white, c.whiteFirst) << name;
     EXPECT_FALSE(go.activeSelf()) << "shown by the home screen, not by SetIcon";
   }
 }

@@ -9,9 +9,9 @@
 #include "common/candle_flame.h"
 #include "common/confetti_burst.h"
 #include "platform/core/destroy_after.h"
+#include "platform/core/scene.h"
 #include "platform/fx/effects.h"
 #include "platform/physics/physics.h"
-#include "platform/core/scene.h"
 #include "support/world_fixture.h"
 
 namespace cw {

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
+#include "candles/waxmold/sand_player_script_with_animation_mold.h"
 #include "candles/waxmold/wax_levels.h"
 #include "platform/anim/animator.h"
-#include "candles/waxmold/sand_player_script_with_animation_mold.h"
 #include "waxmold/wax_fixture.h"
 
 namespace cw::test {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "meta/photos/end_level_render_camera.h"
-
+#include "candles/waxmold/sand_player_script.h"
 #include "candles/waxmold/wax_levels.h"
+#include "meta/photos/end_level_render_camera.h"
 #include "platform/fx/effects.h"
+#include "wax_fixture.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/pour_wax_base.h"
-#include "candles/waxmold/sand_player_script.h"
 #include "waxmold/wick_script.h"
-#include "wax_fixture.h"
 
 namespace cw::test {
 
@@ -36,7 +35,7 @@ class StepMachineTest : public WaxTest {
     GameObject& root = GameObject::Create("Level");
     World::Current().BeginConstruction();
     auto& p = root.AddComponent<TestPourWax>();
-    p.sandSteps = {PourWaxBase::sandStep::Init, PourWaxBase::sandStep::PourWax,
+    p.sandSteps = {PourWaxBase::sandStep::Init,       PourWaxBase::sandStep::PourWax,
                    PourWaxBase::sandStep::PutTheWick, PourWaxBase::sandStep::Decorations,
                    PourWaxBase::sandStep::WaxCooling, PourWaxBase::sandStep::SetTheWickOnFire,
                    PourWaxBase::sandStep::Fire};
@@ -76,8 +75,8 @@ TEST_F(StepMachineTest, TheColourScoreDividesByTheRequestAndMatchesByColourType)
     float score;
   };
   const Case cases[] = {
-      {{}, {1}, 100.0f},     {{1, 2}, {1}, 50.0f}, {{1, 2}, {2, 1}, 100.0f},
-      {{1, 2}, {3}, 0.0f},   {{1, 2}, {1, 1}, 50.0f},
+      {{}, {1}, 100.0f},   {{1, 2}, {1}, 50.0f},    {{1, 2}, {2, 1}, 100.0f},
+      {{1, 2}, {3}, 0.0f}, {{1, 2}, {1, 1}, 50.0f},
   };
   for (const Case& c : cases) {
     session->requested.clear();
@@ -91,7 +90,8 @@ TEST_F(StepMachineTest, TheColourScoreDividesByTheRequestAndMatchesByColourType)
       p.MeshDeformer_onBarDataUpdate(20.0f, cavity);
     }
     p.MakeWin();
-    EXPECT_FLOAT_EQ(p.starsUiData().colors, c.score) << c.requested.size() << " " << c.poured.size();
+    EXPECT_FLOAT_EQ(p.starsUiData().colors, c.score)
+        << c.requested.size() << " " << c.poured.size();
     Destroy(&p.gameObject());
     Frames(1);
   }
@@ -115,8 +115,8 @@ TEST_F(StepMachineTest, TheDecorationScoreIsTheShareOfSpotsUsedRaisedTo100AboveT
     int left;
     float score;
   };
-  for (const Case& c : {Case{0, 0, 100.0f}, Case{20, 18, 10.0f}, Case{20, 17, 100.0f},
-                        Case{20, 20, 0.0f}}) {
+  for (const Case& c :
+       {Case{0, 0, 100.0f}, Case{20, 18, 10.0f}, Case{20, 17, 100.0f}, Case{20, 20, 0.0f}}) {
     TestPourWax& p = Level(1);
     p.SetOffered(c.offered);
     auto& spots = p.MeshDeformersToObjects().front()->GetDecorationsPositions();
@@ -242,11 +242,14 @@ TEST_F(StepMachineTest, EveryAuthoredMoldTemplateIsComplete) {
     ASSERT_NE(photo, nullptr) << level->name();
     ASSERT_TRUE(photo->cameraObject) << level->name();
     const Transform& cam = photo->cameraObject->transform();
-    EXPECT_NEAR(glm::length(cam.position() - live->WallPictureCamPos->transform().position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(cam.position() - live->WallPictureCamPos->transform().position()), 0.0f,
+                1e-4f);
     Vec3 candle(0.0f);
-    for (const Ref<GameObject>& d : live->PosForDisplayTheCandle) candle += d->transform().position();
+    for (const Ref<GameObject>& d : live->PosForDisplayTheCandle)
+      candle += d->transform().position();
     candle /= static_cast<float>(live->PosForDisplayTheCandle.size());
-    EXPECT_GT(glm::dot(cam.forward(), glm::normalize(candle - cam.position())), 0.999f) << level->name();
+    EXPECT_GT(glm::dot(cam.forward(), glm::normalize(candle - cam.position())), 0.999f)
+        << level->name();
     const auto cavities = live->MeshDeformersToObjects();
     EXPECT_GE(cavities.size(), 1u);
     EXPECT_LE(cavities.size(), 3u);

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "content/content.h"
+#include "candles/waxmold/sand_player_script.h"
+#include "candles/waxmold/wax_auto_player.h"
 #include "candles/waxmold/wax_dev_session.h"
+#include "content/content.h"
 #include "platform/audio/audio.h"
 #include "platform/core/input.h"
-#include "platform/core/screen.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
 #include "platform/headless/null_audio.h"
 #include "services/audio/audio_manager.h"
 #include "support/scoped_env.h"
 #include "support/world_fixture.h"
-#include "candles/waxmold/sand_player_script.h"
-#include "candles/waxmold/wax_auto_player.h"
 
 namespace cw::test {
 namespace {

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "candles/waxmold/sand_game_script.h"
 #include "platform/camrig/camrig.h"
 #include "platform/fx/effects.h"
 #include "platform/render/camera.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "services/audio/vibration.h"
+#include "wax_fixture.h"
 #include "waxmold/bottle_wax_script.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/plane_drag.h"
 #include "waxmold/sand_decoration_manager.h"
 #include "waxmold/sand_decoration_part.h"
-#include "candles/waxmold/sand_game_script.h"
 #include "waxmold/stand_creator.h"
-#include "wax_fixture.h"
 
 namespace cw::test {
 namespace {
@@ -180,7 +180,8 @@ TEST_F(ToolsTest, AFirePositionWithoutAPlaceholderFlameGetsTheFlameOnItself) {
 
 // --- decorations ----------------------------------------------------------------------------
 
-const Template kPiece("Test Piece", [](GameObject& root) { root.AddComponent<SandDecorationPart>(); });
+const Template kPiece("Test Piece",
+                      [](GameObject& root) { root.AddComponent<SandDecorationPart>(); });
 
 TEST_F(ToolsTest, PiecesTakeTheNearestSpotIn3DAmongThoseCloseEnoughHorizontally) {
   MeshDeformerToObject& cavity = Cavity();
@@ -207,14 +208,16 @@ TEST_F(ToolsTest, AShakeNeverSpawnsMorePiecesThanItHasPlacesAndTicksOnlyWhenOneS
   GameObject& shaker = GameObject::Create("Shaker");
   auto& m = shaker.AddComponent<SandDecorationManager>();
   m.decorationData.templates = {&kPiece};
-  for (int i = 0; i < 2; ++i) m.spawnPositions.emplace_back(GameObject::Create("Spawn", &shaker.transform()));
+  for (int i = 0; i < 2; ++i)
+    m.spawnPositions.emplace_back(GameObject::Create("Spawn", &shaker.transform()));
   m.snapDistance = 0.05f;
   RaycastHit hit;
   hit.point = Vec3(5.0f, 1.5f, 5.0f);  // far from every spot: nothing sticks
   for (int shake = 0; shake < 5; ++shake) {
     const std::size_t before = shaker.transform().childCount();
     EXPECT_EQ(m.CreateNewDec(hit, cavity), 0);
-    EXPECT_LE(FindObjectsOfType<SandDecorationPart>().size(), static_cast<std::size_t>(2 * (shake + 1)));
+    EXPECT_LE(FindObjectsOfType<SandDecorationPart>().size(),
+              static_cast<std::size_t>(2 * (shake + 1)));
     (void)before;
   }
   // The drop over the cavity reports the kind only when a piece stuck.
@@ -252,7 +255,8 @@ TEST_F(ToolsTest, AFailedStandChoiceKeepsTheBarUsableAndTheFirstFreeStandIsChose
 
 TEST_F(ToolsTest, TheCandlesLowestPointIsMeasuredInTheWorld) {
   MeshDeformerToObject& cavity = Cavity({0.0f, 3.0f, 0.0f});
-  cavity.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});  // standing up: the cylinder lies along z
+  cavity.transform().SetEulerAngles(
+      {-90.0f, 0.0f, 0.0f});  // standing up: the cylinder lies along z
   cavity.transform().SetLocalScale(Vec3(2.0f));
   Frames(1);
   EXPECT_NEAR(cavity.LowestWorldY(), 3.0f - 1.0f, 1e-3f);
@@ -267,8 +271,8 @@ TEST_F(ToolsTest, TheMoldsTemplateIsTheLevelsOwnWhenItMatchesAndTheLevelsOwnWhen
   GameObject& go = GameObject::Create("Sand Manager");
   World::Current().BeginConstruction();
   auto& sand = go.AddComponent<SandGameScript>();
-  sand.waxMoldLevels = {{&kLevelA, MoldType::Knife}, {&kLevelB, MoldType::Knife},
-                        {&kLevelA, MoldType::Squid}};
+  sand.waxMoldLevels = {
+      {&kLevelA, MoldType::Knife}, {&kLevelB, MoldType::Knife}, {&kLevelA, MoldType::Squid}};
   sand.SetEnabled(false);
   World::Current().EndConstruction();
   session->templateIndex = 1;

@@ -116,7 +116,8 @@ Silhouette Squid() {
   s.AddPolygon({{0.7f, 1.0f}, {0.25f, 0.85f}, {0.4f, 0.5f}});
   for (int i = 0; i < 5; ++i) {
     const float x = -0.44f + 0.22f * static_cast<float>(i);
-    s.AddCapsule({x, -0.2f}, {x * 1.35f, -1.3f + 0.12f * std::abs(static_cast<float>(i - 2))}, 0.09f);
+    s.AddCapsule({x, -0.2f}, {x * 1.35f, -1.3f + 0.12f * std::abs(static_cast<float>(i - 2))},
+                 0.09f);
   }
   return s;
 }
@@ -137,7 +138,10 @@ Silhouette Claws() {
   s.AddRoundedRect({0.0f, -0.75f}, {1.4f, 1.0f}, 0.32f);
   for (int i = -1; i <= 1; ++i) {
     const float x = 0.42f * static_cast<float>(i);
-    s.AddPolygon({{x - 0.09f, -0.3f}, {x + 0.09f, -0.3f}, {x + 0.05f, 1.15f}, {x, 1.35f},
+    s.AddPolygon({{x - 0.09f, -0.3f},
+                  {x + 0.09f, -0.3f},
+                  {x + 0.05f, 1.15f},
+                  {x, 1.35f},
                   {x - 0.05f, 1.15f}});
   }
   return s;
@@ -198,8 +202,9 @@ std::array<MoldSpec, kMoldTypeCount> BuildAll() {
            green),
       Make(MoldType::Squid, {{Squid(), {0, 0}, {{0.0f, 1.25f}}}}, {6, 5, 0}, 3, false, pink),
       Make(MoldType::Fennix, {{Phoenix(), {0, 0}, {{0.0f, 1.1f}}}}, {0, 1, 2}, 3, true, purple),
-      Make(MoldType::Volverine, {{Claws(), {0, 0}, {{-0.42f, 0.95f}, {0.0f, 0.95f}, {0.42f, 0.95f}}}},
-           {7, 4}, 2, false, blue),
+      Make(MoldType::Volverine,
+           {{Claws(), {0, 0}, {{-0.42f, 0.95f}, {0.0f, 0.95f}, {0.42f, 0.95f}}}}, {7, 4}, 2, false,
+           blue),
       Make(MoldType::Quorl,
            {{Swirl(), {-0.8f, 0}, {{0.0f, 0.45f}}}, {Swirl(), {0.8f, 0}, {{0.0f, 0.45f}}}},
            {5, 6, 4}, 2, true, orange),

@@ -11,14 +11,14 @@ namespace cw::content {
 
 struct CavitySpec {
   Silhouette shape;
-  Vec2 offset{0.0f};         // of the cavity's centre in the mold
-  std::vector<Vec2> wicks;   // wick spots on the cavity (its own coordinates), near its top
+  Vec2 offset{0.0f};        // of the cavity's centre in the mold
+  std::vector<Vec2> wicks;  // wick spots on the cavity (its own coordinates), near its top
 };
 
 struct MoldSpec {
   MoldType type = MoldType::Dumbbell;
   std::vector<CavitySpec> cavities;
-  std::vector<int> colors;   // candidate colour types
+  std::vector<int> colors;  // candidate colour types
   int numberOfColors = 1;
   bool chooseStand = false;
   Color stampColor{0.3f, 0.7f, 0.95f, 1.0f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "candles/waxmold/sand_player_script.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/camrig/camrig.h"
@@ -9,11 +10,12 @@
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/tween/tween.h"
-#include "candles/waxmold/sand_player_script.h"
 
 namespace cw {
 
-void SandGameScript::Start() { StartRoutine(Begin()); }
+void SandGameScript::Start() {
+  StartRoutine(Begin());
+}
 
 Routine SandGameScript::Begin() {
   co_await Wait::NextFrame();
@@ -114,7 +116,8 @@ void SandGameScript::UISandBar_onSetOptioEvent(MoldType type) {
     return;
   }
   const MoldType made_mold = currSandPlayer_->moldType;
-  if (made_mold != MoldType::Like && !sands.empty() && LevelSession().RemoteSwitch("RV_sand", true)) {
+  if (made_mold != MoldType::Like && !sands.empty() &&
+      LevelSession().RemoteSwitch("RV_sand", true)) {
     Tweens::DelayedCall(0.5f, [self = Ref<SandGameScript>(this)] {
       if (self) self->OfferSand();
     }).SetTarget(this);
@@ -124,7 +127,8 @@ void SandGameScript::UISandBar_onSetOptioEvent(MoldType type) {
 }
 
 void SandGameScript::OfferSand() {
-  const SandLook look = sands[static_cast<std::size_t>(Random::Range(0, static_cast<int>(sands.size())))];
+  const SandLook look =
+      sands[static_cast<std::size_t>(Random::Range(0, static_cast<int>(sands.size())))];
   const std::string location = "ChangeSand" + look.option.name;
   const int levelNumber = LevelSession().CurrentLevel() + 1;
   const Ref<SandGameScript> self(this);

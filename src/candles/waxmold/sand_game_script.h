@@ -50,7 +50,6 @@ class SandGameScript : public Component {
   // The template for a chosen mold (see the .cpp for the fall-backs).
   const Template* TemplateFor(MoldType type) const;
 
-
  protected:
   void Start() override;
 

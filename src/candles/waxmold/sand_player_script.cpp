@@ -1,5 +1,6 @@
 #include "candles/waxmold/sand_player_script.h"
 
+#include "candles/waxmold/sand_game_script.h"
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/input.h"
@@ -10,7 +11,6 @@
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
 #include "waxmold/plane_drag.h"
-#include "candles/waxmold/sand_game_script.h"
 
 namespace cw {
 
@@ -27,8 +27,9 @@ void SandPlayerScript::Awake() {
 }
 
 void SandPlayerScript::SetTheMoldToStartPos() {
-  blendSpeed_ = SandPos && EndPos ? SandPos->transform().position().y - EndPos->transform().position().y
-                                  : 0.0f;
+  blendSpeed_ = SandPos && EndPos
+                    ? SandPos->transform().position().y - EndPos->transform().position().y
+                    : 0.0f;
   if (Camera* cam = Camera::main()) {
     if (auto* brain = cam->GetComponent<CameraBrain>()) brain->SetDefaultBlendTime(0.7f);
   }
@@ -56,7 +57,8 @@ void SandPlayerScript::AfterChooseSandColor() {
 
 void SandPlayerScript::StopFeedback() {
   Vibration::Instance().StopCyclicVibration();
-  qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::CreatingMoldInTheSand, false);
+  qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::CreatingMoldInTheSand,
+                                                false);
 }
 
 void SandPlayerScript::CreateMoldFunc() {

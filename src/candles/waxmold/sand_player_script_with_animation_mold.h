@@ -6,9 +6,9 @@
 
 #include <functional>
 
+#include "candles/waxmold/sand_player_script.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
-#include "candles/waxmold/sand_player_script.h"
 
 namespace cw {
 

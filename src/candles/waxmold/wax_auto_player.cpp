@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "candles/waxmold/sand_player_script.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/core/input.h"
@@ -17,7 +18,6 @@
 #include "waxmold/plane_drag.h"
 #include "waxmold/sand_decoration_manager.h"
 #include "waxmold/sand_game_decoration.h"
-#include "candles/waxmold/sand_player_script.h"
 #include "waxmold/wax_level_seams.h"
 #include "waxmold/wick_script.h"
 
@@ -30,8 +30,7 @@ Vec2 Clamp(Vec2 v, float max) {
 }
 
 Vec2 FreeSpot() {
-  return {static_cast<float>(Screen::width()) * 0.5f,
-          static_cast<float>(Screen::height()) * 0.62f};
+  return {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.62f};
 }
 
 // A world point of wax still to fill, or nothing when every cavity is full.
@@ -42,7 +41,8 @@ std::optional<Vec3> UnfilledPoint(PourWaxBase& player) {
   }
   if (open.empty()) return std::nullopt;
   // Least filled cavity first.
-  std::sort(open.begin(), open.end(), [](auto* a, auto* b) { return a->FillValue() < b->FillValue(); });
+  std::sort(open.begin(), open.end(),
+            [](auto* a, auto* b) { return a->FillValue() < b->FillValue(); });
   MeshDeformerToObject* c = open.front();
   const auto& now = c->vertices();
   const auto& home = c->StartVertices();
@@ -69,7 +69,9 @@ std::optional<Vec3> UnfilledPoint(PourWaxBase& player) {
 
 }  // namespace
 
-void WaxAutoPlayer::Start() { StartRoutine(Play()); }
+void WaxAutoPlayer::Start() {
+  StartRoutine(Play());
+}
 
 void WaxAutoPlayer::SetPhase(const char* phase) {
   phase_ = phase;
@@ -235,7 +237,8 @@ Routine WaxAutoPlayer::Pour(PourWaxBase& player) {
     }
     co_await StartRoutine(TapUntil(WaxHudTarget::ColorOption, colors[ci].colorType, chosen));
     Down(FreeSpot());
-    const float until = ci + 1 == colors.size() ? 101.0f : (static_cast<float>(ci) + 1.0f) / k * 88.0f;
+    const float until =
+        ci + 1 == colors.size() ? 101.0f : (static_cast<float>(ci) + 1.0f) / k * 88.0f;
     std::optional<Vec3> target;
     int aimed = 0;
     while (player.progress() < until && !LevelHud().ScreenPoint(WaxHudTarget::FinishButton, 0)) {
@@ -268,7 +271,8 @@ Routine WaxAutoPlayer::Pour(PourWaxBase& player) {
       co_await StartRoutine(Regrip());
       continue;
     }
-    if (std::optional<Vec3> t = UnfilledPoint(player); t && bottle.waxParticles && bottle.dragging()) {
+    if (std::optional<Vec3> t = UnfilledPoint(player);
+        t && bottle.waxParticles && bottle.dragging()) {
       const Vec3 nozzle = bottle.waxParticles->transform().position();
       StepOnPlane(bottle.AllObjec->transform().position(), Vec3(0, 1, 0),
                   Vec3(t->x - nozzle.x, 0.0f, t->z - nozzle.z), 0.12f);
@@ -340,7 +344,8 @@ Routine WaxAutoPlayer::Decorate(PourWaxBase& player) {
       continue;
     }
     const auto& spots = withSpots->GetDecorationsPositions();
-    const Vec3 spot = withSpots->transform().TransformPoint(spots[static_cast<std::size_t>(frame / 20) % spots.size()].position);
+    const Vec3 spot = withSpots->transform().TransformPoint(
+        spots[static_cast<std::size_t>(frame / 20) % spots.size()].position);
     const Vec3 from = shaker->raycastIndicator ? shaker->raycastIndicator->transform().position()
                                                : shaker->transform().position();
     const Vec3 plane =

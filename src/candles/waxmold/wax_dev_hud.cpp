@@ -44,7 +44,8 @@ const Color kAccent{0.99f, 0.55f, 0.33f, 1.0f};
 const Color kGood{0.35f, 0.82f, 0.45f, 1.0f};
 
 GameObject& Panel(const std::string& name, Transform& parent, Vec2 aMin, Vec2 aMax, Vec2 size,
-                  Vec2 pos, Color color, const std::shared_ptr<Sprite>& sprite = UiSprites::RoundedRect()) {
+                  Vec2 pos, Color color,
+                  const std::shared_ptr<Sprite>& sprite = UiSprites::RoundedRect()) {
   RectTransform& r = RectTransform::Create(name, &parent);
   r.Place(aMin, aMax, size, pos);
   auto& image = r.gameObject().AddComponent<Image>();
@@ -88,19 +89,21 @@ void WaxDevHud::Build() {
   canvas_ = Ref<GameObject>(root);
   Transform& c = root.transform();
   // Step dots along the top.
-  dots_ = Ref<GameObject>(Panel("Dots", c, {0.5f, 1}, {0.5f, 1}, {520, 90}, {0, -90}, Color(1, 1, 1, 0.75f)));
+  dots_ = Ref<GameObject>(
+      Panel("Dots", c, {0.5f, 1}, {0.5f, 1}, {520, 90}, {0, -90}, Color(1, 1, 1, 0.75f)));
   // Round progress at the top right.
   progress_ = Ref<GameObject>(Panel("Progress", c, {1, 1}, {1, 1}, {190, 190}, {-130, -250},
                                     Color(1, 1, 1, 0.9f), UiSprites::Circle()));
-  GameObject& fill = Panel("Progress Fill", progress_->transform(), {0, 0}, {1, 1}, {-24, -24}, {0, 0},
-                           kAccent, UiSprites::Ring());
+  GameObject& fill = Panel("Progress Fill", progress_->transform(), {0, 0}, {1, 1}, {-24, -24},
+                           {0, 0}, kAccent, UiSprites::Ring());
   auto& fillImage = *fill.GetComponent<Image>();
   fillImage.type = Image::Type::Filled;
   fillImage.fillMethod = Image::FillMethod::Radial360;
   fillImage.SetFillOrigin(Image::Origin360::Top);
   fillImage.fillAmount = 0.0f;
   progressFill_ = Ref<GameObject>(fill);
-  progressText_ = Ref<GameObject>(Label("Progress Text", progress_->transform(), "0%", 48, kInk).gameObject());
+  progressText_ =
+      Ref<GameObject>(Label("Progress Text", progress_->transform(), "0%", 48, kInk).gameObject());
   progress_->SetActive(false);
   // The request bubble at the top left.
   request_ = Ref<GameObject>(Panel("Request", c, {0, 1}, {0, 1}, {360, 150}, {210, -250}, kPanel));
@@ -108,7 +111,8 @@ void WaxDevHud::Build() {
   // The bottom bar and its buttons.
   bar_ = Ref<GameObject>(Panel("Bar", c, {0, 0}, {1, 0}, {-60, 250}, {0, 190}, kPanel));
   bar_->SetActive(false);
-  finish_ = Ref<GameObject>(Panel("Finish Button", c, {0.5f, 0}, {0.5f, 0}, {420, 130}, {0, 420}, kGood));
+  finish_ =
+      Ref<GameObject>(Panel("Finish Button", c, {0.5f, 0}, {0.5f, 0}, {420, 130}, {0, 420}, kGood));
   finish_->AddComponent<Button>().transition = Button::Transition::Scale;
   Label("Finish Label", finish_->transform(), "DONE", 60, Color::white());
   finish_->SetActive(false);
@@ -117,25 +121,31 @@ void WaxDevHud::Build() {
   Label("OK Label", ok_->transform(), "OK", 64, Color::white());
   ok_->SetActive(false);
   // The rewarded sand offer.
-  offer_ = Ref<GameObject>(Panel("Sand Offer", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 560}, {0, 80}, kPanel));
+  offer_ = Ref<GameObject>(
+      Panel("Sand Offer", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 560}, {0, 80}, kPanel));
   offer_->SetActive(false);
   // Guide hand, hint text, sticker, check-list and win card.
-  guide_ = Ref<GameObject>(Panel("Guide", c, {0, 0}, {0, 0}, {110, 110}, {0, 0}, Color(1, 1, 1, 0.85f),
-                                 UiSprites::Circle()));
+  guide_ = Ref<GameObject>(Panel("Guide", c, {0, 0}, {0, 0}, {110, 110}, {0, 0},
+                                 Color(1, 1, 1, 0.85f), UiSprites::Circle()));
   guide_->GetComponent<Image>()->raycastTarget = false;
   Panel("Guide Dot", guide_->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {54, 54}, {0, 0}, kAccent,
-        UiSprites::Circle()).GetComponent<Image>()->raycastTarget = false;
+        UiSprites::Circle())
+      .GetComponent<Image>()
+      ->raycastTarget = false;
   guide_->SetActive(false);
   GameObject& hintPlate = Panel("Hint Plate", c, {0.5f, 1}, {0.5f, 1}, {900, 96}, {0, -430},
                                 Color(0.28f, 0.22f, 0.36f, 0.72f));
   hintPlate.GetComponent<Image>()->raycastTarget = false;
-  hint_ = Ref<GameObject>(Label("Hint", hintPlate.transform(), "", 46, Color::white()).gameObject());
+  hint_ =
+      Ref<GameObject>(Label("Hint", hintPlate.transform(), "", 46, Color::white()).gameObject());
   hintPlate.SetActive(false);
-  sticker_ = Ref<GameObject>(Panel("Sticker", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 180}, {0, 330}, kGood));
+  sticker_ =
+      Ref<GameObject>(Panel("Sticker", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 180}, {0, 330}, kGood));
   sticker_->GetComponent<Image>()->raycastTarget = false;
   Label("Sticker Text", sticker_->transform(), "GREAT!", 84, Color::white());
   sticker_->SetActive(false);
-  checklist_ = Ref<GameObject>(Panel("Check List", c, {0, 1}, {0, 1}, {300, 210}, {190, -620}, kPanel));
+  checklist_ =
+      Ref<GameObject>(Panel("Check List", c, {0, 1}, {0, 1}, {300, 210}, {190, -620}, kPanel));
   checklist_->SetActive(false);
   win_ = Ref<GameObject>(Panel("Win Card", c, {0.5f, 1}, {0.5f, 1}, {840, 600}, {0, -520}, kPanel));
   win_->SetActive(false);
@@ -159,8 +169,9 @@ void WaxDevHud::InitDots(int count) {
   dotIndex_ = 0;
   for (int i = 0; i < count; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * 92.0f;
-    GameObject& dot = Panel("Dot " + std::to_string(i), dots_->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                            {56, 56}, {x, 0}, Color(0.85f, 0.82f, 0.9f, 1), UiSprites::Circle());
+    GameObject& dot =
+        Panel("Dot " + std::to_string(i), dots_->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 56},
+              {x, 0}, Color(0.85f, 0.82f, 0.9f, 1), UiSprites::Circle());
     dotImages_.emplace_back(dot.GetComponent<Image>());
   }
 }
@@ -228,14 +239,16 @@ GameObject& WaxDevHud::AddOption(GameObject& bar, int index, int count, Color co
                              {size * 0.68f, size * 0.68f}, {0, 0}, color, UiSprites::Circle());
   swatch.GetComponent<Image>()->raycastTarget = false;
   if (locked) {
-    Panel("Lock", button.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {size * 0.5f, size * 0.5f}, {0, 0},
-          Color(0.3f, 0.28f, 0.35f, 0.9f), UiSprites::Lock())
-        .GetComponent<Image>()->raycastTarget = false;
+    Panel("Lock", button.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {size * 0.5f, size * 0.5f},
+          {0, 0}, Color(0.3f, 0.28f, 0.35f, 0.9f), UiSprites::Lock())
+        .GetComponent<Image>()
+        ->raycastTarget = false;
   }
   return button;
 }
 
-void WaxDevHud::ShowMoldBar(const std::vector<MoldType>& molds, std::function<void(MoldType)> onPick) {
+void WaxDevHud::ShowMoldBar(const std::vector<MoldType>& molds,
+                            std::function<void(MoldType)> onPick) {
   GameObject& bar = NewBar("Pick a mold");
   optionKind_ = WaxHudTarget::MoldOption;
   SetHint("Which mold today?");
@@ -270,14 +283,15 @@ void WaxDevHud::HideMoldBar() {
 }
 
 void WaxDevHud::ShowColorBar(const std::vector<WaxColor>& colors,
-                             std::function<void(const WaxColor&)> onPick, std::function<void()> onFinish) {
+                             std::function<void(const WaxColor&)> onPick,
+                             std::function<void()> onFinish) {
   GameObject& bar = NewBar("Wax colour");
   optionKind_ = WaxHudTarget::ColorOption;
   SetHint("Pick a colour, then hold to pour");
   for (std::size_t i = 0; i < colors.size(); ++i) {
     const WaxColor c = colors[i];
-    GameObject& b = AddOption(bar, static_cast<int>(i), static_cast<int>(colors.size()), c.color, false,
-                              [onPick, c] { onPick(c); });
+    GameObject& b = AddOption(bar, static_cast<int>(i), static_cast<int>(colors.size()), c.color,
+                              false, [onPick, c] { onPick(c); });
     options_.push_back({Ref<GameObject>(b), c.colorType});
   }
   auto* button = finish_->GetComponent<Button>();
@@ -305,14 +319,14 @@ void WaxDevHud::ShowRequest(const std::vector<WaxColor>& colors, bool withGuide)
     Destroy(&request_->transform().GetChild(i).gameObject());
   }
   requestChecks_.clear();
-  Label("Request Title", request_->transform(), withGuide ? "Pour these" : "Wanted", 36, kInk, {0, 1},
-        {1, 1}, {0, 50}, {0, -30});
+  Label("Request Title", request_->transform(), withGuide ? "Pour these" : "Wanted", 36, kInk,
+        {0, 1}, {1, 1}, {0, 50}, {0, -30});
   for (std::size_t i = 0; i < colors.size(); ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(colors.size() - 1) * 0.5f) * 100.0f;
     GameObject& dot = Panel("Wanted " + colors[i].name, request_->transform(), {0.5f, 0.5f},
                             {0.5f, 0.5f}, {80, 80}, {x, -20}, colors[i].color, UiSprites::Circle());
-    GameObject& check = Panel("Check", dot.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {0, 0},
-                              Color::white(), UiSprites::CheckMark());
+    GameObject& check = Panel("Check", dot.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64},
+                              {0, 0}, Color::white(), UiSprites::CheckMark());
     check.SetActive(false);
     requestChecks_[colors[i].colorType] = Ref<GameObject>(check);
   }
@@ -324,17 +338,19 @@ void WaxDevHud::TickRequest(int colorType) {
   if (it != requestChecks_.end() && it->second) Pop(*it->second);
 }
 
-void WaxDevHud::HideRequest() { request_->SetActive(false); }
+void WaxDevHud::HideRequest() {
+  request_->SetActive(false);
+}
 
 void WaxDevHud::ShowSandOffer(const WaxBarOption& sand, std::function<void()> onWatch,
                               std::function<void()> onDecline) {
   for (std::size_t i = offer_->transform().childCount(); i-- > 0;) {
     Destroy(&offer_->transform().GetChild(i).gameObject());
   }
-  Label("Offer Title", offer_->transform(), "New sand: " + sand.name + "!", 54, kInk, {0, 1}, {1, 1},
-        {0, 90}, {0, -70});
-  Panel("Offer Icon", offer_->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {170, 170}, {0, 40}, sand.color,
-        UiSprites::Circle());
+  Label("Offer Title", offer_->transform(), "New sand: " + sand.name + "!", 54, kInk, {0, 1},
+        {1, 1}, {0, 90}, {0, -70});
+  Panel("Offer Icon", offer_->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {170, 170}, {0, 40},
+        sand.color, UiSprites::Circle());
   GameObject& watch = Panel("Watch Button", offer_->transform(), {0.5f, 0}, {0.5f, 0}, {330, 120},
                             {-180, 100}, kAccent);
   watch.AddComponent<Button>().onClick.AddListener([onWatch] {
@@ -350,17 +366,20 @@ void WaxDevHud::ShowSandOffer(const WaxBarOption& sand, std::function<void()> on
   Pop(*offer_);
 }
 
-void WaxDevHud::HideSandOffer() { offer_->SetActive(false); }
+void WaxDevHud::HideSandOffer() {
+  offer_->SetActive(false);
+}
 
 void WaxDevHud::ShowDecorationBar(const std::vector<DecorationType>& kinds,
-                                  std::function<void(DecorationType)> onPick, std::function<void()> onFinish) {
+                                  std::function<void(DecorationType)> onPick,
+                                  std::function<void()> onFinish) {
   GameObject& bar = NewBar("Decorate");
   optionKind_ = WaxHudTarget::DecorationOption;
   SetHint("Shake decorations onto the candle");
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const DecorationType k = kinds[i];
-    GameObject& b = AddOption(bar, static_cast<int>(i), static_cast<int>(kinds.size()), DecorationColor(k),
-                              false, [onPick, k] { onPick(k); });
+    GameObject& b = AddOption(bar, static_cast<int>(i), static_cast<int>(kinds.size()),
+                              DecorationColor(k), false, [onPick, k] { onPick(k); });
     options_.push_back({Ref<GameObject>(b), static_cast<int>(k)});
   }
   auto* button = finish_->GetComponent<Button>();
@@ -388,31 +407,32 @@ void WaxDevHud::ShowCheckList(const std::vector<DecorationType>& goals) {
     GameObject& row = Panel(std::string("Goal ") + std::string(DecorationTypeName(goals[i])),
                             checklist_->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70}, {-90, y},
                             DecorationColor(goals[i]), UiSprites::Circle());
-    Label("Goal Name", row.transform(), std::string(DecorationTypeName(goals[i])), 32, kInk, {1, 0.5f},
-          {1, 0.5f}, {170, 60}, {100, 0});
-    GameObject& check = Panel("Check", row.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, {0, 0},
-                              Color::white(), UiSprites::CheckMark());
+    Label("Goal Name", row.transform(), std::string(DecorationTypeName(goals[i])), 32, kInk,
+          {1, 0.5f}, {1, 0.5f}, {170, 60}, {100, 0});
+    GameObject& check = Panel("Check", row.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60},
+                              {0, 0}, Color::white(), UiSprites::CheckMark());
     check.SetActive(false);
   }
   Pop(*checklist_);
 }
 
 void WaxDevHud::CheckListUsed(DecorationType kind) {
-  Transform* row = checklist_->transform().Find(std::string("Goal ") + std::string(DecorationTypeName(kind)));
+  Transform* row =
+      checklist_->transform().Find(std::string("Goal ") + std::string(DecorationTypeName(kind)));
   if (row == nullptr) return;
   if (Transform* check = row->Find("Check"); check && !check->gameObject().activeSelf()) {
     Pop(check->gameObject());
   }
 }
 
-void WaxDevHud::ShowStandBar(const std::vector<WaxBarOption>& stands, std::function<void(int)> onPick,
-                             std::function<void()> onOk) {
+void WaxDevHud::ShowStandBar(const std::vector<WaxBarOption>& stands,
+                             std::function<void(int)> onPick, std::function<void()> onOk) {
   GameObject& bar = NewBar("Pick a stand");
   optionKind_ = WaxHudTarget::StandOption;
   for (std::size_t i = 0; i < stands.size(); ++i) {
     const int index = static_cast<int>(i);
-    GameObject& b = AddOption(bar, index, static_cast<int>(stands.size()), stands[i].color, stands[i].locked,
-                              [onPick, index] { onPick(index); });
+    GameObject& b = AddOption(bar, index, static_cast<int>(stands.size()), stands[i].color,
+                              stands[i].locked, [onPick, index] { onPick(index); });
     options_.push_back({Ref<GameObject>(b), index});
   }
   auto* button = ok_->GetComponent<Button>();
@@ -436,7 +456,8 @@ void WaxDevHud::HideStandBar() {
   ok_->SetActive(false);
 }
 
-void WaxDevHud::ShowLighterBar(const std::vector<WaxBarOption>& lighters, std::function<void(int)> onPick) {
+void WaxDevHud::ShowLighterBar(const std::vector<WaxBarOption>& lighters,
+                               std::function<void(int)> onPick) {
   GameObject& bar = NewBar("Pick a lighter");
   optionKind_ = WaxHudTarget::LighterOption;
   SetHint("Light every wick!");
@@ -464,10 +485,18 @@ void WaxDevHud::ShowGuide(WaxGuide guide, Vec2 screenPoint) {
   guide_->SetActive(true);
   guideTime_ = 0.0f;
   switch (guide) {
-    case WaxGuide::HandSandDrag: SetHint("Hold to press the mold"); break;
-    case WaxGuide::DotsHandSwipeLeft: SetHint("Hold and drag to pour"); break;
-    case WaxGuide::DotsHandSwipeRight: SetHint("Drag the wick onto its spot"); break;
-    case WaxGuide::HandInfinity: SetHint("Move the flame over the wicks"); break;
+    case WaxGuide::HandSandDrag:
+      SetHint("Hold to press the mold");
+      break;
+    case WaxGuide::DotsHandSwipeLeft:
+      SetHint("Hold and drag to pour");
+      break;
+    case WaxGuide::DotsHandSwipeRight:
+      SetHint("Drag the wick onto its spot");
+      break;
+    case WaxGuide::HandInfinity:
+      SetHint("Move the flame over the wicks");
+      break;
   }
 }
 
@@ -485,11 +514,12 @@ void WaxDevHud::ShowWin(const WaxScore& score, int coins) {
   for (std::size_t i = win_->transform().childCount(); i-- > 0;) {
     Destroy(&win_->transform().GetChild(i).gameObject());
   }
-  Label("Win Title", win_->transform(), "CANDLE DONE!", 80, kInk, {0, 1}, {1, 1}, {0, 120}, {0, -90});
+  Label("Win Title", win_->transform(), "CANDLE DONE!", 80, kInk, {0, 1}, {1, 1}, {0, 120},
+        {0, -90});
   const int stars = score.Stars();
   for (int i = 0; i < 3; ++i) {
-    GameObject& star = Panel("Star " + std::to_string(i), win_->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                             {i == 1 ? 200.0f : 160.0f, i == 1 ? 200.0f : 160.0f},
+    GameObject& star = Panel("Star " + std::to_string(i), win_->transform(), {0.5f, 0.5f},
+                             {0.5f, 0.5f}, {i == 1 ? 200.0f : 160.0f, i == 1 ? 200.0f : 160.0f},
                              {(static_cast<float>(i) - 1.0f) * 210.0f, i == 1 ? 60.0f : 30.0f},
                              i < stars ? Color(1.0f, 0.8f, 0.2f, 1) : Color(0.85f, 0.83f, 0.88f, 1),
                              UiSprites::Star());
@@ -505,8 +535,7 @@ void WaxDevHud::ShowWin(const WaxScore& score, int coins) {
   coin.GetComponent<Image>()->raycastTarget = false;
   char coinText[24];
   std::snprintf(coinText, sizeof coinText, "+%d", coins);
-  Label("Coins", win_->transform(), coinText, 56, kInk, {0.5f, 0}, {0.5f, 0},
-        {200, 80}, {60, 90});
+  Label("Coins", win_->transform(), coinText, 56, kInk, {0.5f, 0}, {0.5f, 0}, {200, 80}, {60, 90});
   progress_->SetActive(false);
   Pop(*win_);
 }
@@ -536,7 +565,8 @@ std::optional<Vec2> WaxDevHud::ScreenPoint(WaxHudTarget target, int key) const {
       return std::nullopt;
     case WaxHudTarget::SandDecline:
       if (shown(offer_)) {
-        if (Transform* no = offer_->transform().Find("Decline Button")) return CentreOf(no->gameObject());
+        if (Transform* no = offer_->transform().Find("Decline Button"))
+          return CentreOf(no->gameObject());
       }
       return std::nullopt;
     default:

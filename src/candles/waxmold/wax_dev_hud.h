@@ -34,14 +34,16 @@ class WaxDevHud : public Component, public WaxLevelHud {
   void SetStep(bool finish) override;
   void ShowProgress(bool show) override;
   void SetProgress(float value) override;
-  void ShowColorBar(const std::vector<WaxColor>& colors, std::function<void(const WaxColor&)> onPick,
+  void ShowColorBar(const std::vector<WaxColor>& colors,
+                    std::function<void(const WaxColor&)> onPick,
                     std::function<void()> onFinish) override;
   void SetFinishButtonFor(float progress) override;
   void HideColorBar() override;
   void ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) override;
   void TickRequest(int colorType) override;
   void HideRequest() override;
-  void ShowMoldBar(const std::vector<MoldType>& molds, std::function<void(MoldType)> onPick) override;
+  void ShowMoldBar(const std::vector<MoldType>& molds,
+                   std::function<void(MoldType)> onPick) override;
   void HideMoldBar() override;
   void ShowSandOffer(const WaxBarOption& sand, std::function<void()> onWatch,
                      std::function<void()> onDecline) override;
@@ -56,7 +58,8 @@ class WaxDevHud : public Component, public WaxLevelHud {
                     std::function<void()> onOk) override;
   void SetStandOkVisible(bool visible) override;
   void HideStandBar() override;
-  void ShowLighterBar(const std::vector<WaxBarOption>& lighters, std::function<void(int)> onPick) override;
+  void ShowLighterBar(const std::vector<WaxBarOption>& lighters,
+                      std::function<void(int)> onPick) override;
   void HideLighterBar() override;
   void ShowGuide(WaxGuide guide, Vec2 screenPoint) override;
   void HideGuide() override;

@@ -19,9 +19,11 @@ void WaxDevSession::PickColors() {
     }
   }
   for (std::size_t i = candidates.size(); i > 1; --i) {
-    std::swap(candidates[i - 1], candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(i)))]);
+    std::swap(candidates[i - 1],
+              candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(i)))]);
   }
-  if (static_cast<int>(candidates.size()) > spec.numberOfColors) candidates.resize(static_cast<std::size_t>(spec.numberOfColors));
+  if (static_cast<int>(candidates.size()) > spec.numberOfColors)
+    candidates.resize(static_cast<std::size_t>(spec.numberOfColors));
   requested = candidates;
 }
 

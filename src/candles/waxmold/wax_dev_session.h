@@ -29,7 +29,8 @@ class WaxDevSession : public Component, public WaxLevelSession {
   std::vector<WaxColor> ColorCatalogue() const override;
   bool RemoteSwitch(std::string_view key, bool fallback) const override;
   void Interstitial(const std::string& placement, std::function<void()> then) override;
-  void RewardedAd(const std::string& location, int levelNumber, std::function<void()> onSuccess) override;
+  void RewardedAd(const std::string& location, int levelNumber,
+                  std::function<void()> onSuccess) override;
   void DesignEvent(const std::string& name, const std::string& value) override;
   void TakePicture(const std::string& label, Vec3 position, Quat rotation, float fov) override;
   void Win(const WaxScore& score, int coins) override;

@@ -3,9 +3,9 @@
 #include <deque>
 #include <memory>
 
-#include "platform/core/object.h"
 #include "candles/waxmold/sand_game_script.h"
 #include "candles/waxmold/wax_auto_player.h"
+#include "platform/core/object.h"
 
 namespace cw {
 namespace {

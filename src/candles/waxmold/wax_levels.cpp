@@ -4,12 +4,15 @@
 #include <cmath>
 #include <map>
 
+#include "candles/waxmold/molds.h"
+#include "candles/waxmold/sand_game_script.h"
+#include "candles/waxmold/sand_player_script.h"
+#include "candles/waxmold/sand_player_script_with_animation_mold.h"
+#include "candles/waxmold/wax_meshes.h"
+#include "candles/waxmold/wax_props.h"
 #include "common/candle_flame.h"
 #include "common/confetti_burst.h"
 #include "common/scene_kit.h"
-#include "candles/waxmold/molds.h"
-#include "candles/waxmold/wax_meshes.h"
-#include "candles/waxmold/wax_props.h"
 #include "meta/photos/end_level_render_camera.h"
 #include "platform/anim/anim.h"
 #include "platform/camrig/camrig.h"
@@ -30,9 +33,6 @@
 #include "waxmold/mesh_deformer_to_object.h"
 #include "waxmold/sand_decoration_manager.h"
 #include "waxmold/sand_game_decoration.h"
-#include "candles/waxmold/sand_game_script.h"
-#include "candles/waxmold/sand_player_script.h"
-#include "candles/waxmold/sand_player_script_with_animation_mold.h"
 #include "waxmold/stand_creator.h"
 #include "waxmold/wick_script.h"
 
@@ -42,15 +42,16 @@ namespace {
 using Step = PourWaxBase::sandStep;
 constexpr float kFloor = -kCavityHeight;  // the cavity's base, at the imprint's bottom
 
-GameObject& Pose(const std::string& name, Transform& parent, Vec3 position, Vec3 euler = Vec3(0.0f)) {
+GameObject& Pose(const std::string& name, Transform& parent, Vec3 position,
+                 Vec3 euler = Vec3(0.0f)) {
   GameObject& go = GameObject::Create(name, &parent);
   go.transform().SetPosition(position);
   go.transform().SetEulerAngles(euler);
   return go;
 }
 
-GameObject& VCam(const std::string& name, Transform& parent, Vec3 position, Vec3 lookAt, int priority,
-                 float fov = 50.0f) {
+GameObject& VCam(const std::string& name, Transform& parent, Vec3 position, Vec3 lookAt,
+                 int priority, float fov = 50.0f) {
   GameObject& go = Pose(name, parent, position);
   go.transform().LookAt(lookAt);
   auto& cam = go.AddComponent<VirtualCamera>();
@@ -65,7 +66,9 @@ std::shared_ptr<Material> WaxMaterial() {
   return m;
 }
 
-std::shared_ptr<Material> SandMaterial() { return LitMaterial(Color(0.9f, 0.7f, 0.48f, 1.0f), 0.05f); }
+std::shared_ptr<Material> SandMaterial() {
+  return LitMaterial(Color(0.9f, 0.7f, 0.48f, 1.0f), 0.05f);
+}
 
 // A flat ring marker lying on the ground (a sprite faces -Z; turned to face up).
 GameObject& FlatSprite(const std::string& name, Transform& parent, std::shared_ptr<Sprite> sprite,
@@ -91,8 +94,8 @@ struct LevelLook {
 const LevelLook kVipLook{true, Color(0.93f, 0.84f, 0.96f, 1.0f), Color(0.95f, 0.72f, 0.25f, 1.0f)};
 
 struct CavityInfo {
-  Vec3 position;       // of the cavity's base (lying)
-  Vec2 minimum;        // of its silhouette
+  Vec3 position;  // of the cavity's base (lying)
+  Vec2 minimum;   // of its silhouette
   Vec2 maximum;
 };
 
@@ -138,7 +141,8 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& s
       auto& ps = AddCandleFlame(placeholder);
       ps.main.playOnAwake = false;
       RoundParticles(placeholder);
-      if (auto* r = placeholder.GetComponent<ParticleSystemRenderer>()) r->SetRenderMode(ParticleRenderMode::Alpha);
+      if (auto* r = placeholder.GetComponent<ParticleSystemRenderer>())
+        r->SetRenderMode(ParticleRenderMode::Alpha);
       GameObject& glow = GameObject::Create("Wick Light", &fire.transform());
       glow.transform().SetLocalPosition({0.0f, 0.0f, 0.3f});
       auto& light = glow.AddComponent<Light>();
@@ -147,10 +151,11 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& s
       light.intensity = 1.6f;
       light.range = 3.0f;
       auto& spotlight = glow.AddComponent<EnableSpotlight>();
-      spotlight.flickeringCurve = AnimationCurve({{0.0f, 1.0f}, {0.15f, 0.8f}, {0.3f, 1.05f},
-                                                  {0.5f, 0.9f}, {0.8f, 1.0f}});
+      spotlight.flickeringCurve =
+          AnimationCurve({{0.0f, 1.0f}, {0.15f, 0.8f}, {0.3f, 1.05f}, {0.5f, 0.9f}, {0.8f, 1.0f}});
       // The wick: its parent holds the wick first and the marker second.
-      GameObject& slot = GameObject::Create("Wick " + std::to_string(wickIndex), &wicks.transform());
+      GameObject& slot =
+          GameObject::Create("Wick " + std::to_string(wickIndex), &wicks.transform());
       GameObject& wick = GameObject::Create("Wick", &slot.transform());
       BuildWickLook(wick);
       auto& box = wick.AddComponent<BoxCollider>();
@@ -163,9 +168,12 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& s
                                     0.25f, Color::white());
       line.transform().SetLocalScale(line.transform().localScale() * Vec3(0.5f, 3.2f, 1.0f));
       auto& ws = wick.AddComponent<WickScript>();
-      const float side = static_cast<float>(wickIndex - 1) - static_cast<float>(wickCount - 1) * 0.5f;
-      ws.StartPos = Ref<GameObject>(Pose("Wick Start", slot.transform(), {3.2f, 0.3f, -2.6f + 0.3f * side}));
-      ws.InitPos = Ref<GameObject>(Pose("Wick Init", slot.transform(), {1.1f * side, 0.35f, -2.2f}));
+      const float side =
+          static_cast<float>(wickIndex - 1) - static_cast<float>(wickCount - 1) * 0.5f;
+      ws.StartPos =
+          Ref<GameObject>(Pose("Wick Start", slot.transform(), {3.2f, 0.3f, -2.6f + 0.3f * side}));
+      ws.InitPos =
+          Ref<GameObject>(Pose("Wick Init", slot.transform(), {1.1f * side, 0.35f, -2.2f}));
       GameObject& plane = Pose("Wick Plane", slot.transform(), {0.0f, 0.35f, 0.0f});
       AddPlaneNormal(plane, Vec3(0, 1, 0));
       plane.SetActive(false);
@@ -214,17 +222,20 @@ void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
   }
   GameObject& handle = GameObject::Create("Handle", &mold.transform());
   handle.transform().SetLocalPosition({0.0f, kCavityHeight + 0.45f, 0.0f});
-  AddLook(handle, meshes::Capsule(0.22f, 1.0f, 20), LitMaterial(Color(0.95f, 0.95f, 0.97f, 1), 0.8f));
+  AddLook(handle, meshes::Capsule(0.22f, 1.0f, 20),
+          LitMaterial(Color(0.95f, 0.95f, 0.97f, 1), 0.8f));
   GameObject& plate = GameObject::Create("Plate", &mold.transform());
   plate.transform().SetLocalPosition({0.0f, kCavityHeight + 0.04f, 0.0f});
-  AddLook(plate, meshes::Cylinder(0.55f, 0.08f, 28), LitMaterial(Color(0.95f, 0.95f, 0.97f, 1), 0.8f));
+  AddLook(plate, meshes::Cylinder(0.55f, 0.08f, 28),
+          LitMaterial(Color(0.95f, 0.95f, 0.97f, 1), 0.8f));
   player.Mold = Ref<GameObject>(mold);
-  player.Display = Ref<GameObject>(Pose("Display", poses.transform(), {0.0f, 1.6f, 0.4f}, {-20.0f, 0.0f, 0.0f}));
+  player.Display =
+      Ref<GameObject>(Pose("Display", poses.transform(), {0.0f, 1.6f, 0.4f}, {-20.0f, 0.0f, 0.0f}));
   player.StartPos = Ref<GameObject>(Pose("StartPos", poses.transform(), {0.0f, 0.6f, 0.0f}));
   player.SandPos = Ref<GameObject>(Pose("SandPos", poses.transform(), {0.0f, 0.0f, 0.0f}));
   player.EndPos = Ref<GameObject>(Pose("EndPos", poses.transform(), {0.0f, kFloor, 0.0f}));
-  player.EndPosAfterMold =
-      Ref<GameObject>(Pose("EndPosAfterMold", poses.transform(), {0.0f, 9.0f, 5.0f}, {-40.0f, 0.0f, 0.0f}));
+  player.EndPosAfterMold = Ref<GameObject>(
+      Pose("EndPosAfterMold", poses.transform(), {0.0f, 9.0f, 5.0f}, {-40.0f, 0.0f, 0.0f}));
 }
 
 void BuildBottle(GameObject& root, SandPlayerScript& player) {
@@ -236,8 +247,10 @@ void BuildBottle(GameObject& root, SandPlayerScript& player) {
   model.transform().SetLocalScale(Vec3(0.8f));
   BuildBottleLook(model, script);
   script.AllObjec = Ref<GameObject>(model);
-  script.StartPos = Ref<GameObject>(Pose("Bottle Start", bottle.transform(), {5.0f, 4.2f, 0.0f}, {0.0f, 270.0f, 0.0f}));
-  script.ToPos = Ref<GameObject>(Pose("Bottle To", bottle.transform(), {0.8f, 3.4f, -0.6f}, {0.0f, 270.0f, 0.0f}));
+  script.StartPos = Ref<GameObject>(
+      Pose("Bottle Start", bottle.transform(), {5.0f, 4.2f, 0.0f}, {0.0f, 270.0f, 0.0f}));
+  script.ToPos = Ref<GameObject>(
+      Pose("Bottle To", bottle.transform(), {0.8f, 3.4f, -0.6f}, {0.0f, 270.0f, 0.0f}));
   GameObject& sight = GameObject::Create("Sight", &bottle.transform());
   sight.transform().SetPosition({0.8f, 0.05f, -0.6f});
   FlatSprite("Sight Ring", sight.transform(), UiSprites::Ring(), 0.55f, Color(1, 0, 0, 1));
@@ -250,7 +263,8 @@ void BuildBottle(GameObject& root, SandPlayerScript& player) {
 void BuildDecorations(GameObject& root, SandPlayerScript& player) {
   GameObject& tool = GameObject::Create("Decoration", &root.transform());
   auto& decoration = tool.AddComponent<SandGameDecoration>();
-  GameObject& play = Pose("Shaker Play", tool.transform(), {0.0f, 2.4f, -0.6f}, {-135.0f, 0.0f, 0.0f});
+  GameObject& play =
+      Pose("Shaker Play", tool.transform(), {0.0f, 2.4f, -0.6f}, {-135.0f, 0.0f, 0.0f});
   decoration.StartPos = Ref<GameObject>(play);
   decoration.dragFactor = 1.0f;
   GameObject& sight = GameObject::Create("Shaker Sight", &tool.transform());
@@ -258,8 +272,9 @@ void BuildDecorations(GameObject& root, SandPlayerScript& player) {
   sight.SetActive(false);
   for (int k = 0; k < kDecorationTypeCount; ++k) {
     const auto type = static_cast<DecorationType>(k);
-    GameObject& shaker = Pose(std::string("Shaker ") + std::string(DecorationTypeName(type)),
-                              tool.transform(), {-2.0f + 1.0f * static_cast<float>(k), 16.0f, 6.0f});
+    GameObject& shaker =
+        Pose(std::string("Shaker ") + std::string(DecorationTypeName(type)), tool.transform(),
+             {-2.0f + 1.0f * static_cast<float>(k), 16.0f, 6.0f});
     auto& manager = shaker.AddComponent<SandDecorationManager>();
     manager.type = type;
     manager.decorationData.templates = DecorationPieces(type);
@@ -290,17 +305,19 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
     const Vec3 standing(x - c.minimum.x + (info.size() == 1 ? 0.0f : 0.0f), 0.35f - c.minimum.y,
                         -0.8f);
     x += w + 0.3f;
-    GameObject& display = Pose("Display " + std::to_string(i + 1), poses.transform(), standing,
-                               {-90.0f, 0.0f, 0.0f});
+    GameObject& display =
+        Pose("Display " + std::to_string(i + 1), poses.transform(), standing, {-90.0f, 0.0f, 0.0f});
     player.PosForDisplayTheCandle.emplace_back(display);
     player.CandlePos.emplace_back(display);
   }
-  player.CamPos = Ref<GameObject>(VCam("CamPos", root.transform(), {0.0f, 3.0f, -10.5f}, {0.0f, 1.6f, 0.0f}, 20));
+  player.CamPos = Ref<GameObject>(
+      VCam("CamPos", root.transform(), {0.0f, 3.0f, -10.5f}, {0.0f, 1.6f, 0.0f}, 20));
   player.CamPos->SetActive(false);
-  player.EndLevelCamPos =
-      Ref<GameObject>(VCam("EndLevelCamPos", root.transform(), {0.0f, 2.6f, -11.5f}, {0.0f, 1.3f, 0.0f}, 30));
+  player.EndLevelCamPos = Ref<GameObject>(
+      VCam("EndLevelCamPos", root.transform(), {0.0f, 2.6f, -11.5f}, {0.0f, 1.3f, 0.0f}, 30));
   player.EndLevelCamPos->SetActive(false);
-  player.WallPictureCamPos = Ref<GameObject>(Pose("WallPictureCamPos", root.transform(), {0.0f, 1.8f, -6.0f}));
+  player.WallPictureCamPos =
+      Ref<GameObject>(Pose("WallPictureCamPos", root.transform(), {0.0f, 1.8f, -6.0f}));
   BuildPhotoCamera(root, *player.WallPictureCamPos, player);
   // The lighter waiting off screen; the chosen one takes its place.
   GameObject& lighters = GameObject::Create("Lighters", &root.transform());
@@ -326,10 +343,14 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
     creator.standData = StandList();
     const Vec3 middle = player.PosForDisplayTheCandle.front()->transform().position();
     const float centre = info.size() > 1 ? 0.0f : middle.x;
-    creator.startPosition = Ref<GameObject>(Pose("Stand Start", stands.transform(), {-6.0f, 0.2f, middle.z}));
-    creator.middlePosition = Ref<GameObject>(Pose("Stand Middle", stands.transform(), {centre, 0.2f, middle.z}));
-    creator.exitPosition = Ref<GameObject>(Pose("Stand Exit", stands.transform(), {6.0f, 0.2f, middle.z}));
-    creator.standCamera = Ref<GameObject>(VCam("Stand Cam", stands.transform(), {0.0f, 2.8f, -10.5f}, {0.0f, 1.2f, 0.0f}, 25));
+    creator.startPosition =
+        Ref<GameObject>(Pose("Stand Start", stands.transform(), {-6.0f, 0.2f, middle.z}));
+    creator.middlePosition =
+        Ref<GameObject>(Pose("Stand Middle", stands.transform(), {centre, 0.2f, middle.z}));
+    creator.exitPosition =
+        Ref<GameObject>(Pose("Stand Exit", stands.transform(), {6.0f, 0.2f, middle.z}));
+    creator.standCamera = Ref<GameObject>(
+        VCam("Stand Cam", stands.transform(), {0.0f, 2.8f, -10.5f}, {0.0f, 1.2f, 0.0f}, 25));
     creator.standCamera->SetActive(false);
     player.standCreator = Ref<StandCreator>(creator);
   }
@@ -481,9 +502,11 @@ const Template& SandManager() {
   static const Template manager("SandManager", [](GameObject& root) {
     auto& script = root.AddComponent<SandGameScript>();
     for (int i = 0; i < kMoldTypeCount; ++i) {
-      script.waxMoldLevels.push_back({&WaxMoldLevel(static_cast<MoldType>(i)), static_cast<MoldType>(i)});
+      script.waxMoldLevels.push_back(
+          {&WaxMoldLevel(static_cast<MoldType>(i)), static_cast<MoldType>(i)});
     }
-    GameObject& cam = VCam("Cam First", root.transform(), {0.0f, 7.0f, -6.5f}, {0.0f, 0.0f, 0.5f}, 15);
+    GameObject& cam =
+        VCam("Cam First", root.transform(), {0.0f, 7.0f, -6.5f}, {0.0f, 0.0f, 0.5f}, 15);
     cam.SetActive(false);
     script.camFirstPosition = Ref<GameObject>(cam);
     GameObject& old = GameObject::Create("Old Sand", &root.transform());

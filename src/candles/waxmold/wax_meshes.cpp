@@ -61,7 +61,8 @@ std::shared_ptr<Mesh> SandMesh(const std::vector<std::pair<const Silhouette*, Ve
   std::vector<Vec3> base = mesh->GetVertices();
   // A gentle, uneven surface.
   for (Vec3& p : base) {
-    p.y = 0.03f * std::sin(p.x * 2.1f) * std::cos(p.z * 1.7f) + 0.02f * std::sin(p.x * 5.3f + p.z * 3.1f);
+    p.y = 0.03f * std::sin(p.x * 2.1f) * std::cos(p.z * 1.7f) +
+          0.02f * std::sin(p.x * 5.3f + p.z * 3.1f);
   }
   mesh->SetVertices(base);
   mesh->RecalculateNormals();

@@ -43,7 +43,8 @@ bool Settings(LevelData& level, GameAssets& assets, SessionHudPort* hud, ColourO
                       std::to_string(level.levelIndex));
   }
   level.TakeMarksOf(levels[static_cast<std::size_t>(level.levelIndex)], true);
-  if (data.empty()) return level.Fail(std::string(vip ? "rvWaxMoldData" : "waxMoldData") + " is empty");
+  if (data.empty())
+    return level.Fail(std::string(vip ? "rvWaxMoldData" : "waxMoldData") + " is empty");
   const PourWaxLevelData& colours = data[LevelData::Wrap(level.levelIndex, data.size())];
   level.numberOfColors = colours.numberOfColors;
   offer.candidates = colours.colors;

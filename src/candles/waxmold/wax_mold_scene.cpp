@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/scene_kit.h"
+#include "candles/waxmold/wax_auto_player.h"
 #include "candles/waxmold/wax_dev_hud.h"
 #include "candles/waxmold/wax_dev_session.h"
 #include "candles/waxmold/wax_levels.h"
 #include "candles/waxmold/wax_shaders.h"
+#include "common/scene_kit.h"
 #include "platform/camrig/camrig.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
-#include "candles/waxmold/wax_auto_player.h"
 
 namespace cw::content {
 namespace {

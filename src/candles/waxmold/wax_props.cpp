@@ -1,9 +1,10 @@
 #include "candles/waxmold/wax_props.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "candles/waxmold/wax_meshes.h"
 #include "common/candle_flame.h"
 #include "common/scene_kit.h"
 #include "platform/fx/paint.h"
@@ -11,7 +12,6 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "candles/waxmold/wax_meshes.h"
 #include "waxmold/bottle_wax_script.h"
 #include "waxmold/fire.h"
 #include "waxmold/hot_wax_script.h"
@@ -22,7 +22,8 @@
 namespace cw::content {
 namespace {
 
-GameObject& Child(const std::string& name, GameObject& parent, Vec3 local, Vec3 euler = Vec3(0.0f)) {
+GameObject& Child(const std::string& name, GameObject& parent, Vec3 local,
+                  Vec3 euler = Vec3(0.0f)) {
   GameObject& go = GameObject::Create(name, &parent.transform());
   go.transform().SetLocalPosition(local);
   go.transform().SetLocalEulerAngles(euler);
@@ -56,12 +57,14 @@ std::shared_ptr<Texture2D> SoftDotTexture() {
 }
 
 void RoundParticles(GameObject& system) {
-  if (auto* r = system.GetComponent<ParticleSystemRenderer>()) r->material()->SetMainTexture(SoftDotTexture());
+  if (auto* r = system.GetComponent<ParticleSystemRenderer>())
+    r->material()->SetMainTexture(SoftDotTexture());
 }
 
 void BuildWickLook(GameObject& wick) {
   GameObject& cord = Child("Cord", wick, Vec3(0.0f), {90.0f, 0.0f, 0.0f});
-  AddLook(cord, meshes::Cylinder(0.035f, 0.85f, 10), LitMaterial(Color(0.97f, 0.95f, 0.9f, 1), 0.2f));
+  AddLook(cord, meshes::Cylinder(0.035f, 0.85f, 10),
+          LitMaterial(Color(0.97f, 0.95f, 0.9f, 1), 0.2f));
   GameObject& tip = Child("Tip", wick, {0.0f, 0.0f, 0.42f});
   AddLook(tip, meshes::Sphere(0.05f, 10, 8), LitMaterial(Color(0.15f, 0.12f, 0.1f, 1), 0.1f));
   GameObject& tab = Child("Tab", wick, {0.0f, 0.0f, -0.42f});
@@ -135,11 +138,16 @@ void BuildBottleLook(GameObject& bottleModel, BottleWaxScript& script) {
 
 Color DecorationColor(DecorationType type) {
   switch (type) {
-    case DecorationType::Emojis: return {1.0f, 0.84f, 0.2f, 1};
-    case DecorationType::Butterfly: return {0.45f, 0.7f, 1.0f, 1};
-    case DecorationType::Flowers: return {1.0f, 0.5f, 0.7f, 1};
-    case DecorationType::Gummy: return {0.95f, 0.3f, 0.3f, 1};
-    case DecorationType::Stars: return {1.0f, 0.9f, 0.35f, 1};
+    case DecorationType::Emojis:
+      return {1.0f, 0.84f, 0.2f, 1};
+    case DecorationType::Butterfly:
+      return {0.45f, 0.7f, 1.0f, 1};
+    case DecorationType::Flowers:
+      return {1.0f, 0.5f, 0.7f, 1};
+    case DecorationType::Gummy:
+      return {0.95f, 0.3f, 0.3f, 1};
+    case DecorationType::Stars:
+      return {1.0f, 0.9f, 0.35f, 1};
   }
   return Color::white();
 }
@@ -163,7 +171,8 @@ void PieceLook(GameObject& root, DecorationType type, int variant) {
       }
       AddLook(look, Flat(s, 0.05f), LitMaterial(tint, 0.5f));
       GameObject& centre = Child("Centre", root, {0.0f, 0.03f, 0.0f});
-      AddLook(centre, meshes::Sphere(0.055f, 12, 8), LitMaterial(Color(1.0f, 0.85f, 0.3f, 1), 0.6f));
+      AddLook(centre, meshes::Sphere(0.055f, 12, 8),
+              LitMaterial(Color(1.0f, 0.85f, 0.3f, 1), 0.6f));
       break;
     }
     case DecorationType::Butterfly: {
@@ -196,7 +205,8 @@ void PieceLook(GameObject& root, DecorationType type, int variant) {
       }
       GameObject& smile = Child("Smile", root, {0.0f, 0.05f, -0.05f}, {0.0f, 90.0f, 0.0f});
       smile.transform().SetLocalScale({0.5f, 0.3f, 1.2f});
-      AddLook(smile, meshes::Capsule(0.025f, 0.12f, 8), LitMaterial(Color(0.5f, 0.15f, 0.1f, 1), 0.3f));
+      AddLook(smile, meshes::Capsule(0.025f, 0.12f, 8),
+              LitMaterial(Color(0.5f, 0.15f, 0.1f, 1), 0.3f));
       (void)look;
       break;
     }
@@ -209,12 +219,15 @@ std::vector<const Template*> DecorationPieces(DecorationType type) {
   static std::array<std::array<Template, 2>, kDecorationTypeCount> pieces = [] {
     auto make = [](int k, int v) {
       const auto t = static_cast<DecorationType>(k);
-      return Template(std::string("Decoration ") + std::string(DecorationTypeName(t)) + std::to_string(v),
-                      [t, v](GameObject& root) { PieceLook(root, t, v); });
+      return Template(
+          std::string("Decoration ") + std::string(DecorationTypeName(t)) + std::to_string(v),
+          [t, v](GameObject& root) { PieceLook(root, t, v); });
     };
-    return std::array<std::array<Template, 2>, kDecorationTypeCount>{
-        {{make(0, 0), make(0, 1)}, {make(1, 0), make(1, 1)}, {make(2, 0), make(2, 1)},
-         {make(3, 0), make(3, 1)}, {make(4, 0), make(4, 1)}}};
+    return std::array<std::array<Template, 2>, kDecorationTypeCount>{{{make(0, 0), make(0, 1)},
+                                                                      {make(1, 0), make(1, 1)},
+                                                                      {make(2, 0), make(2, 1)},
+                                                                      {make(3, 0), make(3, 1)},
+                                                                      {make(4, 0), make(4, 1)}}};
   }();
   const int k = static_cast<int>(type);
   return {&pieces[static_cast<std::size_t>(k)][0], &pieces[static_cast<std::size_t>(k)][1]};
@@ -223,7 +236,7 @@ std::vector<const Template*> DecorationPieces(DecorationType type) {
 void BuildShakerLook(GameObject& shaker, SandDecorationManager& manager, DecorationType type) {
   GameObject& gfx = Child("Jar", shaker, Vec3(0.0f));
   const std::vector<Vec2> jar = {{0.0f, -0.45f}, {0.28f, -0.45f}, {0.3f, -0.4f}, {0.3f, 0.3f},
-                                 {0.24f, 0.38f}, {0.24f, 0.45f}, {0.0f, 0.45f}};
+                                 {0.24f, 0.38f}, {0.24f, 0.45f},  {0.0f, 0.45f}};
   AddLook(gfx, meshes::Lathe(jar, 24, true),
           LitMaterial(Color(0.92f, 0.96f, 1.0f, 0.5f), 0.9f, RenderMode::Transparent));
   GameObject& cap = Child("Cap", gfx, {0.0f, 0.5f, 0.0f});
@@ -265,9 +278,11 @@ void BuildLighter(GameObject& root, const LighterKind& kind) {
   GameObject& body = Child("Body", root, {0.0f, -0.75f, 0.0f});
   AddLook(body, meshes::Capsule(0.16f, 1.0f, 16), LitMaterial(kind.body, 0.7f));
   GameObject& trigger = Child("Trigger", root, {0.0f, -0.55f, -0.16f});
-  AddLook(trigger, meshes::Box({0.1f, 0.26f, 0.1f}), LitMaterial(Color(0.95f, 0.95f, 0.97f, 1), 0.6f));
+  AddLook(trigger, meshes::Box({0.1f, 0.26f, 0.1f}),
+          LitMaterial(Color(0.95f, 0.95f, 0.97f, 1), 0.6f));
   GameObject& rod = Child("Rod", root, {0.0f, 0.05f, 0.0f});
-  AddLook(rod, meshes::Cylinder(0.055f, 0.7f, 12), LitMaterial(Color(0.8f, 0.82f, 0.86f, 1), 0.95f));
+  AddLook(rod, meshes::Cylinder(0.055f, 0.7f, 12),
+          LitMaterial(Color(0.8f, 0.82f, 0.86f, 1), 0.95f));
   GameObject& flameHolder = Child("Flame", root, {0.0f, 0.45f, 0.0f});
   auto& ps = AddCandleFlame(flameHolder);
   ps.main.startSize = {0.14f, 0.24f};
@@ -276,7 +291,8 @@ void BuildLighter(GameObject& root, const LighterKind& kind) {
   ps.main.playOnAwake = false;
   flameHolder.AddComponent<Fire>().fireType = kind.fire;
   RoundParticles(flameHolder);
-  if (auto* r = flameHolder.GetComponent<ParticleSystemRenderer>()) r->SetRenderMode(ParticleRenderMode::Alpha);
+  if (auto* r = flameHolder.GetComponent<ParticleSystemRenderer>())
+    r->SetRenderMode(ParticleRenderMode::Alpha);
   script.fireEffect = Ref<ParticleSystem>(ps);
   script.firePos = Ref<GameObject>(flameHolder);
   script.IdleRot = Vec3(0.0f, 0.0f, 18.0f);
@@ -308,7 +324,8 @@ const Template& WickFlame() {
     ps.main.startSpeed = {0.6f, 0.9f};
     ps.main.startColor = {Color(1.0f, 0.55f, 0.12f, 1.0f), Color(1.0f, 0.86f, 0.35f, 1.0f)};
     RoundParticles(root);
-    if (auto* r = root.GetComponent<ParticleSystemRenderer>()) r->SetRenderMode(ParticleRenderMode::Alpha);
+    if (auto* r = root.GetComponent<ParticleSystemRenderer>())
+      r->SetRenderMode(ParticleRenderMode::Alpha);
   });
   return flame;
 }
@@ -326,16 +343,56 @@ struct StandKind {
 
 std::vector<StandKind> Kinds() {
   return {
-      {"Plate", {0.78f, 0.84f, 0.95f, 1}, {{0, -0.12f}, {1.3f, -0.12f}, {1.4f, -0.05f}, {1.3f, 0}, {0, 0}}, 0},
-      {"Gold Plate", {0.95f, 0.78f, 0.3f, 1}, {{0, -0.1f}, {1.2f, -0.1f}, {1.35f, 0.02f}, {1.2f, 0}, {0, 0}}, 0},
-      {"Pedestal", {0.9f, 0.5f, 0.55f, 1}, {{0, -0.9f}, {0.9f, -0.9f}, {0.9f, -0.8f}, {0.35f, -0.7f}, {0.35f, -0.15f}, {1.0f, -0.1f}, {1.0f, 0}, {0, 0}}, 0},
-      {"Goblet", {0.55f, 0.8f, 0.95f, 1}, {{0, -1.2f}, {0.8f, -1.2f}, {0.15f, -1.0f}, {0.12f, -0.45f}, {1.1f, -0.1f}, {1.15f, 0}, {0, 0}}, 2},
-      {"Ring", {0.85f, 0.85f, 0.9f, 1}, {{0.85f, -0.25f}, {1.25f, -0.25f}, {1.3f, 0.0f}, {0.8f, 0.0f}}, 2},
+      {"Plate",
+       {0.78f, 0.84f, 0.95f, 1},
+       {{0, -0.12f}, {1.3f, -0.12f}, {1.4f, -0.05f}, {1.3f, 0}, {0, 0}},
+       0},
+      {"Gold Plate",
+       {0.95f, 0.78f, 0.3f, 1},
+       {{0, -0.1f}, {1.2f, -0.1f}, {1.35f, 0.02f}, {1.2f, 0}, {0, 0}},
+       0},
+      {"Pedestal",
+       {0.9f, 0.5f, 0.55f, 1},
+       {{0, -0.9f},
+        {0.9f, -0.9f},
+        {0.9f, -0.8f},
+        {0.35f, -0.7f},
+        {0.35f, -0.15f},
+        {1.0f, -0.1f},
+        {1.0f, 0},
+        {0, 0}},
+       0},
+      {"Goblet",
+       {0.55f, 0.8f, 0.95f, 1},
+       {{0, -1.2f},
+        {0.8f, -1.2f},
+        {0.15f, -1.0f},
+        {0.12f, -0.45f},
+        {1.1f, -0.1f},
+        {1.15f, 0},
+        {0, 0}},
+       2},
+      {"Ring",
+       {0.85f, 0.85f, 0.9f, 1},
+       {{0.85f, -0.25f}, {1.25f, -0.25f}, {1.3f, 0.0f}, {0.8f, 0.0f}},
+       2},
       {"Wood Block", {0.6f, 0.4f, 0.25f, 1}, {{0, -0.5f}, {1.1f, -0.5f}, {1.1f, 0}, {0, 0}}, 3},
-      {"Tall Column", {0.97f, 0.93f, 0.85f, 1}, {{0, -1.3f}, {0.7f, -1.3f}, {0.5f, -1.15f}, {0.45f, -0.15f}, {0.8f, 0}, {0, 0}}, 4},
-      {"Mint Dish", {0.55f, 0.9f, 0.75f, 1}, {{0, -0.3f}, {0.6f, -0.3f}, {1.3f, -0.05f}, {1.25f, 0}, {0, 0}}, 5},
-      {"Star Base", {0.98f, 0.86f, 0.35f, 1}, {{0, -0.6f}, {1.0f, -0.6f}, {0.6f, -0.3f}, {1.2f, 0}, {0, 0}}, 6},
-      {"Night Bowl", {0.3f, 0.32f, 0.55f, 1}, {{0, -0.5f}, {0.5f, -0.5f}, {1.2f, -0.2f}, {1.35f, 0.05f}, {1.2f, 0}, {0, 0}}, 8},
+      {"Tall Column",
+       {0.97f, 0.93f, 0.85f, 1},
+       {{0, -1.3f}, {0.7f, -1.3f}, {0.5f, -1.15f}, {0.45f, -0.15f}, {0.8f, 0}, {0, 0}},
+       4},
+      {"Mint Dish",
+       {0.55f, 0.9f, 0.75f, 1},
+       {{0, -0.3f}, {0.6f, -0.3f}, {1.3f, -0.05f}, {1.25f, 0}, {0, 0}},
+       5},
+      {"Star Base",
+       {0.98f, 0.86f, 0.35f, 1},
+       {{0, -0.6f}, {1.0f, -0.6f}, {0.6f, -0.3f}, {1.2f, 0}, {0, 0}},
+       6},
+      {"Night Bowl",
+       {0.3f, 0.32f, 0.55f, 1},
+       {{0, -0.5f}, {0.5f, -0.5f}, {1.2f, -0.2f}, {1.35f, 0.05f}, {1.2f, 0}, {0, 0}},
+       8},
   };
 }
 

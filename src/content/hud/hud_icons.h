@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "hud/decoration_type.h"
 #include "common/mold_type.h"
+#include "hud/decoration_type.h"
 #include "hud/popit_type.h"
 #include "hud/stand_type.h"
 #include "platform/render/texture.h"

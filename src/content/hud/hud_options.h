@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/mold_type.h"
 #include "hud/color_type.h"
 #include "hud/decoration_type.h"
-#include "common/mold_type.h"
 #include "hud/popit_type.h"
 #include "hud/stand_type.h"
 

@@ -1,10 +1,10 @@
 #include "content/scenes/game_scene.h"
 
+#include "common/scene_kit.h"
 #include "content/hud/hud_session_port.h"
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
 #include "content/levels/level_catalogue.h"
-#include "common/scene_kit.h"
 #include "content/shop/game_shop.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"
@@ -48,15 +48,13 @@ void BuildTopBar(Transform& canvas, MainUiScript& ui) {
                                 "0", 52, kCream, TextAnchor::MiddleCenter, true));
   ui.MoneyPannel = Ref<GameObject>(money.gameObject());
 
-  RectTransform& day = Box("Level Label Panel", canvas, {0.5f, 1}, {0.5f, 1}, {340, 110},
-                           {0, -90});
+  RectTransform& day = Box("Level Label Panel", canvas, {0.5f, 1}, {0.5f, 1}, {340, 110}, {0, -90});
   AddImage(day, UiSprites::RoundedRect(), Color(0.20f, 0.14f, 0.16f, 0.75f));
-  ui.CurrentLevelText =
-      Ref<Text>(AddLabel(Fill("Day Label", day.transform()), "Day 1", 56, kCream,
-                         TextAnchor::MiddleCenter, true));
+  ui.CurrentLevelText = Ref<Text>(AddLabel(Fill("Day Label", day.transform()), "Day 1", 56, kCream,
+                                           TextAnchor::MiddleCenter, true));
 
-  Text& none = Label(canvas, "No Level Message", {0.5f, 0.5f}, {900, 400}, {0, 200}, "", 54,
-                     kCream);
+  Text& none =
+      Label(canvas, "No Level Message", {0.5f, 0.5f}, {900, 400}, {0, 200}, "", 54, kCream);
   none.gameObject().AddComponent<Outline>().effectColor = Color(0, 0, 0, 0.4f);
   none.gameObject().SetActive(false);
   ui.noLevelMessage = Ref<Text>(none);
@@ -65,13 +63,13 @@ void BuildTopBar(Transform& canvas, MainUiScript& ui) {
 UIEndLevelPerType& BuildRewardScreen(Transform& winCanvas, const std::string& name) {
   RectTransform& root = Fill(name, winCanvas);
   UIEndLevelPerType& screen = root.gameObject().AddComponent<UIEndLevelPerType>();
-  RectTransform& card = Box("Card", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {920, 1180},
-                            {0, 60});
+  RectTransform& card =
+      Box("Card", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {920, 1180}, {0, 60});
   AddImage(card, UiSprites::RoundedRect(), kCream);
   screen.EndLevelCanvas = Ref<GameObject>(card.gameObject());
   Transform& c = card.transform();
-  screen.Title = Ref<Text>(Label(c, "Title", {0.5f, 1}, {860, 140}, {0, -110}, "CANDLE DONE!", 78,
-                                 kWax));
+  screen.Title =
+      Ref<Text>(Label(c, "Title", {0.5f, 1}, {860, 140}, {0, -110}, "CANDLE DONE!", 78, kWax));
   RectTransform& stars = Box("Stars", c, {0.5f, 1}, {0.5f, 1}, {600, 200}, {0, -300});
   for (int i = 0; i < 3; ++i) {
     const float lift = i == 1 ? 30.0f : 0.0f;
@@ -85,21 +83,27 @@ UIEndLevelPerType& BuildRewardScreen(Transform& winCanvas, const std::string& na
   AddImage(reward, UiSprites::RoundedRect(), Color(0.96f, 0.86f, 0.70f, 1));
   AddImage(Box("Coin", reward.transform(), {0, 0.5f}, {0, 0.5f}, {100, 100}, {80, 0}),
            UiSprites::Coin(), kGold);
-  screen.NumberOfCoinsLabel = Ref<Text>(AddLabel(
-      Box("Coins To Add", reward.transform(), {0, 0}, {1, 1}, {-140, 0}, {60, 0}), "+100", 72,
-      kInk, TextAnchor::MiddleCenter, true));
-  RectTransform& balance = Box("Coins Destination", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80},
-                               {0, -90});
+  screen.NumberOfCoinsLabel = Ref<Text>(
+      AddLabel(Box("Coins To Add", reward.transform(), {0, 0}, {1, 1}, {-140, 0}, {60, 0}), "+100",
+               72, kInk, TextAnchor::MiddleCenter, true));
+  RectTransform& balance =
+      Box("Coins Destination", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80}, {0, -90});
   screen.CoinsDestination = Ref<GameObject>(balance.gameObject());
   screen.CoinCounter = Ref<Text>(AddLabel(Fill("Balance", balance.transform()), "0", 44,
                                           Color(0.45f, 0.35f, 0.30f, 1), TextAnchor::MiddleCenter));
   Ref<UIEndLevelPerType> self(screen);
   Button& triple = AddButton("Triple Button", c, {640, 160}, {0, 250}, "CLAIM x3", kMint,
-                             [self] { if (self) self->OnClick3X(); }, {0.5f, 0});
+                             [self] {
+                               if (self) self->OnClick3X();
+                             },
+                             {0.5f, 0});
   screen.continueButton = Ref<Button>(triple);
   Button& decline = AddButton("No Thanks Button", c, {420, 100}, {0, 100}, "NO THANKS",
                               Color(0.62f, 0.55f, 0.52f, 1),
-                              [self] { if (self) self->OnClickNoThanks(); }, {0.5f, 0});
+                              [self] {
+                                if (self) self->OnClickNoThanks();
+                              },
+                              {0.5f, 0});
   screen.noThanksButton = Ref<Button>(decline);
   root.gameObject().SetActive(false);
   return screen;
@@ -109,27 +113,31 @@ UIEndDayScreen& BuildDayScreen(Transform& winCanvas) {
   RectTransform& root = Fill("End Day Screen", winCanvas);
   UIEndDayScreen& screen = root.gameObject().AddComponent<UIEndDayScreen>();
   AddImage(Fill("Shade", root.transform()), UiSprites::WhitePixel(), kDim);
-  RectTransform& card = Box("Card", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1000},
-                            {0, 40});
+  RectTransform& card =
+      Box("Card", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1000}, {0, 40});
   AddImage(card, UiSprites::RoundedRect(), Color(0.99f, 0.90f, 0.78f, 1));
   Transform& c = card.transform();
-  screen.Title = Ref<Text>(Label(c, "Title", {0.5f, 1}, {840, 240}, {0, -170}, "DAY 1 \n COMPLETE!",
-                                 76, kWax));
+  screen.Title = Ref<Text>(
+      Label(c, "Title", {0.5f, 1}, {840, 240}, {0, -170}, "DAY 1 \n COMPLETE!", 76, kWax));
   screen.NumberOfCoinsLabel =
       Ref<Text>(Label(c, "Bonus", {0.5f, 0.5f}, {520, 140}, {0, 40}, "+250", 88, kInk));
-  RectTransform& balance = Box("Coins Destination", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80},
-                               {0, -70});
+  RectTransform& balance =
+      Box("Coins Destination", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80}, {0, -70});
   screen.CoinsDestination = Ref<GameObject>(balance.gameObject());
-  screen.CoinCounter = Ref<Text>(AddLabel(Fill("Balance", balance.transform()), "0", 44,
-                                          Color(0.45f, 0.35f, 0.30f, 1)));
+  screen.CoinCounter = Ref<Text>(
+      AddLabel(Fill("Balance", balance.transform()), "0", 44, Color(0.45f, 0.35f, 0.30f, 1)));
   Ref<UIEndDayScreen> self(screen);
-  screen.continueButton = Ref<Button>(AddButton("Collect Button", c, {720, 160}, {0, 250},
-                                                "COLLECT BONUS", kMint,
-                                                [self] { if (self) self->OnCollectDayEndBonus(); },
-                                                {0.5f, 0}));
+  screen.continueButton =
+      Ref<Button>(AddButton("Collect Button", c, {720, 160}, {0, 250}, "COLLECT BONUS", kMint,
+                            [self] {
+                              if (self) self->OnCollectDayEndBonus();
+                            },
+                            {0.5f, 0}));
   screen.noThanksButton = Ref<Button>(AddButton("No Thanks Button", c, {420, 100}, {0, 100},
                                                 "NO THANKS", Color(0.62f, 0.55f, 0.52f, 1),
-                                                [self] { if (self) self->OnClickNoThanks(); },
+                                                [self] {
+                                                  if (self) self->OnClickNoThanks();
+                                                },
                                                 {0.5f, 0}));
   root.gameObject().SetActive(false);
   return screen;
@@ -147,15 +155,15 @@ void BuildUnlock(Transform& winCanvas, Transform& mainCanvas) {
   fillImage.fillMethod = Image::FillMethod::Horizontal;
   fillImage.fillAmount = 0.0f;
   unlock.fillImage = Ref<Image>(fillImage);
-  unlock.percentLabel = Ref<Text>(AddLabel(Fill("Percent", bar.transform()), "0%", 40, kCream,
-                                           TextAnchor::MiddleCenter, true));
+  unlock.percentLabel = Ref<Text>(
+      AddLabel(Fill("Percent", bar.transform()), "0%", 40, kCream, TextAnchor::MiddleCenter, true));
   unlock.barObject = Ref<GameObject>(bar.gameObject());
   bar.gameObject().SetActive(false);
 
   RectTransform& screen = Fill("Unlock Items Screen", winCanvas);
   AddImage(Fill("Shade", screen.transform()), UiSprites::WhitePixel(), kDim);
-  RectTransform& card = Box("Card", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 900},
-                            {0, 40});
+  RectTransform& card =
+      Box("Card", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 900}, {0, 40});
   AddImage(card, UiSprites::RoundedRect(), kCream);
   AddImage(Box("Item", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 60}),
            UiSprites::Star(), kWax);
@@ -189,8 +197,8 @@ void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
   end.uIEndDayScreen = Ref<UIEndDayScreen>(BuildDayScreen(win.transform()));
 
   RectTransform& rate = Box("Rate Us", win.transform(), {0, 1}, {0, 1}, {260, 110}, {170, -90});
-  Button& rateButton = AddButton("Rate Us Button", rate.transform(), {260, 110}, {0, 0}, "RATE US",
-                                 kRose, {});
+  Button& rateButton =
+      AddButton("Rate Us Button", rate.transform(), {260, 110}, {0, 0}, "RATE US", kRose, {});
   Ref<GameObject> rateRef(rateButton.gameObject());
   rateButton.onClick.AddListener([rateRef] {
     AnalyticsControl::Instance().RateUs();
@@ -206,7 +214,8 @@ void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
 void BuildFader() {
   GameObject& root = CanvasRoot("Crossfade Scenes", kFadeSortingOrder);
   CrossfadeScenes& fader = root.AddComponent<CrossfadeScenes>();
-  Image& image = AddImage(Fill("Fade", root.transform()), UiSprites::WhitePixel(), Color(0, 0, 0, 0));
+  Image& image =
+      AddImage(Fill("Fade", root.transform()), UiSprites::WhitePixel(), Color(0, 0, 0, 0));
   image.raycastTarget = false;
   fader.m_ImageBackground = Ref<Image>(image);
 }

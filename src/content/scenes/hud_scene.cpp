@@ -5,8 +5,8 @@
 
 #include "common/candle_flame.h"
 #include "common/confetti_burst.h"
-#include "content/hud/hud_template.h"
 #include "common/scene_kit.h"
+#include "content/hud/hud_template.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/hud_level.h"

@@ -5,13 +5,13 @@
 
 #include "common/scene_kit.h"
 #include "platform/camrig/camrig.h"
-#include "platform/physics/collider.h"
-#include "platform/mesh/mesh.h"
-#include "platform/mesh/mesh_builders.h"
-#include "platform/fx/paint.h"
-#include "platform/render/render.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
+#include "platform/fx/paint.h"
+#include "platform/mesh/mesh.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/physics/collider.h"
+#include "platform/render/render.h"
 
 namespace cw::content {
 

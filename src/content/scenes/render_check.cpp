@@ -1,13 +1,12 @@
 #include "content/scenes/render_check.h"
 
-#include "common/scene_kit.h"
-
 #include <string>
 
-#include "platform/mesh/mesh_builders.h"
-#include "platform/render/render.h"
+#include "common/scene_kit.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
 
 namespace cw::content {
 namespace {
@@ -29,7 +28,9 @@ GameObject& AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh,
   return AddMeshObject(name, std::move(mesh), std::move(material), position);
 }
 
-std::shared_ptr<Material> Lit(Color color, float gloss = 0.5f) { return LitMaterial(color, gloss); }
+std::shared_ptr<Material> Lit(Color color, float gloss = 0.5f) {
+  return LitMaterial(color, gloss);
+}
 
 // A 4x4 checker in two warm tones (a texture written pixel by pixel).
 std::shared_ptr<Texture2D> Checker() {

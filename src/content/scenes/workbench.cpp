@@ -1,15 +1,14 @@
 #include "content/scenes/workbench.h"
 
-#include "common/scene_kit.h"
-
 #include <string>
 
+#include "common/scene_kit.h"
 #include "framework/state/function_delay_utility.h"
-#include "platform/mesh/mesh_builders.h"
 #include "platform/base/random.h"
-#include "platform/render/render.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/mesh/mesh_builders.h"
+#include "platform/render/render.h"
 #include "platform/tween/tween.h"
 #include "services/audio/audio_manager.h"
 
@@ -24,14 +23,18 @@ WorkbenchLine* LineOf(const qel::state::BehaviourProcess& state) {
   return dynamic_cast<WorkbenchLine*>(state.BehaviourProcessor());
 }
 
-std::shared_ptr<Material> Lit(Color color, float gloss) { return LitMaterial(color, gloss); }
+std::shared_ptr<Material> Lit(Color color, float gloss) {
+  return LitMaterial(color, gloss);
+}
 
 // A candle: a wax body (a unit cylinder standing on y = 0, scaled as it fills),
 // a wick on top and a flame that starts unlit.
 const Template& CandleTemplate() {
   static const Template candle("WorkbenchCandle", [](GameObject& root) {
-    static const Color kWaxColours[] = {{0.96f, 0.62f, 0.30f, 1}, {0.93f, 0.42f, 0.45f, 1},
-                                        {0.55f, 0.70f, 0.95f, 1}, {0.98f, 0.90f, 0.70f, 1}};
+    static const Color kWaxColours[] = {{0.96f, 0.62f, 0.30f, 1},
+                                        {0.93f, 0.42f, 0.45f, 1},
+                                        {0.55f, 0.70f, 0.95f, 1},
+                                        {0.98f, 0.90f, 0.70f, 1}};
     GameObject& wax = GameObject::Create("Wax", &root.transform());
     wax.transform().SetLocalScale({0.4f, 0.05f, 0.4f});
     AddLook(wax, meshes::Cylinder(0.5f, 1.0f, 32, true),

@@ -1,6 +1,7 @@
 #include "content/sounds/sound_table.h"
 
 #include "content/sounds/sound_synth.h"
+#include "levelflow/level_kind.h"
 
 namespace cw {
 
@@ -36,6 +37,15 @@ std::vector<qel::audio::Manager::SoundAudioClip> DefaultSoundTable() {
   std::vector<qel::audio::Manager::SoundAudioClip> table;
   table.reserve(std::size(kRows));
   for (const Row& row : kRows) table.push_back({row.sound, Clip(row.clip), row.volume});
+  // A kind may give its own clips for the sounds its levels play.
+  for (const LevelKind* kind : LevelKinds::All()) {
+    if (!kind->sounds) continue;
+    for (qel::audio::Manager::SoundAudioClip& own : kind->sounds()) {
+      for (auto& entry : table) {
+        if (entry.sound == own.sound) entry = own;
+      }
+    }
+  }
   return table;
 }
 

@@ -8,7 +8,8 @@
 
 namespace cw {
 
-// One entry per Sound, in Sound order. Renders the synthesised clips on first use.
+// One entry per Sound, in Sound order, with the clips the level kinds give in place of the
+// synthesised ones. Renders the synthesised clips on first use.
 std::vector<qel::audio::Manager::SoundAudioClip> DefaultSoundTable();
 
 }  // namespace cw

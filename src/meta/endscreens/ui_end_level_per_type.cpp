@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "meta/meta_session.h"
-#include "platform/ui/ui.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
 #include "services/ads/ads_control.h"
 #include "services/audio/audio_manager.h"
 

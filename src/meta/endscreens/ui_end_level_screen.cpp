@@ -1,11 +1,11 @@
 #include "meta/endscreens/ui_end_level_screen.h"
 
-#include "meta/meta_session.h"
-#include "platform/io/settings.h"
 #include "meta/endscreens/ui_end_day_screen.h"
 #include "meta/endscreens/ui_end_level_per_type.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
+#include "meta/meta_session.h"
 #include "platform/base/log.h"
+#include "platform/io/settings.h"
 #include "services/ads/ads_control.h"
 #include "services/analytics/analytics_control.h"
 
@@ -23,9 +23,15 @@ void UiEndLevelScreen::Init(StarsUiData starsUiData, int NumberOfCoins) {
   const EndScreenFamily family = session != nullptr ? session->EndScreen() : EndScreenFamily::Diy;
   UIEndLevelPerType* screen = nullptr;
   switch (family) {
-    case EndScreenFamily::CandleShape: screen = candleShape.get(); break;
-    case EndScreenFamily::Runner: screen = runnerType.get(); break;
-    case EndScreenFamily::Diy: screen = diyType.get(); break;
+    case EndScreenFamily::CandleShape:
+      screen = candleShape.get();
+      break;
+    case EndScreenFamily::Runner:
+      screen = runnerType.get();
+      break;
+    case EndScreenFamily::Diy:
+      screen = diyType.get();
+      break;
   }
   if (screen == nullptr) screen = diyType.get();
   _endScreenProcessor = std::make_shared<EndScreenProcessor>();

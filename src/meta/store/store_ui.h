@@ -17,7 +17,6 @@
 
 namespace cw {
 
-
 class StoreUI : public Component {
   CW_COMPONENT(StoreUI)
  public:

@@ -71,7 +71,8 @@ void StoreUiCandleBubble::SetIcon(const CandlePreview& preview) {
   gameObject().SetActive(false);
   std::vector<Color> colors;
   for (int colour : preview.colors) {
-    const std::optional<ColorData> data = ColorDataProvider::GetColor(static_cast<ColorType>(colour));
+    const std::optional<ColorData> data =
+        ColorDataProvider::GetColor(static_cast<ColorType>(colour));
     colors.push_back(data ? data->color : Color::white());
   }
   const auto at = [](const std::vector<Ref<GameObject>>& list, int index) -> GameObject* {
@@ -79,14 +80,29 @@ void StoreUiCandleBubble::SetIcon(const CandlePreview& preview) {
   };
   GameObject* shown = nullptr;
   switch (preview.set) {
-    case CandlePreviewSet::None: break;
-    case CandlePreviewSet::Mold: shown = at(moldPreviews, preview.index); break;
-    case CandlePreviewSet::HotWater: shown = at(hotWaterCandles, preview.index); break;
-    case CandlePreviewSet::Roll: shown = at(rollCandles, preview.index); break;
-    case CandlePreviewSet::Runner: shown = at(runnerCandle, preview.index); break;
-    case CandlePreviewSet::Dip: shown = at(dipCandle, preview.index); break;
-    case CandlePreviewSet::Popit: shown = popit.get(); break;
-    case CandlePreviewSet::Shaping: shown = candleShaping.get(); break;
+    case CandlePreviewSet::None:
+      break;
+    case CandlePreviewSet::Mold:
+      shown = at(moldPreviews, preview.index);
+      break;
+    case CandlePreviewSet::HotWater:
+      shown = at(hotWaterCandles, preview.index);
+      break;
+    case CandlePreviewSet::Roll:
+      shown = at(rollCandles, preview.index);
+      break;
+    case CandlePreviewSet::Runner:
+      shown = at(runnerCandle, preview.index);
+      break;
+    case CandlePreviewSet::Dip:
+      shown = at(dipCandle, preview.index);
+      break;
+    case CandlePreviewSet::Popit:
+      shown = popit.get();
+      break;
+    case CandlePreviewSet::Shaping:
+      shown = candleShaping.get();
+      break;
   }
   if (preview.firstSwatchWhite && !colors.empty()) colors.front() = Color::white();
   FillSwatches(colors);
