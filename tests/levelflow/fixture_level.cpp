@@ -121,8 +121,16 @@ bool Settings(LevelData& level, GameAssets& assets, SessionHudPort*, ColourOffer
 
 }  // namespace
 
-void RegisterFixtureKind() {
+void RegisterFixtureKind(bool ownScene) {
   LevelKind kind;
+  if (ownScene) {
+    kind.start.mode = LevelStart::Mode::OwnScene;
+    kind.start.scene = kFixtureScene;
+    SceneManager::RegisterScene(kFixtureScene, [] {
+      const LevelData* level = LevelServices::Record();
+      if (level != nullptr && level->levelTemplate != nullptr) level->levelTemplate->Instantiate();
+    });
+  }
   kind.type = kFixtureType;
   kind.name = kFixtureName;
   kind.counterKey = kFixtureCounter;
@@ -143,7 +151,7 @@ void RegisterFixtureKind() {
 }
 
 void AuthorFixture(GameAssets& assets, const FixtureCatalogue& catalogue) {
-  RegisterFixtureKind();
+  RegisterFixtureKind(catalogue.ownScene);
   assets.endLevelTitles = {"Fixture done"};
   LevelsOrderABTest order;
   order.levelsOrder = {kFixtureType};
@@ -167,7 +175,7 @@ void AuthorFixture(GameAssets& assets, const FixtureCatalogue& catalogue) {
 }
 
 void InstallFixture(FixtureCatalogue catalogue) {
-  RegisterFixtureKind();
+  RegisterFixtureKind(catalogue.ownScene);
   content::SetCatalogueAuthor(
       [catalogue](GameAssets& assets) { AuthorFixture(assets, catalogue); });
 }

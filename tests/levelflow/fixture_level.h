@@ -46,11 +46,16 @@ struct FixtureCatalogue {
   int regularLevels = 3;
   std::vector<int> vipBefore;  // 1-based level numbers before which a VIP level plays
   bool vipMarked = true;       // the VIP templates carry the RV mark
+  // Levels start in their own scene, kFixtureScene, instead of the main scene.
+  bool ownScene = false;
 };
+
+// The fixture's own scene: it instantiates the running level's template itself.
+inline constexpr const char* kFixtureScene = "FixtureScene";
 
 // Registers the fixture kind (its catalogue hosts the VIP levels too) and makes
 // its catalogue the main scene's.
-void RegisterFixtureKind();
+void RegisterFixtureKind(bool ownScene = false);
 void InstallFixture(FixtureCatalogue catalogue = {});
 void RemoveFixture();
 // Authors `assets` as InstallFixture would.

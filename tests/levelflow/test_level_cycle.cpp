@@ -15,6 +15,7 @@
 #include "levelflow/cycle_harness.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"
+#include "levelflow/main_ui_script.h"
 #include "levelflow/real_loading_screen_initializer.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine_services.h"
@@ -153,6 +154,39 @@ TEST_F(CycleTest, AVipLevelIsInsertedAndLeavesTheLevelCounter) {
   EXPECT_TRUE(has("VIPLevelCompleted 1 vip 1"));
   EXPECT_TRUE(has("design VipLevel:Complete:Level1"));
   EXPECT_EQ(std::count(story.begin(), story.end(), std::string("level up 2")), 1);
+}
+
+// A kind that starts in its own scene: the controller fades to it, survives the switch with
+// the UI, the scene builds the level from the record, the win is reported through the same
+// controller, and the reload returns to the main scene.
+TEST_F(CycleTest, AKindInItsOwnSceneIsStartedThereAndWonThroughTheSameController) {
+  FixtureCatalogue catalogue;
+  catalogue.ownScene = true;
+  InstallFixture(catalogue);
+  StartProcess();
+  GameManager* gm = nullptr;
+  FixtureLevel* level = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    gm = GameManager::instance.get();
+    level = FindObjectOfType<FixtureLevel>();
+    return gm != nullptr && level != nullptr && !CrossfadeScenes::IsSwitching();
+  }));
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), kFixtureScene);
+  EXPECT_EQ(gm->levelObject(), nullptr) << "the scene, not the controller, made the level";
+  EXPECT_NE(MainUiScript::Instance(), nullptr) << "the UI survived the switch";
+  const Ref<GameManager> before(gm);
+  level->OnTapped();
+  EXPECT_TRUE(gm->hasWon());
+  ASSERT_TRUE(RunUntil([] { return PlayerPrefs::GetInt("Level") == 1; }));
+  EXPECT_TRUE(before) << "the same controller took the win";
+  EXPECT_EQ(PlayerPrefs::GetInt(kFixtureCounter), 1);
+  // Leaving the end screens reloads the main scene.
+  before->Reload("level_end");
+  ASSERT_TRUE(RunUntil([] {
+    GameManager* next = GameManager::instance.get();
+    return next != nullptr && next->CurrentLevel == 1 && !CrossfadeScenes::IsSwitching();
+  }));
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Game");
 }
 
 TEST_F(CycleTest, ASkipAdvancesTheCountersWithoutEndScreens) {
