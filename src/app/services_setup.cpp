@@ -1,6 +1,9 @@
 #include "app/services_setup.h"
 
+#include <cstdio>
+
 #include "app/boot_timer.h"
+#include "platform/io/storage.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/remote/remote_config_helper.h"
 
@@ -15,6 +18,7 @@ void ConfigureServices(const Options& o) {
   if (o.remoteNeverAnswers) s.remoteNeverAnswers = true;
   RemoteConfigHelper::verbose = o.verbose;
   BootTimer::SetVerbose(o.verbose);
+  if (o.verbose) std::fprintf(stderr, "boot: assets from %s\n", Storage::assetDir().c_str());
 }
 
 }  // namespace cw::app

@@ -144,12 +144,39 @@ std::uint64_t Storage::dataDirGeneration() noexcept {
   return g_dataDirGeneration.load();
 }
 
+namespace {
+
+// The folder of the running program, empty when the system does not say.
+fs::path ExecutableDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
+// The asset folder found from where the program lies: an installed copy keeps
+// its data in <prefix>/share/candlewright/assets beside <prefix>/bin, a build
+// tree has an "assets" link beside the binary. Empty when neither is there.
+std::string AssetDirBesideExecutable() {
+  const fs::path dir = ExecutableDir();
+  if (dir.empty()) return {};
+  for (const fs::path& candidate :
+       {dir / ".." / "share" / "candlewright" / "assets", dir / "assets"}) {
+    std::error_code ec;
+    if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string Storage::assetDir() {
   {
     std::lock_guard lock(State().mutex);
     if (State().assetDir) return State().assetDir->string();
   }
   if (const char* env = std::getenv("CW_ASSET_DIR"); env != nullptr && env[0] != '\0') return env;
+  static const std::string beside = AssetDirBesideExecutable();
+  if (!beside.empty()) return beside;
   return CW_ASSET_DIR;
 }
 

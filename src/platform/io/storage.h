@@ -29,7 +29,9 @@ class Storage {
   static std::uint64_t dataDirGeneration() noexcept;
 
   // The asset folder: SetAssetDir wins, then the CW_ASSET_DIR environment
-  // variable, then the folder the build was configured with.
+  // variable, then the folder found beside the program (an installed copy's
+  // ../share/candlewright/assets, a build tree's "assets" link), then the
+  // folder the build was configured with.
   static std::string assetDir();
   static void SetAssetDir(std::filesystem::path dir);
   // Forgets SetAssetDir, back to the environment / build default.
