@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/autoplay/auto_player.h"
@@ -21,6 +23,7 @@
 #include "app/options.h"
 #include "app/services_setup.h"
 #include "app/summary.h"
+#include "app/window_state.h"
 #include "content/content.h"
 #include "content/sounds/sound_synth.h"
 #include "meta/photos/candle_photo_saver.h"
@@ -130,6 +133,28 @@ void ReportLaunch(std::uint64_t frame, bool& reportedGameFrame) {
                active->name().c_str(), static_cast<unsigned long long>(frame + 1), MsSinceLaunch());
 }
 
+// While another window has the focus the game stands still and is silent: no frames, the
+// clock stopped, every sound paused. True while that lasts (the caller skips the frame).
+bool PauseWhileInBackground(const cw::Window& window, cw::RealClock* clock) {
+  static bool wasBackground = false;
+  const bool background = !window.focused();
+  // Only the change is passed on, so a pause the game itself holds (an ad) is left alone
+  // while the window keeps its focus.
+  if (background != wasBackground) {
+    wasBackground = background;
+    cw::Audio::SetPaused(background);
+  }
+  if (clock != nullptr) {
+    if (background) {
+      clock->Pause();
+    } else {
+      clock->Resume();
+    }
+  }
+  if (background) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return background;
+}
+
 int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
   using namespace cw;
   const bool screenshot = !o.screenshot.empty();
@@ -140,10 +165,14 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     return 2;
   }
 
+  // A window the player plays in opens where they left it (unless --size says otherwise),
+  // pauses while in the background and remembers where it was put.
+  const bool interactive = !screenshot && !o.autoplay;
   WindowOptions windowOptions;
   windowOptions.width = o.width;
   windowOptions.height = o.height;
   windowOptions.visible = !screenshot;
+  if (interactive && !o.sizeGiven) windowOptions.placement = app::WindowState::Load();
   std::string error;
   std::unique_ptr<SdlWindow> window = SdlWindow::Create(windowOptions, &error);
   if (!window) {
@@ -173,10 +202,13 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
   {
     // A screenshot is the same picture on every run: fixed steps, not the wall clock.
     std::unique_ptr<Clock> clock;
+    RealClock* realClock = nullptr;
     if (screenshot || o.autoplay) {
       clock = std::make_unique<FixedStepClock>(1.0 / 30.0);
     } else {
-      clock = std::make_unique<RealClock>();
+      auto real = std::make_unique<RealClock>();
+      realClock = real.get();
+      clock = std::move(real);
     }
     World world(EngineServices(), std::move(clock));
     RenderBackend* output = backend.get();
@@ -184,6 +216,8 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     SceneManager::LoadScene(firstScene);
 
     FramePacer pacer;
+    std::optional<app::WindowStateKeeper> windowState;
+    if (interactive) windowState.emplace(*window);
     bool wroteScreenshot = false;
     bool reportedGameFrame = false;
     std::unique_ptr<app::AutoPlayer> player;
@@ -201,6 +235,11 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
       if (player && player->done()) break;
       window->PumpEvents();
       if (window->closeRequested() || !KeepRunning()) break;
+      if (windowState) windowState->Observe(MsSinceLaunch() / 1000.0);
+      if (interactive && PauseWhileInBackground(*window, realClock)) {
+        pacer.Reset();
+        continue;
+      }
       output->SetOutput(window->viewport(), window->drawableWidth(), window->drawableHeight());
       if (player) player->BeforeFrame();
       world.Step();

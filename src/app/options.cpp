@@ -62,6 +62,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else {
           o.width = w;
           o.height = h;
+          o.sizeGiven = true;
         }
       }
     } else if (arg == "--data-dir") {

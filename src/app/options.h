@@ -21,6 +21,7 @@ struct Options {
   std::string quality;     // "low", "medium", "high"; empty: the stored setting
   int width = 540;
   int height = 960;
+  bool sizeGiven = false;  // --size was on the command line (it wins over the remembered size)
   // The level cycle and the publisher layer.
   std::string ads;           // off | instant | simulated; empty: the settings file
   std::string adFailure;     // none | not-ready | close-early | never-close

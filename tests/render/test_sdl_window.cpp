@@ -166,3 +166,84 @@ TEST_F(SdlWindowTest, ResizeAndClose) {
 
 }  // namespace
 }  // namespace cw
+
+namespace cw {
+namespace {
+
+// The window's own habits: full screen on F11 and Alt+Enter (not passed to the game), the
+// focus the game pauses on, and the placement the app remembers.
+class SdlWindowHabitsTest : public SdlWindowTest {
+ protected:
+  void KeyWithMod(SDL_Keycode key, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    Send(e);
+    e.type = SDL_KEYUP;
+    e.key.type = SDL_KEYUP;
+    Send(e);
+  }
+  void WindowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    Send(e);
+  }
+};
+
+TEST_F(SdlWindowHabitsTest, FullScreenKeysToggleAndStayWithTheWindow) {
+  const WindowPlacement windowed = window_->placement();
+  ASSERT_FALSE(windowed.fullscreen);
+  struct Case {
+    const char* name;
+    SDL_Keycode key;
+    Uint16 mod;
+  };
+  for (const Case& c : {Case{"F11", SDLK_F11, KMOD_NONE}, Case{"Alt+Enter", SDLK_RETURN, KMOD_LALT},
+                        Case{"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT}}) {
+    SCOPED_TRACE(c.name);
+    KeyWithMod(c.key, c.mod);
+    InputInjector::BeginFrame();
+    EXPECT_TRUE(window_->placement().fullscreen);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::F11));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
+    KeyWithMod(c.key, c.mod);
+    InputInjector::BeginFrame();
+    // Back to the window it was, at its old size.
+    const WindowPlacement back = window_->placement();
+    EXPECT_FALSE(back.fullscreen);
+    EXPECT_EQ(back.width, windowed.width);
+    EXPECT_EQ(back.height, windowed.height);
+  }
+  // Enter alone is the game's.
+  KeyWithMod(SDLK_RETURN, KMOD_NONE);
+  EXPECT_FALSE(window_->placement().fullscreen);
+}
+
+TEST_F(SdlWindowHabitsTest, FocusFollowsTheWindowEvents) {
+  EXPECT_TRUE(window_->focused());
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_FALSE(window_->focused());
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(window_->focused());
+}
+
+TEST(SdlWindowPlacement, ARememberedPlacementOffEveryDisplayOpensCentredAtTheDefaultSize) {
+  WindowOptions options;
+  options.width = 120;
+  options.height = 240;
+  options.visible = false;
+  options.placement = WindowPlacement{100000, 100000, 300, 500, false};
+  std::string error;
+  auto window = SdlWindow::Create(options, &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  const WindowPlacement p = window->placement();
+  EXPECT_EQ(p.width, 120);
+  EXPECT_EQ(p.height, 240);
+  EXPECT_LT(p.x, 100000);
+}
+
+}  // namespace
+}  // namespace cw

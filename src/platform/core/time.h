@@ -37,11 +37,27 @@ class RealClock final : public Clock {
  public:
   RealClock() : start_(std::chrono::steady_clock::now()) {}
   double Now() override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    const auto now = paused_ ? pausedAt_ : std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(now - start_).count();
   }
+  // While paused the clock stands still; the time spent paused never reaches the game (a
+  // window left in the background resumes where it stopped, not a jump later).
+  void Pause() {
+    if (paused_) return;
+    paused_ = true;
+    pausedAt_ = std::chrono::steady_clock::now();
+  }
+  void Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    start_ += std::chrono::steady_clock::now() - pausedAt_;
+  }
+  bool paused() const noexcept { return paused_; }
 
  private:
   std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::time_point pausedAt_{};
+  bool paused_ = false;
 };
 
 // The time of one world's frames.

@@ -5,6 +5,7 @@
 // as KeyCode, the drawable size as the Screen size).
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,23 @@ struct ScreenRect {
 // surface otherwise (a taller surface shows more of the world). aspect <= 0: the whole surface.
 ScreenRect FitViewport(int width, int height, float aspect);
 
+// Where a window sits on the desktop and how big it is, in screen points, as the player
+// left it.
+struct WindowPlacement {
+  int x = 0;
+  int y = 0;
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  bool operator==(const WindowPlacement&) const = default;
+};
+
 struct WindowOptions {
   std::string title = "Candlewright";
   int width = 540;  // window size in screen points; the drawable may be larger on high-DPI
   int height = 960;
+  // A remembered position (and full-screen state); without one the window opens centred.
+  std::optional<WindowPlacement> placement;
   bool resizable = true;
   bool visible = true;             // hidden windows still draw (screenshots)
   float aspect = kPortraitAspect;  // see FitViewport; 0 uses the whole window
@@ -52,6 +66,11 @@ class Window {
   // the game sees, and pointer positions are relative to its bottom-left corner.
   virtual ScreenRect viewport() const = 0;
   virtual void SetTitle(std::string_view title) = 0;
+  // False while another window has the keyboard focus (the game pauses then).
+  virtual bool focused() const { return true; }
+  // Where the window is now (its windowed size and position while full screen).
+  virtual WindowPlacement placement() const { return {}; }
+  virtual void SetFullscreen(bool /*on*/) {}
 };
 
 // Holds the frame loop to a target rate. Wall-clock based; it only decides how long to sleep

@@ -29,6 +29,38 @@ void PinLoadedLibraries() {
       nullptr);
 }
 
+// The remembered placement when it still fits on one of the displays (a monitor may have
+// gone since), else the asked-for size centred on the first display.
+WindowPlacement InitialPlacement(const WindowOptions& options) {
+  WindowPlacement centred;
+  centred.x = SDL_WINDOWPOS_CENTERED;
+  centred.y = SDL_WINDOWPOS_CENTERED;
+  centred.width = std::max(1, options.width);
+  centred.height = std::max(1, options.height);
+  if (!options.placement) return centred;
+  const WindowPlacement& p = *options.placement;
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < displays; ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(i, &bounds) != 0 && SDL_GetDisplayBounds(i, &bounds) != 0) {
+      continue;
+    }
+    // The title bar must be reachable: the window's top edge on this display, and enough of
+    // it across to grab.
+    constexpr int kGrab = 64;
+    const bool topVisible = p.y >= bounds.y && p.y < bounds.y + bounds.h - kGrab;
+    const bool acrossVisible = p.x + p.width > bounds.x + kGrab && p.x < bounds.x + bounds.w - kGrab;
+    if (topVisible && acrossVisible) {
+      WindowPlacement kept = p;
+      kept.width = std::clamp(p.width, 1, bounds.w);
+      kept.height = std::clamp(p.height, 1, bounds.h);
+      return kept;
+    }
+  }
+  centred.fullscreen = p.fullscreen;
+  return centred;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::string* error) {
@@ -58,10 +90,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-  w->window_ =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       std::max(1, options.width), std::max(1, options.height), flags);
+  const WindowPlacement start = InitialPlacement(options);
+  w->window_ = SDL_CreateWindow(options.title.c_str(), start.x, start.y, start.width,
+                                start.height, flags);
   if (w->window_ == nullptr) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  w->RememberWindowedPlacement();
+  if (start.fullscreen) w->SetFullscreen(true);
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (w->context_ == nullptr) {
     return fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
@@ -87,6 +121,41 @@ std::string SdlWindow::videoDriver() {
 
 void SdlWindow::SetTitle(std::string_view title) {
   SDL_SetWindowTitle(window_, std::string(title).c_str());
+}
+
+WindowPlacement SdlWindow::placement() const {
+  WindowPlacement p = windowed_;
+  p.fullscreen = fullscreen_;
+  return p;
+}
+
+void SdlWindow::RememberWindowedPlacement() {
+  if (fullscreen_) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (on) RememberWindowedPlacement();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = on;
+  if (!on) {
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  RefreshSize();
+}
+
+bool SdlWindow::HandleWindowKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  const bool toggle = sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER));
+  if (!toggle) return false;
+  if (key.type == SDL_KEYDOWN && key.repeat == 0) SetFullscreen(!fullscreen_);
+  return true;
 }
 
 void SdlWindow::Present() {
@@ -154,7 +223,11 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESIZED) {
         RefreshSize();
+        RememberWindowedPlacement();
       }
+      if (e.window.event == SDL_WINDOWEVENT_MOVED) RememberWindowedPlacement();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -203,6 +276,7 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      if (HandleWindowKey(e.key)) break;
       if (e.key.repeat != 0) break;
       const KeyCode key = ToKeyCode(e.key.keysym.sym);
       if (key == KeyCode::None) break;

@@ -31,6 +31,9 @@ class SdlWindow final : public Window {
   int drawableHeight() const override { return drawableHeight_; }
   ScreenRect viewport() const override { return viewport_; }
   void SetTitle(std::string_view title) override;
+  bool focused() const override { return focused_; }
+  WindowPlacement placement() const override;
+  void SetFullscreen(bool on) override;
 
   // Handles one event (PumpEvents calls it for each; tests feed events directly).
   void HandleEvent(const SDL_Event& event);
@@ -40,6 +43,10 @@ class SdlWindow final : public Window {
  private:
   SdlWindow() = default;
   void RefreshSize();
+  // The windowed position and size, kept while the window is not full screen.
+  void RememberWindowedPlacement();
+  // F11 and Alt+Enter: the window's own keys, not passed to the game.
+  bool HandleWindowKey(const SDL_KeyboardEvent& key);
   // Window coordinates (points, origin top-left) to pixels of the game's screen (origin at the
   // viewport's bottom-left).
   Vec2 ToPixels(float x, float y) const;
@@ -48,6 +55,9 @@ class SdlWindow final : public Window {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool closeRequested_ = false;
+  bool focused_ = true;
+  bool fullscreen_ = false;
+  WindowPlacement windowed_;
   int windowWidth_ = 1;
   int windowHeight_ = 1;
   int drawableWidth_ = 1;
