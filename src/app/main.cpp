@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "app/autoplay/auto_player.h"
 #include "app/boot_timer.h"
 #include "app/options.h"
+#include "app/recording.h"
 #include "app/services_setup.h"
 #include "app/summary.h"
 #include "app/window_state.h"
@@ -79,6 +81,44 @@ bool KeepRunning() {
   return gStopRequested == 0 && !cw::Application::quitRequested();
 }
 
+// --record and --replay for one run: the recorder notes the input of each frame of the world,
+// the replay hands it back to the same frame.
+struct InputTape {
+  std::unique_ptr<cw::app::InputRecorder> recorder;
+  std::optional<cw::app::Recording> recording;
+  std::optional<cw::app::InputReplay> replay;
+  std::uint64_t stepped = 0;  // frames the world has run
+
+  bool active() const { return recorder || replay; }
+  // Before the input of the next frame arrives.
+  void BeforeInput() {
+    if (recorder) recorder->BeginFrame(stepped, cw::Screen::width(), cw::Screen::height());
+    if (replay) {
+      if (const auto size = replay->BeginFrame(stepped)) {
+        cw::Screen::SetSize(size->first, size->second);
+      }
+    }
+  }
+  void AfterStep() { ++stepped; }
+  bool replayDone() const { return replay && replay->done(stepped); }
+  // At the end of the run: the recording is completed, or the replay judged. Returns the
+  // exit code of the run.
+  int Finish(const cw::World& world, int exitCode) {
+    const std::string summary = cw::app::Summarize(world);
+    if (recorder && !recorder->Finish(stepped, summary)) {
+      std::fprintf(stderr, "candlewright: the recording could not be completed\n");
+      return 1;
+    }
+    if (replay) {
+      std::printf("%s\n", summary.c_str());
+      return replay->Verdict(summary);
+    }
+    return exitCode;
+  }
+};
+
+InputTape gTape;
+
 int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   using namespace cw;
   Screen::SetSize(o.width, o.height);
@@ -91,22 +131,34 @@ int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
     app::AutoPlayer player(AutoPlayOptionsFor(o, {}));
     for (std::uint64_t i = 0; !player.done() && KeepRunning(); ++i) {
       if (o.frames && i >= *o.frames) break;
+      gTape.BeforeInput();
       player.BeforeFrame();
       world.Step();
+      gTape.AfterStep();
       player.AfterFrame();
       app::BootTimer::ObserveFrame();
     }
+    int exitCode = player.done() ? player.exitCode() : 1;
+    if (gTape.active()) exitCode = gTape.Finish(world, exitCode);
     qel::audio::Manager::DestroyInstance();
-    return player.done() ? player.exitCode() : 1;
+    return exitCode;
   }
   const std::uint64_t frames = o.frames.value_or(kDefaultHeadlessFrames);
-  for (std::uint64_t i = 0; i < frames && KeepRunning(); ++i) {
+  for (std::uint64_t i = 0; KeepRunning(); ++i) {
+    if (gTape.replay ? gTape.replayDone() : i >= frames) break;
+    gTape.BeforeInput();
     world.Step();
+    gTape.AfterStep();
     app::BootTimer::ObserveFrame();
   }
-  std::printf("%s\n", app::Summarize(world).c_str());
+  int exitCode = 0;
+  if (gTape.active()) {
+    exitCode = gTape.Finish(world, 0);
+  } else {
+    std::printf("%s\n", app::Summarize(world).c_str());
+  }
   qel::audio::Manager::DestroyInstance();
-  return 0;
+  return exitCode;
 }
 
 // The sound synthesis runs beside the window and GL set-up; its thread is
@@ -167,7 +219,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
 
   // A window the player plays in opens where they left it (unless --size says otherwise),
   // pauses while in the background and remembers where it was put.
-  const bool interactive = !screenshot && !o.autoplay;
+  const bool interactive = !screenshot && !o.autoplay && !gTape.replay;
   WindowOptions windowOptions;
   windowOptions.width = o.width;
   windowOptions.height = o.height;
@@ -203,7 +255,9 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     // A screenshot is the same picture on every run: fixed steps, not the wall clock.
     std::unique_ptr<Clock> clock;
     RealClock* realClock = nullptr;
-    if (screenshot || o.autoplay) {
+    // A recorded or replayed run steps the fixed clock too (the recording paced in real
+    // time), so its frames are the same frames every time.
+    if (screenshot || o.autoplay || gTape.active()) {
       clock = std::make_unique<FixedStepClock>(1.0 / 30.0);
     } else {
       auto real = std::make_unique<RealClock>();
@@ -233,6 +287,8 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
       if (screenshot && i >= screenshotFrames) break;
       if (!screenshot && o.frames && i >= *o.frames) break;
       if (player && player->done()) break;
+      if (gTape.replayDone()) break;
+      gTape.BeforeInput();
       window->PumpEvents();
       if (window->closeRequested() || !KeepRunning()) break;
       if (windowState) windowState->Observe(MsSinceLaunch() / 1000.0);
@@ -243,6 +299,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
       output->SetOutput(window->viewport(), window->drawableWidth(), window->drawableHeight());
       if (player) player->BeforeFrame();
       world.Step();
+      gTape.AfterStep();
       if (player) player->AfterFrame();
       app::BootTimer::ObserveFrame();
       if (screenshot && i + 1 == screenshotFrames) {
@@ -256,17 +313,41 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
       }
       window->Present();
       if (o.verbose) ReportLaunch(i, reportedGameFrame);
-      if (!screenshot && (!player || o.watch)) pacer.Wait(Application::targetFrameRate());
+      const bool paced = gTape.replay ? o.watch : (!player || o.watch);
+      if (!screenshot && paced) pacer.Wait(Application::targetFrameRate());
     }
     if (screenshot && !wroteScreenshot) exitCode = 1;
     if (player) exitCode = player->done() ? player->exitCode() : 1;
-    if (o.frames || screenshot) std::printf("%s\n", app::Summarize(world).c_str());
+    if (gTape.active()) {
+      exitCode = gTape.Finish(world, exitCode);
+    } else if (o.frames || screenshot) {
+      std::printf("%s\n", app::Summarize(world).c_str());
+    }
   }
   // The mixer goes before the window takes SDL down with it.
   qel::audio::Manager::DestroyInstance();
   Audio::SetBackend(nullptr);
   return exitCode;
 }
+
+// A new folder under the system's temporary folder, removed with the object.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "candlewright-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // The folder of the candle photos and the pictures in it.
 void PrintPhotos(const std::filesystem::path& folder) {
@@ -293,7 +374,22 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stderr);
     return 2;
   }
-  const app::Options& o = parsed.options;
+  app::Options o = parsed.options;
+  if (!o.replay.empty()) {
+    std::string error;
+    gTape.recording = app::LoadRecording(o.replay, &error);
+    if (!gTape.recording) {
+      std::fprintf(stderr, "candlewright: cannot replay %s\n", error.c_str());
+      return 2;
+    }
+    o = app::OptionsForReplay(o, gTape.recording->setup);
+    if (!gTape.recording->setup.freshData) {
+      std::fprintf(stderr,
+                   "candlewright: this recording began over saved progress; the replay starts "
+                   "without it and may end differently\n");
+    }
+    gTape.replay.emplace(*gTape.recording);
+  }
   if (o.help) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
@@ -319,7 +415,30 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
 
+  // A replay plays into a data folder of its own unless one is given: it must start from
+  // nothing, as its recording did, and must not touch the player's progress.
+  std::optional<ScratchFolder> replayData;
+  if (gTape.replay && o.dataDir.empty()) {
+    replayData.emplace();
+    o.dataDir = replayData->path().string();
+  }
   if (!o.dataDir.empty()) Storage::SetDataDir(o.dataDir);
+  if (!o.record.empty()) {
+    const bool fresh = !std::filesystem::exists(
+        std::filesystem::path(Storage::persistentDataPath()) / PlayerPrefs::kFileName);
+    if (!fresh) {
+      std::fprintf(stderr,
+                   "candlewright: recording over saved progress; a replay starts without it "
+                   "(record with --data-dir set to a new folder to replay exactly)\n");
+    }
+    const app::RecordedSetup setup = app::SetupFromOptions(o, o.width, o.height, fresh);
+    std::string error;
+    gTape.recorder = app::InputRecorder::Open(o.record, setup, &error);
+    if (!gTape.recorder) {
+      std::fprintf(stderr, "candlewright: %s\n", error.c_str());
+      return 2;
+    }
+  }
   app::ConfigureServices(o);
   Random::InitState(o.seed);
   RenderQuality::LoadStored();
@@ -336,6 +455,8 @@ int main(int argc, char** argv) {
   }
 
   const int exitCode = o.headless ? RunHeadless(o, first) : RunWindowed(o, first);
+  // The recorder leaves the input observer before static destruction begins.
+  gTape.recorder.reset();
   PlayerPrefs::Close();
   return exitCode;
 }

@@ -97,6 +97,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (arg == "--remote-config") {
       value(o.remoteConfig);
+    } else if (arg == "--record") {
+      value(o.record);
+    } else if (arg == "--replay") {
+      value(o.replay);
     } else if (arg == "--remote-never-answers") {
       o.remoteNeverAnswers = true;
     } else if (arg == "--verbose") {
@@ -115,6 +119,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else {
       result.errors.push_back("unknown option '" + arg + "'");
     }
+  }
+  if (!o.record.empty() && !o.replay.empty()) {
+    result.errors.push_back("--record and --replay cannot be used together");
   }
   return result;
 }
@@ -139,6 +146,9 @@ std::string UsageText() {
          "  --ad-failure MODE   none, not-ready, close-early or never-close (tests)\n"
          "  --remote-config F   remote configuration values from file F\n"
          "  --remote-never-answers  remote configuration never answers (the time-out path)\n"
+         "  --record FILE       keep every input of the run in FILE, to replay it exactly\n"
+         "  --replay FILE       play FILE's input back (headless or drawn) and check the run\n"
+         "                      ends as recorded\n"
          "  --verbose           log the boot stages, remote configuration reads and launch timings\n"
          "  --size WxH          window size in pixels (default 540x960)\n"
          "  --quality Q         drawing quality: low, medium or high (kept as a setting)\n"

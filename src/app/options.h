@@ -31,6 +31,8 @@ struct Options {
   std::uint64_t levels = 10;      // levels the automatic player plays
   std::string screenshotDir;      // automatic player: a PNG per step
   bool watch = false;             // automatic player: paced in the window
+  std::string record;  // write every input event of the run to this file
+  std::string replay;  // play a recording's input back and check the run ends the same
 };
 
 struct ParseResult {

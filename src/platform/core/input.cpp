@@ -13,24 +13,8 @@ namespace {
 constexpr int kMouseButtons = 3;
 constexpr int kKeyCount = static_cast<int>(KeyCode::Count);
 
-enum class EventKind {
-  PointerDown,
-  PointerMove,
-  PointerUp,
-  Scroll,
-  TouchBegin,
-  TouchMove,
-  TouchEnd,
-  TouchCancel,
-  KeyDown,
-  KeyUp,
-};
-
-struct Event {
-  EventKind kind;
-  int code = 0;  // button, finger or key
-  Vec2 position{0.0f};
-};
+using EventKind = InputEvent::Kind;
+using Event = InputEvent;
 
 bool IsMouseEvent(EventKind kind) {
   return kind == EventKind::PointerDown || kind == EventKind::PointerMove ||
@@ -214,8 +198,14 @@ class FrameBuilder {
   std::vector<int> blockedFingers_;
 };
 
+std::function<void(const InputEvent&)>& Observer() {
+  static std::function<void(const InputEvent&)> observer;
+  return observer;
+}
+
 void Queue(Event e) {
   State().queued.push_back(e);
+  if (const auto& observer = Observer()) observer(e);
 }
 
 bool ValidButton(int button) {
@@ -291,6 +281,36 @@ void Input::SetMultiTouchEnabled(bool enabled) {
 }
 
 // --- InputInjector ------------------------------------------------------------------------
+
+void InputInjector::Inject(const InputEvent& e) {
+  switch (e.kind) {
+    case EventKind::PointerDown:
+      return PointerDown(e.code, e.position);
+    case EventKind::PointerMove:
+      return PointerMove(e.position);
+    case EventKind::PointerUp:
+      return PointerUp(e.code, e.position);
+    case EventKind::Scroll:
+      return Scroll(e.position);
+    case EventKind::TouchBegin:
+      return TouchBegin(e.code, e.position);
+    case EventKind::TouchMove:
+      return TouchMove(e.code, e.position);
+    case EventKind::TouchEnd:
+      return TouchEnd(e.code, e.position);
+    case EventKind::TouchCancel:
+      return TouchCancel(e.code);
+    case EventKind::KeyDown:
+    case EventKind::KeyUp:
+      if (e.code <= static_cast<int>(KeyCode::None) || e.code >= kKeyCount) return;
+      if (e.kind == EventKind::KeyDown) return KeyDown(static_cast<KeyCode>(e.code));
+      return KeyUp(static_cast<KeyCode>(e.code));
+  }
+}
+
+void InputInjector::SetObserver(std::function<void(const InputEvent&)> observer) {
+  Observer() = std::move(observer);
+}
 
 void InputInjector::PointerDown(int button, Vec2 position) {
   if (ValidButton(button)) Queue({EventKind::PointerDown, button, position});

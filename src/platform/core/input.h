@@ -29,6 +29,7 @@
 // Positions are screen pixels with the origin at the bottom-left corner.
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/base/mathf.h"
 
@@ -104,8 +105,35 @@ class Input {
   static void SetMultiTouchEnabled(bool enabled);
 };
 
+// One input event as it was handed to InputInjector; a recording keeps these and a replay
+// hands them back through InputInjector::Inject.
+struct InputEvent {
+  enum class Kind : std::uint8_t {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Scroll,
+    TouchBegin,
+    TouchMove,
+    TouchEnd,
+    TouchCancel,
+    KeyDown,
+    KeyUp,
+  };
+  Kind kind = Kind::PointerMove;
+  int code = 0;           // button, finger or key (KeyCode as an integer)
+  Vec2 position{0.0f};    // pixels, origin bottom-left; the delta for Scroll
+  bool operator==(const InputEvent&) const = default;
+};
+
 class InputInjector {
  public:
+  // Queues `e` as the call of its kind would (invalid buttons and keys are dropped).
+  static void Inject(const InputEvent& e);
+  // Every event queued from now on is also passed to `observer` (a recording); an empty
+  // function stops that.
+  static void SetObserver(std::function<void(const InputEvent&)> observer);
+
   static void PointerDown(int button, Vec2 position);
   static void PointerMove(Vec2 position);
   static void PointerUp(int button, Vec2 position);
