@@ -1,8 +1,7 @@
 #include "app/recording.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "app/options.h"
 
@@ -38,10 +37,14 @@ std::optional<InputEvent> EventFrom(const json& j) {
 }
 
 json SetupJson(const RecordedSetup& s) {
-  return {{"format", kFormat},       {"formatVersion", kFormatVersion},
-          {"version", s.version},    {"seed", s.seed},
-          {"scene", s.scene},        {"screen", {s.width, s.height}},
-          {"ads", s.ads},            {"adFailure", s.adFailure},
+  return {{"format", kFormat},
+          {"formatVersion", kFormatVersion},
+          {"version", s.version},
+          {"seed", s.seed},
+          {"scene", s.scene},
+          {"screen", {s.width, s.height}},
+          {"ads", s.ads},
+          {"adFailure", s.adFailure},
           {"remoteNeverAnswers", s.remoteNeverAnswers},
           {"freshData", s.freshData}};
 }
@@ -109,8 +112,7 @@ Options OptionsForReplay(Options o, const RecordedSetup& s) {
 }
 
 std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& file,
-                                                   const RecordedSetup& setup,
-                                                   std::string* error) {
+                                                   const RecordedSetup& setup, std::string* error) {
   std::unique_ptr<InputRecorder> r(new InputRecorder());
   r->out_.open(file, std::ios::out | std::ios::trunc);
   if (!r->out_) {
@@ -243,7 +245,8 @@ int InputReplay::Verdict(const std::string& summary) const {
     std::fprintf(stderr, "replay: the run ended as recorded\n");
     return 0;
   }
-  std::fprintf(stderr, "replay: the run differs from the recording\n  recorded: %s\n  replayed: %s\n",
+  std::fprintf(stderr,
+               "replay: the run differs from the recording\n  recorded: %s\n  replayed: %s\n",
                recording_.summary.c_str(), summary.c_str());
   return 1;
 }

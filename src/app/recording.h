@@ -54,8 +54,7 @@ struct Recording {
 std::string GameVersion();
 
 // The setup of this run from its options and the current screen.
-RecordedSetup SetupFromOptions(const Options& o, int screenWidth, int screenHeight,
-                               bool freshData);
+RecordedSetup SetupFromOptions(const Options& o, int screenWidth, int screenHeight, bool freshData);
 // The options a replay runs with: `o` with the recorded setup put over it.
 Options OptionsForReplay(Options o, const RecordedSetup& setup);
 
