@@ -14,10 +14,13 @@ ColorData UiWaxColor::GetOption() const {
 void UiWaxColor::SetOption(const ColorData& value) {
   colorType = value.colorType;
   if (color) color->color = value.color;
+  if (symbol) symbol->Show(colorType, value.color);
 }
 
 void UiWaxColor::RefreshColor() {
-  if (color) color->color = GetOption().color;
+  const ColorData entry = GetOption();
+  if (color) color->color = entry.color;
+  if (symbol) symbol->Show(colorType, entry.color);
 }
 
 }  // namespace cw

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hud/color_data.h"
+#include "hud/color_symbol_badge.h"
 #include "hud/ui_select_object.h"
 #include "platform/ui/ui_image.h"
 
@@ -18,6 +19,8 @@ class UiWaxColor final : public UiSelectObject<ColorData> {
       : UiSelectObject<ColorData>(other), colorType(other.colorType) {}
 
   Ref<Image> color;
+  // The colour's symbol over the swatch (none on bars built without one).
+  Ref<ColorSymbolBadge> symbol;
   ColorType colorType = ColorType::White;
 
   // The catalogue entry of colorType (white when the catalogue has none).

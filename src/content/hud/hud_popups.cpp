@@ -1,9 +1,12 @@
 #include "content/hud/hud_popups.h"
 
+#include "hud/color_symbol_badge.h"
+
 #include <string>
 
 #include "content/hud/hud_art.h"
 #include "content/hud/hud_icons.h"
+#include "hud/color_symbol_badge.h"
 #include "hud/popups_script.h"
 #include "meta/store/store_ui_candle_bubble.h"
 #include "platform/ui/ui.h"
@@ -152,6 +155,7 @@ StoreUiCandleBubble& BuildRequestBubble(Transform& hud) {
     Picture(slot, UiSprites::Circle(), kTrack).raycastTarget = false;
     RectTransform& swatch = Stretch("Colour", &slot.transform(), 8.0f);
     Picture(swatch, UiSprites::Circle(), kWhite).raycastTarget = false;
+    ColorSymbolBadge::AddTo(swatch.gameObject(), 40);
     RectTransform& tick =
         At("Tick", &slot.transform(), Vec2(1.0f, 0.0f), Vec2(44.0f), Vec2(-8.0f, 8.0f));
     Picture(tick, UiSprites::Circle(), kMint).raycastTarget = false;

@@ -157,6 +157,7 @@ UiWaxColorBar& WaxBar(Transform* hud, const std::string& name,
     Picture(shine, UiSprites::Circle(), Color(1, 1, 1, 0.55f)).raycastTarget = false;
     option.color = &image;
     option.colorType = type;
+    option.symbol = Ref<ColorSymbolBadge>(ColorSymbolBadge::AddTo(blob.gameObject(), 60));
     option.gameObject().template AddComponent<UIJiggleAnimation>();
   }
   Button& finish = PillButton("Finish", &frame.root->transform(), Vec2(1.0f, 1.0f),

@@ -237,6 +237,7 @@ void WaxHudPort::ShowRequest(const std::vector<WaxColor>& colors, bool withGuide
     requestTypes_.push_back(c.colorType);
   }
   bubble->SetIcon(shown, static_cast<int>(LevelSession().LevelMold()));
+  bubble->ShowSymbols(requestTypes_);
   bubble->SetIn(withGuide);
 }
 

@@ -1,6 +1,7 @@
 #include "meta/options/options_panel.h"
 
 #include "platform/tween/tween.h"
+#include "services/accessibility/accessibility.h"
 #include "services/analytics/analytics_control.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
@@ -69,6 +70,16 @@ void OptionsPanel::UIButton_Vibration() {
   AppointButtonImages();
 }
 
+void OptionsPanel::UIButton_ColorSymbols() {
+  Accessibility::SetColorSymbols(!Accessibility::colorSymbols());
+  AppointButtonImages();
+}
+
+void OptionsPanel::UIButton_ReduceMotion() {
+  Accessibility::SetReduceMotion(!Accessibility::reduceMotion());
+  AppointButtonImages();
+}
+
 void OptionsPanel::PrivacyAndTerms() {
   SetShown(privacySettingsButton, false);
   SetShown(privacyPolicyButton, false);
@@ -84,6 +95,8 @@ void OptionsPanel::PrivacyAndTerms() {
 void OptionsPanel::AppointButtonImages() {
   Paint(soundsButton, !qel::audio::Manager::IsMute(), "SOUND");
   Paint(vibrationsButton, Vibration::isHapticsActive, "VIBRATION");
+  Paint(colorSymbolsButton, Accessibility::colorSymbols(), "COLOR SYMBOLS");
+  Paint(reduceMotionButton, Accessibility::reduceMotion(), "REDUCE MOTION");
 }
 
 OptionsPanel& OptionsPanel::Build(Transform& canvas) {
@@ -102,7 +115,7 @@ OptionsPanel& OptionsPanel::Build(Transform& canvas) {
   RectTransform& panel = Fill("Options Panel", root.transform());
   AddImage(panel, UiSprites::WhitePixel(), kDim);
   panel.gameObject().AddComponent<Button>().onClick.AddListener(call(&OptionsPanel::OnClick));
-  RectTransform& card = Box("Card", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {820, 1020},
+  RectTransform& card = Box("Card", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {820, 1340},
                             {0, 40});
   AddImage(card, UiSprites::RoundedRect(), kCream);
   Transform& c = card.transform();
@@ -114,6 +127,12 @@ OptionsPanel& OptionsPanel::Build(Transform& canvas) {
   options.vibrationsButton = Ref<Button>(
       AddButton("Vibration Button", c, {560, 130}, {0, -410}, "VIBRATION ON", kMint,
                 call(&OptionsPanel::UIButton_Vibration), {0.5f, 1}));
+  options.colorSymbolsButton = Ref<Button>(
+      AddButton("Color Symbols Button", c, {560, 130}, {0, -570}, "COLOR SYMBOLS OFF", kMint,
+                call(&OptionsPanel::UIButton_ColorSymbols), {0.5f, 1}));
+  options.reduceMotionButton = Ref<Button>(
+      AddButton("Reduce Motion Button", c, {560, 130}, {0, -730}, "REDUCE MOTION OFF", kMint,
+                call(&OptionsPanel::UIButton_ReduceMotion), {0.5f, 1}));
   AnalyticsControl* analytics = &AnalyticsControl::Instance();
   Ref<AnalyticsControl> a(*analytics);
   options.privacySettingsButton = Ref<Button>(AddButton(

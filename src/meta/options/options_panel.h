@@ -1,5 +1,6 @@
 #pragma once
-// The options panel: sound and vibration switches and the privacy buttons.
+// The options panel: sound, vibration, colour-symbol and reduced-motion switches and the
+// privacy buttons.
 
 #include "platform/core/object.h"
 
@@ -20,6 +21,8 @@ class OptionsPanel : public Component {
   Ref<GameObject> panel;
   Ref<Button> soundsButton;
   Ref<Button> vibrationsButton;
+  Ref<Button> colorSymbolsButton;
+  Ref<Button> reduceMotionButton;
   Ref<Button> privacySettingsButton;
   Ref<Button> privacyPolicyButton;
   Ref<Button> termsOfUseButton;
@@ -32,6 +35,8 @@ class OptionsPanel : public Component {
   void OnClick();
   void UIButton_Sound();
   void UIButton_Vibration();
+  void UIButton_ColorSymbols();
+  void UIButton_ReduceMotion();
   // Shows the privacy buttons that apply to the player's consent.
   void PrivacyAndTerms();
   // The switch labels and colours from the current state.

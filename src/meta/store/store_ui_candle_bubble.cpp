@@ -1,6 +1,7 @@
 #include "meta/store/store_ui_candle_bubble.h"
 
 #include "hud/color_data_provider.h"
+#include "hud/color_symbol_badge.h"
 #include "platform/core/routine.h"
 #include "platform/tween/tween.h"
 
@@ -39,7 +40,22 @@ void StoreUiCandleBubble::FillSwatches(const std::vector<Color>& colors) {
     entry.color = colors[i];
     if (Image* image = swatch->GetComponent<Image>()) image->color = entry.color;
     if (GameObject* tick = entry.V.get()) tick->SetActive(false);
+    if (auto* symbol = swatch->GetComponent<ColorSymbolBadge>()) symbol->Clear();
     ++_colorCount;
+  }
+}
+
+void StoreUiCandleBubble::ShowSymbols(const std::vector<int>& colorTypes) {
+  for (std::size_t i = 0; i < CandleColor.size(); ++i) {
+    GameObject* swatch = CandleColor[i].image.get();
+    auto* symbol = swatch != nullptr ? swatch->GetComponent<ColorSymbolBadge>() : nullptr;
+    if (symbol == nullptr) continue;
+    const bool known = i < colorTypes.size() && colorTypes[i] >= 0 && colorTypes[i] < kColorTypeCount;
+    if (known) {
+      symbol->Show(static_cast<ColorType>(colorTypes[i]), CandleColor[i].color);
+    } else {
+      symbol->Clear();
+    }
   }
 }
 
@@ -106,6 +122,9 @@ void StoreUiCandleBubble::SetIcon(const CandlePreview& preview) {
   }
   if (preview.firstSwatchWhite && !colors.empty()) colors.front() = Color::white();
   FillSwatches(colors);
+  std::vector<int> types = preview.colors;
+  if (preview.firstSwatchWhite && !types.empty()) types.front() = static_cast<int>(ColorType::White);
+  ShowSymbols(types);
   HideAllPreviews();
   if (shown != nullptr) shown->SetActive(true);
 }

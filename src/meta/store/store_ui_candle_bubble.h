@@ -46,6 +46,9 @@ class StoreUiCandleBubble : public Component {
   // The same for a level: its colours from the colour catalogue and the preview its kind
   // names (some kinds show their first swatch white).
   void SetIcon(const CandlePreview& preview);
+  // The colour symbols of the swatches shown, by colour type in swatch order (a swatch past
+  // the list shows none).
+  void ShowSymbols(const std::vector<int>& colorTypes);
   // Pops the bubble in from nothing to its authored size; with the guide, the colour hint.
   void SetIn(bool withColorGuide);
   // Shrinks the bubble away and deactivates it.
