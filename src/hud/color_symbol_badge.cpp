@@ -5,7 +5,7 @@
 #include "hud/color_symbol.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
-#include "services/accessibility/accessibility.h"
+#include "framework/accessibility/accessibility.h"
 
 namespace cw {
 

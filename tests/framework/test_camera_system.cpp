@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/accessibility/accessibility.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/camera/noise_resource_helper.h"
@@ -147,6 +148,21 @@ TEST_F(CameraSystemTest, ShakeRaisesTheNoiseGainForItsTimeThenRestoresTheDefault
   EXPECT_FLOAT_EQ(noise->amplitudeGain, 3.0f);
   Frames(8);
   EXPECT_FLOAT_EQ(noise->amplitudeGain, 0.25f);
+}
+
+TEST_F(CameraSystemTest, ReducedMotionStopsShakesAndShortensBlends) {
+  Controller& a = MakeCamera("A", CameraCode::Main, 12);
+  MakeCamera("B", CameraCode::Secondary, 10);
+  Frames(1);
+  Accessibility::SetReduceMotion(true);
+  qel::events::camera::CameraShakeEvent::Send(2.0f, 0.5f);
+  EXPECT_FLOAT_EQ(a.noise()->amplitudeGain, 0.25f);
+  Manager::Instance().ChangeCamera(CameraCode::Secondary, 0.9f);
+  ASSERT_NE(brain, nullptr);
+  EXPECT_FLOAT_EQ(brain->defaultBlendTime(), 0.3f);
+  Accessibility::SetReduceMotion(false);
+  Manager::Instance().ChangeCamera(CameraCode::Main, 0.9f);
+  EXPECT_FLOAT_EQ(brain->defaultBlendTime(), 0.9f);
 }
 
 TEST_F(CameraSystemTest, DuplicateCodeIsReportedAndTheFirstIsKept) {

@@ -12,7 +12,7 @@
 #include "platform/ui/font_atlas.h"
 #include "platform/ui/ui_format.h"
 #include "platform/ui/ui_text.h"
-#include "services/accessibility/accessibility.h"
+#include "framework/accessibility/accessibility.h"
 #include "support/world_fixture.h"
 
 namespace cw {

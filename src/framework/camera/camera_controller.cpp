@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/accessibility/accessibility.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/camera/noise_resource_helper.h"
 #include "platform/base/log.h"
@@ -56,7 +57,7 @@ void CameraController::OnCameraChange(const std::string& code) {
 
 void CameraController::Shake(float amplitude, float time) {
   CameraNoise* n = _noise.get();
-  if (n == nullptr) return;
+  if (n == nullptr || Accessibility::reduceMotion()) return;
   // A new shake replaces a running one, so the older one cannot end it early.
   if (shake_.running()) StopRoutine(shake_);
   n->amplitudeGain = amplitude;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/accessibility/accessibility.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/events/camera_events.h"
 #include "platform/base/log.h"
@@ -81,7 +82,8 @@ void CameraManager::SubscribeCamera(CameraController& controller) {
 }
 
 void CameraManager::SetBlendTime(float time) {
-  if (CameraBrain* b = _brain.get()) b->SetDefaultBlendTime(time);
+  // Camera flights are motion a player may ask to be spared: shorter with reduced motion.
+  if (CameraBrain* b = _brain.get()) b->SetDefaultBlendTime(Accessibility::MotionSeconds(time));
 }
 
 void CameraManager::ChangeCamera(CameraCode code) {
@@ -99,6 +101,7 @@ void CameraManager::ChangeCamera(const std::string& code, float time) {
 }
 
 void CameraManager::Shake(float amplitude, float time) {
+  if (Accessibility::reduceMotion()) return;
   if (CameraController* current = currentCamera.get()) {
     current->Shake(amplitude, time);
   }

@@ -1,7 +1,7 @@
 #include "meta/options/options_panel.h"
 
 #include "platform/tween/tween.h"
-#include "services/accessibility/accessibility.h"
+#include "framework/accessibility/accessibility.h"
 #include "services/analytics/analytics_control.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"

@@ -1,5 +1,6 @@
 #include "meta/photos/photo_frame.h"
 
+#include "framework/accessibility/accessibility.h"
 #include "framework/components/material_change_utility.h"
 #include "framework/components/texture_utility.h"
 #include "platform/base/log.h"
@@ -60,6 +61,7 @@ void PhotoFrame::SetLockPicture() {
 
 void PhotoFrame::AnimateTo(const TransformData& target, float seconds) {
   Tweens::Kill(transform());
+  seconds = Accessibility::MotionSeconds(seconds);
   DOMove(transform(), target.position, seconds).SetEase(Ease::Flash, kOneFlash);
   DORotateQuaternion(transform(), target.rotation, seconds).SetEase(Ease::Flash, kOneFlash);
 }

@@ -1,4 +1,4 @@
-#include "services/accessibility/accessibility.h"
+#include "framework/accessibility/accessibility.h"
 
 #include <algorithm>
 
