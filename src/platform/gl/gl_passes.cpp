@@ -301,7 +301,7 @@ void GlRenderer::DrawItem(const CameraPass& pass, const cw::DrawItem& item) {
   if (gm == nullptr) return;
   const SubMesh sub = item.mesh->GetSubMesh(item.submesh);
   if (sub.indexCount == 0) return;
-  GlProgram* program = ProgramFor(*item.material, *item.mesh, pass);
+  GlProgram* program = ProgramFor(item, pass);
   const bool error = program == errorProgram_.get();
   if (program != currentProgram_) {
     glUseProgram(program->id());

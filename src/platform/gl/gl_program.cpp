@@ -150,13 +150,13 @@ uniform vec4 cw_LightPosition[CW_MAX_LIGHTS];  // xyz position (w 1) or directio
 uniform vec4 cw_LightColor[CW_MAX_LIGHTS];     // rgb colour * intensity
 uniform vec4 cw_LightSpot[CW_MAX_LIGHTS];      // xyz spot direction, w cos(outer half angle); w < -1.5 no cone
 uniform vec4 cw_LightParams[CW_MAX_LIGHTS];    // x 1/range^2, y cos(inner half angle)
-uniform int cw_FogOn;
+uniform int cw_FogOn;           // fog is compiled in (CW_FOG); kept for shaders of their own
 uniform vec4 cw_FogColor;
 uniform float cw_FogDensity;
-uniform vec4 cw_OutputParams;  // y exposure, z 1: filmic (used where the shader tone maps)
+uniform vec4 cw_OutputParams;  // y exposure, z 1: filmic (compiled in as CW_FILMIC)
 uniform int cw_ShadowLight;    // the light with the shadow map, -1 none
 uniform mat4 cw_ShadowMatrix;  // world to map uv (xy) and depth (z), 0..1
-uniform vec4 cw_ShadowParams;  // x texel (uv), y strength, z taps, w normal offset (world)
+uniform vec4 cw_ShadowParams;  // x texel (uv), y strength, z taps (CW_SHADOW_TAPS), w normal offset
 
 // The direction from a point to light `i` and how much of the light arrives there (range
 // fall-off, spot cone); false when the point lies out of the light's range.
@@ -236,26 +236,25 @@ void cw_VertexLighting(vec3 worldPos, vec3 normal, float gloss, float wrap, bool
 out vec4 cw_FragColor;
 uniform sampler2DShadow cw_ShadowMap;
 
-// 1 lit, 0 in the main light's shadow (softened by percentage-closer filtering).
-// `p` is the point's shadow-map uv and depth.
+// 1 lit, 0 in the main light's shadow (softened by percentage-closer filtering over
+// CW_SHADOW_TAPS taps: 1, 4 or 9). `p` is the point's shadow-map uv and depth.
 float cw_ShadowAt(vec3 p) {
   if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
   float t = cw_ShadowParams.x;
-  float lit;
-  if (cw_ShadowParams.z < 2.0) {
-    lit = texture(cw_ShadowMap, p);
-  } else if (cw_ShadowParams.z < 5.0) {
-    lit = (texture(cw_ShadowMap, p + vec3(-0.5 * t, -0.5 * t, 0.0)) +
-           texture(cw_ShadowMap, p + vec3(0.5 * t, -0.5 * t, 0.0)) +
-           texture(cw_ShadowMap, p + vec3(-0.5 * t, 0.5 * t, 0.0)) +
-           texture(cw_ShadowMap, p + vec3(0.5 * t, 0.5 * t, 0.0))) * 0.25;
-  } else {
-    lit = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-      for (int x = -1; x <= 1; ++x) lit += texture(cw_ShadowMap, p + vec3(float(x) * t, float(y) * t, 0.0));
-    }
-    lit /= 9.0;
+#if !defined(CW_SHADOW_TAPS) || CW_SHADOW_TAPS < 4
+  float lit = texture(cw_ShadowMap, p);
+#elif CW_SHADOW_TAPS < 9
+  float lit = (texture(cw_ShadowMap, p + vec3(-0.5 * t, -0.5 * t, 0.0)) +
+               texture(cw_ShadowMap, p + vec3(0.5 * t, -0.5 * t, 0.0)) +
+               texture(cw_ShadowMap, p + vec3(-0.5 * t, 0.5 * t, 0.0)) +
+               texture(cw_ShadowMap, p + vec3(0.5 * t, 0.5 * t, 0.0))) * 0.25;
+#else
+  float lit = 0.0;
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) lit += texture(cw_ShadowMap, p + vec3(float(x) * t, float(y) * t, 0.0));
   }
+  lit /= 9.0;
+#endif
   return mix(1.0, lit, cw_ShadowParams.y);
 }
 
@@ -279,7 +278,8 @@ vec3 cw_LightingEx(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float m
   float ndv = max(dot(normal, toEye), 0.0);
   if (rim.w > 0.0) result += rim.rgb * pow(1.0 - ndv, rim.w) * (cw_Ambient.rgb + vec3(0.25));
 #ifdef CW_SHADOWS
-  float shadow = cw_ShadowLight >= 0 ? cw_Shadow(worldPos, normal) : 1.0;
+  // Compiled in only for a draw the shadowed light reaches (cw_ShadowLight is its slot).
+  float shadow = cw_Shadow(worldPos, normal);
 #endif
   bool sss = dot(subsurface, subsurface) > 0.0;
   for (int i = 0; i < cw_LightCount; ++i) {
@@ -320,7 +320,9 @@ vec3 cw_ToneMap(vec3 c) {
 }
 
 vec3 cw_ApplyFog(vec3 color, vec3 worldPos) {
-  if (cw_FogOn == 0) return color;
+#ifndef CW_FOG
+  return color;
+#else
   float d = length(worldPos - cw_CameraPosition) * cw_FogDensity;
   float visible = exp(-d * d);
 #if defined(CW_MODE_ADDITIVE)
@@ -328,12 +330,17 @@ vec3 cw_ApplyFog(vec3 color, vec3 worldPos) {
 #else
   return mix(cw_FogColor.rgb, color, visible);
 #endif
+#endif
 }
 
 vec4 cw_Output(vec3 color, float alpha) {
 #ifdef CW_OUTPUT_TONEMAP
   color *= cw_OutputParams.y;
-  color = cw_OutputParams.z > 0.5 ? cw_ToneMap(color) : min(color, vec3(1.0));
+#ifdef CW_FILMIC
+  color = cw_ToneMap(color);
+#else
+  color = min(color, vec3(1.0));
+#endif
 #endif
 #ifdef CW_OUTPUT_SRGB
   color = max(color, vec3(0.0));

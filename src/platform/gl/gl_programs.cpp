@@ -25,8 +25,8 @@ const char* ModeDefine(RenderMode mode) {
 
 // --- programs ----------------------------------------------------------------------------------
 
-GlProgram* GlRenderer::ProgramFor(const Material& material, const cw::Mesh& mesh,
-                                  const CameraPass& pass) {
+GlProgram* GlRenderer::ProgramFor(const cw::DrawItem& item, const CameraPass& pass) {
+  const Material& material = *item.material;
   const std::uint64_t registry = ShaderRegistry::version();
   if (registry != registryVersion_) {
     // A shader was added or replaced: compile everything again on use.
@@ -37,37 +37,56 @@ GlProgram* GlRenderer::ProgramFor(const Material& material, const cw::Mesh& mesh
   }
   MaterialProgram& entry = materialPrograms_[material.id()];
   if (entry.variantVersion != material.variantVersion() || entry.registryVersion != registry) {
-    entry.programs.fill(nullptr);
+    entry.programs.clear();
     entry.variantVersion = material.variantVersion();
     entry.registryVersion = registry;
     const ShaderDesc* desc = ShaderRegistry::Find(material.shaderName());
     entry.vertexLighting = desc != nullptr && desc->vertexLighting;
   }
   unsigned variant = passVariant_;
+  if (ShadowSlot(item) >= 0) variant |= kShadowed;
   const int denseFrom = pass.features.vertexLightingFrom;
   // Per-vertex light cannot flip the normal for faces seen from behind: culled meshes only.
   if (entry.vertexLighting && denseFrom > 0 &&
-      mesh.vertexCount() >= static_cast<std::size_t>(denseFrom) &&
+      item.mesh->vertexCount() >= static_cast<std::size_t>(denseFrom) &&
       material.cullMode() == CullMode::Back) {
     variant |= kVertexLit;
   }
-  GlProgram*& program = entry.programs[variant % kPassVariants];
-  if (program != nullptr) return program;
-  program = BuildVariant(material, variant);
+  for (const auto& [v, program] : entry.programs) {
+    if (v == variant) return program;
+  }
+  GlProgram* program = BuildVariant(material, variant);
   if (materialPrograms_.size() > 8192) {
     // Entries of long-gone materials; the live ones find their programs again.
-    GlProgram* built = program;
     materialPrograms_.clear();
-    return built;
+    return program;
   }
+  entry.programs.emplace_back(variant, program);
   return program;
 }
 
+int GlRenderer::ShadowSlot(const cw::DrawItem& item) const {
+  if (!shadowActive_ || !item.receiveShadows) return -1;
+  int slot = -1;
+  for (int i = 0; i < item.lightCount; ++i) {
+    if (item.lights[static_cast<std::size_t>(i)] == shadowLight_) slot = i;
+  }
+  return slot;
+}
+
 unsigned GlRenderer::PassVariantOf(const CameraPass& pass) const {
-  unsigned v = 0;
-  if (shadowActive_) v |= kShadowed;
-  v |= kToneMapHere;
+  unsigned v = kToneMapHere;
   if (pass.target == nullptr && !pass.features.sceneBuffer) v |= kEncodeHere;
+  if (pass.settings.fog) v |= kFog;
+  if (pass.settings.toneMapping == ToneMapping::Filmic) v |= kFilmic;
+  if (shadowActive_) {
+    const int taps = pass.features.shadowTaps;
+    if (taps >= 9) {
+      v |= kShadowTaps9;
+    } else if (taps >= 4) {
+      v |= kShadowTaps4;
+    }
+  }
   return v;
 }
 
@@ -78,6 +97,14 @@ GlProgram* GlRenderer::BuildVariant(const Material& material, unsigned passVaria
   if ((passVariant & kToneMapHere) != 0) defines += "#define CW_OUTPUT_TONEMAP 1\n";
   if ((passVariant & kEncodeHere) != 0) defines += "#define CW_OUTPUT_SRGB 1\n";
   if ((passVariant & kVertexLit) != 0) defines += "#define CW_VERTEX_LIGHTING 1\n";
+  if ((passVariant & kFog) != 0) defines += "#define CW_FOG 1\n";
+  if ((passVariant & kFilmic) != 0) defines += "#define CW_FILMIC 1\n";
+  if ((passVariant & kShadowed) != 0) {
+    const int taps = (passVariant & kShadowTaps9) != 0   ? 9
+                     : (passVariant & kShadowTaps4) != 0 ? 4
+                                                         : 1;
+    defines += "#define CW_SHADOW_TAPS " + std::to_string(taps) + "\n";
+  }
   key += '|';
   key += std::to_string(passVariant);
   for (const std::string& k : material.keywords()) {

@@ -73,24 +73,37 @@ class GlRenderer final : public GlBackend {
     int samples = 0;
     GLuint drawFbo() const { return msFbo != 0 ? msFbo : fbo; }
   };
-  // What a pass asks of every material program, compiled in (the software rasteriser pays
-  // for both sides of a branch): bit 0 the shadow lookup, bit 1 tone mapping in the shader,
-  // bit 2 sRGB encoding in the shader (drawing straight to the screen); per draw, bit 3
+  // What a draw asks of its material program, compiled in (the software rasteriser pays for
+  // both sides of a branch, uniform or not). Per pass: tone mapping in the shader, sRGB
+  // encoding in the shader (drawing straight to the screen), fog, the filmic curve, the shadow
+  // filter's taps; per draw: the shadow lookup (a receiver lit by the shadowed light) and
   // lighting per vertex (a dense mesh).
-  enum PassVariant : unsigned { kShadowed = 1, kToneMapHere = 2, kEncodeHere = 4, kVertexLit = 8 };
-  static constexpr std::size_t kPassVariants = 16;
+  enum PassVariant : unsigned {
+    kShadowed = 1,
+    kToneMapHere = 2,
+    kEncodeHere = 4,
+    kVertexLit = 8,
+    kFog = 16,
+    kFilmic = 32,
+    kShadowTaps4 = 64,
+    kShadowTaps9 = 128,
+  };
   struct MaterialProgram {
     std::uint64_t variantVersion = 0;
     std::uint64_t registryVersion = 0;
     bool vertexLighting = false;  // the material's shader has the per-vertex variant
-    std::array<GlProgram*, kPassVariants> programs{};
+    // The variants this material was drawn with; a handful at most (a pass kind or two, with
+    // and without the shadow lookup).
+    std::vector<std::pair<unsigned, GlProgram*>> programs;
   };
 
   GpuMesh* Mesh(const std::shared_ptr<const cw::Mesh>& mesh);
   GLuint Texture(const std::shared_ptr<Texture2D>& texture);
   GpuTarget* Target(const std::shared_ptr<RenderTexture>& target);
   GpuTarget* FindTarget(const RenderTexture& target);
-  GlProgram* ProgramFor(const Material& material, const cw::Mesh& mesh, const CameraPass& pass);
+  GlProgram* ProgramFor(const cw::DrawItem& item, const CameraPass& pass);
+  // The slot of the shadowed light among a draw's lights, -1 when it gets no shadow.
+  int ShadowSlot(const cw::DrawItem& item) const;
   GlProgram* BuildVariant(const Material& material, unsigned passVariant);
   unsigned PassVariantOf(const CameraPass& pass) const;
 

@@ -193,13 +193,7 @@ void GlRenderer::DrawShadowCasters(const CameraPass& pass, bool cutout) {
 void GlRenderer::SetShadowUniforms(GlProgram& program, const cw::DrawItem& item) {
   const GlProgram::Builtins& b = program.builtins();
   if (b.shadowLight < 0) return;
-  int slot = -1;
-  if (shadowActive_ && item.receiveShadows) {
-    for (int i = 0; i < item.lightCount; ++i) {
-      if (item.lights[static_cast<std::size_t>(i)] == shadowLight_) slot = i;
-    }
-  }
-  glUniform1i(b.shadowLight, slot);
+  glUniform1i(b.shadowLight, ShadowSlot(item));
 }
 
 }  // namespace cw

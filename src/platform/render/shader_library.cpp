@@ -111,7 +111,7 @@ void main() {
 #ifdef CW_VERTEX_LIGHTING
   float shadow = 1.0;
 #ifdef CW_SHADOWS
-  if (cw_ShadowLight >= 0) shadow = cw_ShadowAt(v_ShadowCoord);
+  shadow = cw_ShadowAt(v_ShadowCoord);
 #endif
   vec3 specColor = mix(vec3(0.04), albedo.rgb, _Metallic);
   vec3 color = cw_Ambient.rgb * albedo.rgb +
