@@ -16,9 +16,8 @@ const LevelsOrderABTest kNoOrder{};
 const LevelDataContainer kNoContainer{};
 
 bool CarriesRvMark(const Template* level) {
-  if (level == nullptr) return false;
-  const ILevelMarks* marks = level->Prototype().GetComponentInChildren<ILevelMarks>(true);
-  return marks != nullptr && marks->levelSpecialLevels() == SpecialLevels::RV;
+  const std::optional<LevelMarkValues> marks = ReadLevelMarks(level);
+  return marks && marks->specialLevels == SpecialLevels::RV;
 }
 }  // namespace
 

@@ -31,11 +31,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-const ILevelMarks* MarksOf(const Template* level) {
-  if (level == nullptr) return nullptr;
-  return level->Prototype().GetComponentInChildren<ILevelMarks>(true);
-}
-
 }  // namespace
 
 std::size_t LevelData::Wrap(int counter, std::size_t count) {
@@ -64,10 +59,11 @@ bool LevelData::PickFromCounter(const std::string& listName, std::size_t count) 
 }
 
 void LevelData::TakeMarksOf(const Template* level, bool withMold) {
-  const ILevelMarks* marks = MarksOf(level);
-  if (marks == nullptr) return;
-  if (withMold) moldType = marks->levelMoldType();
-  specialLevels = marks->levelSpecialLevels();
+  // Stated on the template when it has them (nothing is built), else read from its prototype.
+  const std::optional<LevelMarkValues> marks = ReadLevelMarks(level);
+  if (!marks) return;
+  if (withMold) moldType = marks->moldType;
+  specialLevels = marks->specialLevels;
 }
 
 bool LevelData::Fail(const std::string& why) {

@@ -10,6 +10,7 @@
 #include "levelflow/game_assets.h"
 #include "levelflow/level_data.h"
 #include "levelflow/level_kind.h"
+#include "levelflow/level_marks.h"
 #include "levelflow/session_hud.h"
 #include "platform/core/scene.h"
 #include "platform/io/settings.h"
@@ -271,6 +272,39 @@ TEST_F(SelectionTest, EachKindAdvancesOnlyItsOwnCounter) {
   EXPECT_FALSE(PlayerPrefs::HasKey("LevelWaxList"));
   EXPECT_EQ(LevelTypeName(alpha.levelType), "AlphaCandle");
   EXPECT_EQ(LevelKinds::FindByName("AlphaCandle"), alpha.Kind());
+}
+
+// A level template that states its marks is read without being built; one that states only
+// part of them, or none, is read from its prototype's player.
+TEST_F(SelectionTest, StatedLevelMarksAreReadWithoutBuildingTheLevel) {
+  static int builds = 0;
+  builds = 0;
+  const auto builder = [](GameObject& root) {
+    ++builds;
+    auto& marks = root.AddComponent<FixtureMarks>();
+    marks.mold = MoldType::Fries;
+    marks.special = SpecialLevels::RV;
+  };
+  Template stated("Marks Stated", builder);
+  MarkLevelTemplate(stated, MoldType::Phone, SpecialLevels::Default);
+  const std::optional<LevelMarkValues> read = ReadLevelMarks(&stated);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->moldType, MoldType::Phone);
+  EXPECT_EQ(read->specialLevels, SpecialLevels::Default);
+  EXPECT_EQ(builds, 0);
+
+  Template partly("Marks Partly", builder);
+  partly.Mark(kMoldTypeMark, static_cast<int>(MoldType::Phone));
+  Template none("Marks None", builder);
+  for (const Template* level : {&partly, &none}) {
+    const std::optional<LevelMarkValues> fromPlayer = ReadLevelMarks(level);
+    ASSERT_TRUE(fromPlayer.has_value()) << level->name();
+    EXPECT_EQ(fromPlayer->moldType, MoldType::Fries) << level->name();
+    EXPECT_EQ(fromPlayer->specialLevels, SpecialLevels::RV) << level->name();
+  }
+  EXPECT_EQ(builds, 2);
+  EXPECT_FALSE(ReadLevelMarks(&kLevel).has_value());  // no player
+  EXPECT_FALSE(ReadLevelMarks(nullptr).has_value());
 }
 
 }  // namespace

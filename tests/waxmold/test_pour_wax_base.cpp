@@ -3,6 +3,7 @@
 #include "candles/waxmold/sand_player_script.h"
 #include "candles/waxmold/wax_levels.h"
 #include "meta/photos/end_level_render_camera.h"
+#include "levelflow/level_marks.h"
 #include "platform/fx/effects.h"
 #include "wax_fixture.h"
 #include "waxmold/lighter_script.h"
@@ -233,6 +234,13 @@ TEST_F(StepMachineTest, EveryAuthoredMoldTemplateIsComplete) {
     const GameObject& proto = level->Prototype();
     auto* player = proto.GetComponentInChildren<SandPlayerScript>(true);
     ASSERT_NE(player, nullptr) << level->name();
+    // The marks the template states (read by the mold choice without building it) are what
+    // its player says.
+    ASSERT_TRUE(level->MarkOf(kMoldTypeMark).has_value()) << level->name();
+    ASSERT_TRUE(level->MarkOf(kSpecialLevelsMark).has_value()) << level->name();
+    EXPECT_EQ(*level->MarkOf(kMoldTypeMark), static_cast<int>(player->moldType)) << level->name();
+    EXPECT_EQ(*level->MarkOf(kSpecialLevelsMark), static_cast<int>(player->specialLevels))
+        << level->name();
     // The prototype never ran Awake: gather as the level would.
     GameObject& made = level->Instantiate();
     auto* live = made.GetComponentInChildren<SandPlayerScript>(true);

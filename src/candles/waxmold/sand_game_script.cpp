@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "candles/waxmold/sand_player_script.h"
+#include "levelflow/level_marks.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/camrig/camrig.h"
@@ -43,13 +44,14 @@ void SandGameScript::TakeLevelTemplates(const std::vector<const Template*>& leve
   waxMoldLevels.clear();
   for (const Template* level : levels) {
     WaxMoldLevelEntry entry{level, MoldType::Dumbbell};
-    const PourWaxBase* player =
-        level != nullptr ? level->Prototype().GetComponentInChildren<PourWaxBase>(true) : nullptr;
-    if (player == nullptr) {
+    // The mold a template states is read without building it; one without the mark is built
+    // once as a prototype and its player asked.
+    const std::optional<LevelMarkValues> marks = ReadLevelMarks(level);
+    if (!marks) {
       Debug::LogWarning("A wax-mold level template has no player; it is skipped", this);
       entry.level = nullptr;
     } else {
-      entry.mold = player->moldType;
+      entry.mold = marks->moldType;
     }
     waxMoldLevels.push_back(entry);
   }

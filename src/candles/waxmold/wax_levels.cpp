@@ -13,6 +13,7 @@
 #include "common/candle_flame.h"
 #include "common/confetti_burst.h"
 #include "common/scene_kit.h"
+#include "levelflow/level_marks.h"
 #include "meta/photos/end_level_render_camera.h"
 #include "platform/anim/anim.h"
 #include "platform/camrig/camrig.h"
@@ -454,8 +455,11 @@ void BuildLevel(GameObject& root, MoldType type, const LevelLook& look) {
 std::array<Template, kMoldTypeCount> MakeLevels() {
   auto make = [](int i) {
     const auto type = static_cast<MoldType>(i);
-    return Template("WaxLevel" + std::string(MoldTypeName(type)),
-                    [type](GameObject& root) { BuildLevel(root, type, LevelLook{}); });
+    Template level("WaxLevel" + std::string(MoldTypeName(type)),
+                   [type](GameObject& root) { BuildLevel(root, type, LevelLook{}); });
+    // What the level's player reports, readable without building the level.
+    MarkLevelTemplate(level, type, SpecialLevels::Default);
+    return level;
   };
   return {make(0), make(1), make(2),  make(3),  make(4),  make(5),  make(6),  make(7),
           make(8), make(9), make(10), make(11), make(12), make(13), make(14), make(15)};
@@ -472,8 +476,10 @@ constexpr std::array<MoldType, 3> kVipMolds = {MoldType::Squid, MoldType::Fennix
 const std::array<Template, 3>& VipLevels() {
   auto make = [](int i) {
     const MoldType type = kVipMolds[static_cast<std::size_t>(i)];
-    return Template("WaxLevelVip" + std::string(MoldTypeName(type)),
-                    [type](GameObject& root) { BuildLevel(root, type, kVipLook); });
+    Template level("WaxLevelVip" + std::string(MoldTypeName(type)),
+                   [type](GameObject& root) { BuildLevel(root, type, kVipLook); });
+    MarkLevelTemplate(level, type, kVipLook.vip ? SpecialLevels::RV : SpecialLevels::Default);
+    return level;
   };
   static const std::array<Template, 3> levels = {make(0), make(1), make(2)};
   return levels;

@@ -60,7 +60,9 @@ const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
 }
 
 namespace {
-SceneLoader& Loader() { return WorldAccess::scenes(World::Current()); }
+SceneLoader& Loader() {
+  return WorldAccess::scenes(World::Current());
+}
 }  // namespace
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
@@ -76,11 +78,21 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
   return Loader().QueueLoad(std::string(name), LoadSceneMode::Additive, true);
 }
 
-Scene* SceneManager::GetActiveScene() { return &Loader().activeScene(); }
-void SceneManager::SetActiveScene(Scene& scene) { Loader().SetActiveScene(scene); }
-Scene* SceneManager::GetSceneByName(std::string_view name) { return Loader().Find(name); }
-std::size_t SceneManager::sceneCount() { return Loader().scenes().size(); }
-Scene& SceneManager::GetSceneAt(std::size_t index) { return *Loader().scenes().at(index); }
+Scene* SceneManager::GetActiveScene() {
+  return &Loader().activeScene();
+}
+void SceneManager::SetActiveScene(Scene& scene) {
+  Loader().SetActiveScene(scene);
+}
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+  return Loader().Find(name);
+}
+std::size_t SceneManager::sceneCount() {
+  return Loader().scenes().size();
+}
+Scene& SceneManager::GetSceneAt(std::size_t index) {
+  return *Loader().scenes().at(index);
+}
 
 void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
   if (object.scene() == &scene) return;
@@ -104,7 +116,27 @@ void Template::Build(GameObject& root) const {
   if (builder_) builder_(root);
 }
 
-const GameObject& Template::Prototype() const { return Loader().PrototypeOf(*this); }
+const GameObject& Template::Prototype() const {
+  return Loader().PrototypeOf(*this);
+}
+
+Template& Template::Mark(std::string_view key, int value) {
+  for (auto& [k, v] : marks_) {
+    if (k == key) {
+      v = value;
+      return *this;
+    }
+  }
+  marks_.emplace_back(std::string(key), value);
+  return *this;
+}
+
+std::optional<int> Template::MarkOf(std::string_view key) const {
+  for (const auto& [k, v] : marks_) {
+    if (k == key) return v;
+  }
+  return std::nullopt;
+}
 
 GameObject& Template::Instantiate(Transform* parent) const {
   World& world = World::Current();

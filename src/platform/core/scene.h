@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,8 @@ class Scene {
   friend class Transform;
   friend class SceneManager;
 
-  void AddRoot(std::unique_ptr<GameObject> object, std::size_t index = static_cast<std::size_t>(-1));
+  void AddRoot(std::unique_ptr<GameObject> object,
+               std::size_t index = static_cast<std::size_t>(-1));
   std::unique_ptr<GameObject> ReleaseRoot(GameObject& object);
 
   std::string name_;
@@ -107,6 +109,10 @@ class Template {
 
   // The template built once into the hidden asset scene, for inspection only.
   const GameObject& Prototype() const;
+  // Small facts the author states about what the template builds (a level's mold, its kind),
+  // read without building it. Setting a key again replaces its value.
+  Template& Mark(std::string_view key, int value);
+  std::optional<int> MarkOf(std::string_view key) const;
   GameObject& Instantiate(Transform* parent = nullptr) const;
   GameObject& Instantiate(Vec3 position, Quat rotation, Transform* parent = nullptr) const;
 
@@ -115,6 +121,7 @@ class Template {
   void Build(GameObject& root) const;
   std::string name_;
   Builder builder_;
+  std::vector<std::pair<std::string, int>> marks_;
 };
 
 }  // namespace cw
