@@ -15,17 +15,20 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
-#include "drawn_window.h"
 #include "content/content.h"
+#include "drawn_window.h"
 #include "platform/core/input.h"
-#include "platform/core/screen.h"
-#include "platform/engine/engine_services.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
 #include "platform/core/world.h"
+#include "platform/engine/engine_services.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/headless/null_audio.h"
 #include "platform/render/render_quality.h"
@@ -36,6 +39,12 @@ namespace cw {
 namespace {
 
 using Change = void (*)(RenderFeatures&);
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct SceneCase {
   const char* label;
@@ -64,15 +73,22 @@ void BM_Scene(benchmark::State& state, SceneCase scene, QualityLevel level, Chan
     SceneManager::LoadScene(scene.scene);
     for (int i = 0; i < scene.warmup; ++i) world.Step();
     glFinish();
+    const double cpuStart = ProcessCpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
       world.Step();
       glFinish();
     }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double frames =
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["ms_per_frame"] = wall * 1e3 / frames;
+    // Every thread of the process (the driver's too): steadier than the wall clock on a busy
+    // machine, and with LP_NUM_THREADS=0 the whole cost of a frame.
+    state.counters["cpu_ms_per_frame"] = (ProcessCpuSeconds() - cpuStart) * 1e3 / frames;
   }
   unsetenv("CW_WAXMOLD_AUTOPLAY");
-  state.counters["ms_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   RenderQuality::SetLevel(QualityLevel::Medium);
 }
 
