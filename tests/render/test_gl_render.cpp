@@ -508,8 +508,46 @@ TEST_F(GlRenderTest, MainDirectionalLightCastsShadowsOnReceivers) {
   board.transform().SetPosition(Vec3(2.0f, 5.5f, 0));
   EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f) << "the old shadow is gone";
   board.transform().SetPosition(Vec3(0, 5.5f, 0));
+  // Every filter the quality levels compile in shades the same spot.
+  for (int taps : {1, 4, 9}) {
+    RenderFeatures features = RenderQuality::features();
+    features.shadowTaps = taps;
+    RenderQuality::SetFeatures(features);
+    EXPECT_LT(Frame().GetPixel(32, 32).r, 0.1f) << taps << " taps";
+    EXPECT_GT(Frame().GetPixel(5, 5).r, lit - 0.02f) << taps << " taps";
+  }
   RenderQuality::SetLevel(QualityLevel::Low);
   EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f) << "low quality draws no shadows";
+}
+
+// The governor's lower 3D resolution: the picture keeps its place and size on the screen, the
+// UI over it keeps every pixel.
+TEST_F(GlRenderTest, ALowerSceneScaleKeepsThePictureInPlaceAndTheUiSharp) {
+  MakeCamera();
+  // A quad over the left half of the picture (the camera's view is 2 * tan(30 deg) * 3 across).
+  const float half = 3.0f * std::tan(30.0f * kDeg2Rad);
+  Draw("Left", Quad(half), Flat(Color::green()), Vec3(-half, 0, 0));
+  world().GetService<RenderSystem>().AddOverlaySource([](UiDrawList& list) {
+    UiBatch& line = list.AddBatch();
+    const Color c = Color::red();
+    line.vertices = {{{40, 0}, {0, 0}, c}, {{41, 0}, {1, 0}, c}, {{41, 64}, {1, 1}, c},
+                     {{40, 64}, {0, 1}, c}};
+    line.indices = {0, 1, 2, 0, 2, 3};
+  });
+  for (float scale : {1.0f, 0.8f, 0.6f}) {
+    RenderFeatures features = RenderQuality::features();
+    features.sceneScale = scale;
+    RenderQuality::SetFeatures(features);
+    const CapturedImage image = Frame();
+    ASSERT_EQ(image.width, kSize);
+    ASSERT_EQ(image.height, kSize);
+    ExpectColor(image, 16, 32, Color::green(), 0.02f);
+    ExpectColor(image, 8, 8, Color::green(), 0.02f);
+    ExpectColor(image, 52, 32, Color::black(), 0.02f);
+    ExpectColor(image, 40, 32, Color::red());
+    ExpectColor(image, 39, 32, Color::black(), 0.02f);
+    ExpectColor(image, 41, 32, Color::black(), 0.02f);
+  }
 }
 
 TEST_F(GlRenderTest, CutoutCastersShadowOnlyWhereTheyPassTheAlphaTest) {

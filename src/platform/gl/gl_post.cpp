@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/base/log.h"
@@ -16,6 +17,11 @@ void SetLinearClamp() {
 }
 
 }  // namespace
+
+float GlRenderer::SceneScale(const RenderFeatures& features) {
+  // The resolution governor never goes below 0.6 of the screen; neither does anything else.
+  return std::clamp(features.sceneScale, 0.6f, 1.0f);
+}
 
 bool GlRenderer::InitPost(std::string* log) {
   brightProgram_ = GlProgram::Build("", gl::kFullscreenVertex, "", gl::kBrightFragment, log);
@@ -95,10 +101,13 @@ void GlRenderer::EnsureColorBuffer(ColorBuffer& buffer, int width, int height) {
 GLuint GlRenderer::SceneFramebuffer(const RenderFeatures& features) {
   const int samples = std::clamp(features.msaaSamples, 0, 8);
   SceneBuffer& s = scene_;
-  if (s.fbo == 0 || s.width != screenWidth_ || s.height != screenHeight_ || s.samples != samples) {
+  const float scale = SceneScale(features);
+  const int width = std::max(1, static_cast<int>(std::lround(screenWidth_ * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(screenHeight_ * scale)));
+  if (s.fbo == 0 || s.width != width || s.height != height || s.samples != samples) {
     Release(s);
-    s.width = screenWidth_;
-    s.height = screenHeight_;
+    s.width = width;
+    s.height = height;
     s.samples = samples;
     glGenTextures(1, &s.color);
     glBindTexture(GL_TEXTURE_2D, s.color);

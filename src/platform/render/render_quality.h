@@ -25,6 +25,9 @@ struct RenderFeatures {
   int localLightsPerDraw = 4;
   int msaaSamples = 0;  // 0: no multisampling of the scene buffer
   bool fxaa = false;    // edge smoothing in the resolve pass
+  // The screen's 3D passes draw at this share of the screen's resolution (the scene buffer is
+  // smaller and the resolve pass scales it up); the UI is always drawn at full resolution.
+  float sceneScale = 1.0f;
 };
 
 class RenderQuality {
