@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,9 +21,11 @@
 
 #include "app/autoplay/auto_player.h"
 #include "app/boot_timer.h"
+#include "app/frame_stats.h"
 #include "app/options.h"
 #include "app/recording.h"
 #include "app/services_setup.h"
+#include "app/stats_overlay.h"
 #include "app/summary.h"
 #include "app/window_state.h"
 #include "content/content.h"
@@ -47,6 +49,7 @@
 #include "platform/render/render_capture.h"
 #include "platform/render/render_quality.h"
 #include "platform/render/render_system.h"
+#include "platform/render/resolution_governor.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 #include "services/audio/audio_manager.h"
@@ -207,6 +210,20 @@ bool PauseWhileInBackground(const cw::Window& window, cw::RealClock* clock) {
   return background;
 }
 
+// Feeds one frame's work time to the governor, whose budget is the pace the game asks for, and
+// applies the scale it answers.
+void GovernResolution(cw::ResolutionGovernor& governor, double frameMs) {
+  using namespace cw;
+  const int fps = Application::targetFrameRate();
+  governor.SetBudget(1000.0 / (fps > 0 ? fps : 60));
+  const float scale = governor.Observe(frameMs);
+  if (scale != RenderQuality::features().sceneScale) {
+    RenderFeatures features = RenderQuality::features();
+    features.sceneScale = scale;
+    RenderQuality::SetFeatures(features);
+  }
+}
+
 int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
   using namespace cw;
   const bool screenshot = !o.screenshot.empty();
@@ -272,6 +289,23 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     FramePacer pacer;
     std::optional<app::WindowStateKeeper> windowState;
     if (interactive) windowState.emplace(*window);
+    app::FrameStats stats(o.stats);
+    // The 3D resolution follows the frame time in real play; screenshots and automatic runs
+    // draw at full resolution, the same picture every run.
+    ResolutionGovernor governor;
+    const bool governed = interactive && o.scale3d == 0.0f;
+    if (o.scale3d > 0.0f) {
+      RenderFeatures features = RenderQuality::features();
+      features.sceneScale = o.scale3d;
+      RenderQuality::SetFeatures(features);
+    }
+    world.GetService<RenderSystem>().AddOverlaySource(
+        [&stats](UiDrawList& list) {
+          if (stats.overlayVisible()) {
+            app::AppendStatsPanel(list, stats.OverlayText(), Screen::height());
+          }
+        },
+        1000);
     bool wroteScreenshot = false;
     bool reportedGameFrame = false;
     std::unique_ptr<app::AutoPlayer> player;
@@ -289,6 +323,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
       if (player && player->done()) break;
       if (gTape.replayDone()) break;
       gTape.BeforeInput();
+      stats.BeginFrame();
       window->PumpEvents();
       if (window->closeRequested() || !KeepRunning()) break;
       if (windowState) windowState->Observe(MsSinceLaunch() / 1000.0);
@@ -312,6 +347,11 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
         }
       }
       window->Present();
+      const Scene* active = SceneManager::GetActiveScene();
+      stats.EndFrame(output->lastFrameStats(), RenderQuality::features().sceneScale,
+                     active != nullptr ? active->name() : std::string());
+      if (Input::GetKeyDown(KeyCode::F3)) stats.ToggleOverlay();
+      if (governed) GovernResolution(governor, stats.lastFrameMs());
       if (o.verbose) ReportLaunch(i, reportedGameFrame);
       const bool paced = gTape.replay ? o.watch : (!player || o.watch);
       if (!screenshot && paced) pacer.Wait(Application::targetFrameRate());
@@ -323,6 +363,8 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     } else if (o.frames || screenshot) {
       std::printf("%s\n", app::Summarize(world).c_str());
     }
+    if (o.frames || screenshot) std::printf("%s\n", app::Summarize(world).c_str());
+    if (o.stats) std::fprintf(stderr, "candlewright: stats %s\n", stats.Summary().c_str());
   }
   // The mixer goes before the window takes SDL down with it.
   qel::audio::Manager::DestroyInstance();

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
 
 namespace cw::app {
@@ -79,6 +80,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
           result.errors.push_back("--quality takes low, medium or high, not '" + v + "'");
         }
       }
+    } else if (arg == "--scale3d") {
+      if (value(v)) {
+        char* end = nullptr;
+        const float scale = std::strtof(v.c_str(), &end);
+        if (end != v.c_str() && *end == '\0' && scale >= 0.6f && scale <= 1.0f) {
+          o.scale3d = scale;
+        } else {
+          result.errors.push_back("--scale3d takes a number from 0.6 to 1, not '" + v + "'");
+        }
+      }
     } else if (arg == "--ads") {
       if (value(v)) {
         if (v == "off" || v == "instant" || v == "simulated") {
@@ -103,6 +114,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       value(o.replay);
     } else if (arg == "--remote-never-answers") {
       o.remoteNeverAnswers = true;
+    } else if (arg == "--stats") {
+      o.stats = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
     } else if (arg == "--levels") {
@@ -150,6 +163,11 @@ std::string UsageText() {
          "  --replay FILE       play FILE's input back (headless or drawn) and check the run\n"
          "                      ends as recorded\n"
          "  --verbose           log the boot stages, remote configuration reads and launch timings\n"
+         "  --scale3d S         draw the 3D passes at S (0.6 to 1) of the resolution; without it\n"
+         "                      the window lowers it when frames run over their budget\n"
+         "  --stats             drawn runs: fps, ms per frame (CPU, GPU wait), draw calls,\n"
+         "                      triangles and the 3D scale each second, a summary at the end\n"
+         "                      (F3 in the window shows them over the picture)\n"
          "  --size WxH          window size in pixels (default 540x960)\n"
          "  --quality Q         drawing quality: low, medium or high (kept as a setting)\n"
          "  --help              show this text\n";

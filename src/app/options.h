@@ -19,6 +19,7 @@ struct Options {
   std::string scene;       // empty: the boot scene
   std::string screenshot;  // write the last frame as PNG, then exit
   std::string quality;     // "low", "medium", "high"; empty: the stored setting
+  float scale3d = 0.0f;    // a fixed 3D resolution scale (0.6..1); 0: the governor decides
   int width = 540;
   int height = 960;
   bool sizeGiven = false;  // --size was on the command line (it wins over the remembered size)
@@ -27,6 +28,7 @@ struct Options {
   std::string adFailure;     // none | not-ready | close-early | never-close
   std::string remoteConfig;  // remote values file; empty: assets/remote_config.json
   bool remoteNeverAnswers = false;
+  bool stats = false;        // frame statistics on stderr each second and at the end
   bool verbose = false;      // boot stages, remote reads and launch timings in the log
   std::uint64_t levels = 10;      // levels the automatic player plays
   std::string screenshotDir;      // automatic player: a PNG per step

@@ -49,6 +49,15 @@ void GlRenderer::BindTarget(const CameraPass& pass) {
   if (Direct(pass)) {
     v[0] += output_.x;
     v[1] += output_.y;
+  } else if (!pass.target && scene_.width != screenWidth_) {
+    // The scene buffer at a lower resolution: the same rectangle of it.
+    const double sx = static_cast<double>(scene_.width) / screenWidth_;
+    const double sy = static_cast<double>(scene_.height) / screenHeight_;
+    const int x0 = static_cast<int>(std::lround(v[0] * sx));
+    const int y0 = static_cast<int>(std::lround(v[1] * sy));
+    const int x1 = static_cast<int>(std::lround((v[0] + v[2]) * sx));
+    const int y1 = static_cast<int>(std::lround((v[1] + v[3]) * sy));
+    v = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
   }
   glViewport(v[0], v[1], v[2], v[3]);
   glScissor(v[0], v[1], v[2], v[3]);
@@ -333,6 +342,7 @@ void GlRenderer::DrawItem(const CameraPass& pass, const cw::DrawItem& item) {
       GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
       reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
   ++drawCalls_;
+  triangles_ += sub.indexCount / 3;
 }
 
 void GlRenderer::ResolveTarget(const RenderTexture& target) {

@@ -1,6 +1,7 @@
 #include "platform/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/base/log.h"
 #include "platform/gl/gl_builtin_shaders.h"
@@ -132,6 +133,8 @@ void GlRenderer::SetOutput(const ScreenRect& viewport, int surfaceWidth, int sur
 
 void GlRenderer::BeginFrame(int screenWidth, int screenHeight) {
   ++frame_;
+  frameStartDraws_ = drawCalls_;
+  frameStartTriangles_ = triangles_;
   screenWidth_ = std::max(1, screenWidth);
   screenHeight_ = std::max(1, screenHeight);
   if (surfaceWidth_ == 0 || surfaceHeight_ == 0) output_ = ScreenRect{};
@@ -164,11 +167,17 @@ void GlRenderer::EndFrame() {
   if (frame_ % kGarbageInterval == 0) CollectGarbage();
   // Wait for the frame before this one (the swap throttles a window with vsync; a screenshot
   // run or vsync off would otherwise queue frames without bound), then mark this one.
+  const auto waitStart = std::chrono::steady_clock::now();
   if (frameFence_ != nullptr) {
     glClientWaitSync(frameFence_, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceTimeout);
     glDeleteSync(frameFence_);
   }
   frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  lastFrame_.gpuWaitMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart)
+          .count();
+  lastFrame_.drawCalls = drawCalls_ - frameStartDraws_;
+  lastFrame_.triangles = triangles_ - frameStartTriangles_;
 }
 
 bool GlRenderer::ReadPixels(const RenderTexture* target, CapturedImage& out) {

@@ -50,6 +50,7 @@ class GlRenderer final : public GlBackend {
   std::uint64_t meshUploads() const noexcept override { return meshUploads_; }
   std::uint64_t textureUploads() const noexcept override { return textureUploads_; }
   std::uint64_t drawCalls() const noexcept override { return drawCalls_; }
+  BackendFrameStats lastFrameStats() const override { return lastFrame_; }
 
  private:
   struct GpuMesh {
@@ -122,6 +123,8 @@ class GlRenderer final : public GlBackend {
   bool InitPost(std::string* log);
   void ReleasePost();
   GLuint SceneFramebuffer(const RenderFeatures& features);
+  // The share of the screen's resolution the scene buffer has.
+  static float SceneScale(const RenderFeatures& features);
   void ResolveScene();
   void Bloom();
   static void EnsureColorBuffer(ColorBuffer& buffer, int width, int height);
@@ -234,6 +237,11 @@ class GlRenderer final : public GlBackend {
   std::uint64_t meshUploads_ = 0;
   std::uint64_t textureUploads_ = 0;
   std::uint64_t drawCalls_ = 0;
+  std::uint64_t triangles_ = 0;
+  // Counts at the start of the current frame, and what the last finished one took.
+  std::uint64_t frameStartDraws_ = 0;
+  std::uint64_t frameStartTriangles_ = 0;
+  BackendFrameStats lastFrame_;
 };
 
 }  // namespace cw

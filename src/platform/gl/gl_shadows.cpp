@@ -187,6 +187,7 @@ void GlRenderer::DrawShadowCasters(const CameraPass& pass, bool cutout) {
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.indexStart) *
                                            sizeof(std::uint32_t)));
     ++drawCalls_;
+    triangles_ += sub.indexCount / 3;
   }
 }
 

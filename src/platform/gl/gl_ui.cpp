@@ -81,6 +81,7 @@ void GlRenderer::DrawUi(const UiDrawList& list, int screenWidth, int screenHeigh
                              reinterpret_cast<void*>(r.firstIndex * sizeof(std::uint32_t)),
                              static_cast<GLint>(r.baseVertex));
     ++drawCalls_;
+    triangles_ += r.indexCount / 3;
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

@@ -91,6 +91,13 @@ struct CameraPass {
   PassShadow shadow;
 };
 
+// What the last finished frame cost the backend (for the frame statistics).
+struct BackendFrameStats {
+  std::uint64_t drawCalls = 0;  // scene, shadow and UI draws
+  std::uint64_t triangles = 0;
+  double gpuWaitMs = 0.0;  // waiting at the end of the frame for the GPU's earlier work
+};
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
@@ -117,6 +124,8 @@ class RenderBackend {
   // Reads back a render texture (nullptr: the screen) into `out`, top row first. False when
   // there is nothing to read.
   virtual bool ReadPixels(const RenderTexture* target, CapturedImage& out) = 0;
+  // Counts of the last frame EndFrame finished (zeros for a backend that draws nothing).
+  virtual BackendFrameStats lastFrameStats() const { return {}; }
 };
 
 }  // namespace cw

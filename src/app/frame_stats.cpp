@@ -1,0 +1,103 @@
+#include "app/frame_stats.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace cw::app {
+namespace {
+
+// Frames kept for the averages.
+constexpr std::size_t kWindow = 120;
+// Frames the shown averages cover.
+constexpr std::size_t kAveraged = 30;
+// Frames whose times are kept for the summary without growing in play (about 15 minutes at 60).
+constexpr std::size_t kReserved = 1 << 16;
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  const auto k = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
+  return values[k];
+}
+
+}  // namespace
+
+FrameStats::FrameStats(bool print) : print_(print), window_(kWindow) {
+  frameMs_.reserve(kReserved);
+  worstScene_.reserve(64);
+  secondStart_ = std::chrono::steady_clock::now();
+}
+
+void FrameStats::BeginFrame() {
+  frameStart_ = std::chrono::steady_clock::now();
+}
+
+void FrameStats::EndFrame(const BackendFrameStats& backend, float scale, const std::string& scene) {
+  const auto now = std::chrono::steady_clock::now();
+  FrameSample s;
+  s.frameMs = std::chrono::duration<double, std::milli>(now - frameStart_).count();
+  s.gpuWaitMs = backend.gpuWaitMs;
+  s.drawCalls = backend.drawCalls;
+  s.triangles = backend.triangles;
+  s.scale = scale;
+  frameMs_.push_back(s.frameMs);
+  if (s.frameMs > worstMs_) {
+    worstMs_ = s.frameMs;
+    worstFrame_ = frameMs_.size() - 1;
+    worstScene_ = scene;
+  }
+  window_[windowNext_] = s;
+  windowNext_ = (windowNext_ + 1) % window_.size();
+  windowCount_ = std::min(windowCount_ + 1, window_.size());
+  ++framesThisSecond_;
+  const double elapsed = std::chrono::duration<double>(now - secondStart_).count();
+  if (elapsed >= 1.0) {
+    fps_ = framesThisSecond_ / elapsed;
+    framesThisSecond_ = 0;
+    secondStart_ = now;
+    if (print_) std::fprintf(stderr, "candlewright: stats %s\n", OverlayText().c_str());
+  }
+}
+
+FrameSample FrameStats::Average() const {
+  FrameSample a;
+  const std::size_t n = std::min<std::size_t>(windowCount_, kAveraged);
+  if (n == 0) return a;
+  for (std::size_t i = 0; i < n; ++i) {
+    const FrameSample& s = window_[(windowNext_ + window_.size() - 1 - i) % window_.size()];
+    a.frameMs += s.frameMs;
+    a.gpuWaitMs += s.gpuWaitMs;
+    a.drawCalls += s.drawCalls;
+    a.triangles += s.triangles;
+    a.scale = i == 0 ? s.scale : a.scale;
+  }
+  const double k = 1.0 / static_cast<double>(n);
+  a.frameMs *= k;
+  a.gpuWaitMs *= k;
+  a.drawCalls = static_cast<std::uint64_t>(static_cast<double>(a.drawCalls) * k + 0.5);
+  a.triangles = static_cast<std::uint64_t>(static_cast<double>(a.triangles) * k + 0.5);
+  return a;
+}
+
+std::string FrameStats::OverlayText() const {
+  const FrameSample a = Average();
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "fps=%.1f ms=%.1f cpu_ms=%.1f gpu_wait_ms=%.1f draws=%llu triangles=%llu "
+                "scale3d=%.2f",
+                fps_, a.frameMs, std::max(0.0, a.frameMs - a.gpuWaitMs), a.gpuWaitMs,
+                static_cast<unsigned long long>(a.drawCalls),
+                static_cast<unsigned long long>(a.triangles), a.scale);
+  return text;
+}
+
+std::string FrameStats::Summary() const {
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "frames=%zu median_ms=%.1f p99_ms=%.1f worst_ms=%.1f (%s, frame %zu)",
+                frameMs_.size(), Percentile(frameMs_, 0.5), Percentile(frameMs_, 0.99), worstMs_,
+                worstScene_.empty() ? "-" : worstScene_.c_str(), worstFrame_ + 1);
+  return text;
+}
+
+}  // namespace cw::app
