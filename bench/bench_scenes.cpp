@@ -7,7 +7,11 @@
 // no_bloom, per_pixel: dense meshes lit per pixel too, shadow_taps1 / shadow_map1024: one shadow
 // tap or a 1024-texel map, no_scene_buffer: drawn straight to the screen, without glow).
 // "WaxMoldSand" is the WaxMold scene played by its automatic player up to the poured sand (the
-// 9,025-vertex grid), measured over 60 frames.
+// 9,025-vertex grid), measured over 60 frames. BM_Game/<quality> is the whole game from its boot
+// scene, the first level played by the automatic player (300 frames in, measured over the next
+// 300 of play); it also draws the renderer's floor in the same window first (a cleared screen and
+// one full-screen textured quad) and reports floor_ms and floor_ratio, the game's frame over the
+// floor's. All figures are milliseconds; p99_ms and worst_ms are of single frames.
 //
 //   LP_NUM_THREADS=2 ./build/release/bench/bench_scenes
 //   LP_NUM_THREADS=0 ./build/release/bench/bench_scenes --benchmark_filter=/low
@@ -19,18 +23,28 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/autoplay/auto_player.h"
+#include "app/autoplay/wax_level_player.h"
+#include "app/options.h"
+#include "app/services_setup.h"
 #include "content/content.h"
 #include "drawn_window.h"
+#include "platform/base/random.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
 #include "platform/core/screen.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine_services.h"
 #include "platform/gl/gl_backend.h"
 #include "platform/headless/null_audio.h"
+#include "platform/io/settings.h"
+#include "platform/io/storage.h"
 #include "platform/render/render_quality.h"
 #include "platform/render/render_system.h"
 #include "platform/sdl/sdl_window.h"
@@ -92,6 +106,103 @@ void BM_Scene(benchmark::State& state, SceneCase scene, QualityLevel level, Chan
   RenderQuality::SetLevel(QualityLevel::Medium);
 }
 
+double Milliseconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+      .count();
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+// The cheapest frame this renderer draws: the screen cleared and one full-screen textured quad
+// over it, no camera. Median ms over `frames` frames.
+double FloorFrameMs(int frames) {
+  std::string error;
+  std::unique_ptr<GlBackend> backend = GlBackend::Create(&error);
+  if (!backend) return 0.0;
+  World world(EngineServices());
+  RenderSystem& render = world.GetService<RenderSystem>();
+  render.SetBackend(std::move(backend));
+  auto texture = std::make_shared<Texture2D>(64, 64, Color(0.8f, 0.6f, 0.4f, 1.0f));
+  render.AddOverlaySource([texture](UiDrawList& list) {
+    UiBatch& quad = list.AddBatch();
+    quad.texture = texture;
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const Color c = Color::white();
+    quad.vertices = {
+        {{0, 0}, {0, 0}, c}, {{w, 0}, {1, 0}, c}, {{w, h}, {1, 1}, c}, {{0, h}, {0, 1}, c}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+  });
+  std::vector<double> times;
+  for (int i = 0; i < frames + 10; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Step();
+    glFinish();
+    if (i >= 10) times.push_back(Milliseconds(start));
+  }
+  render.SetBackend(nullptr);
+  return Percentile(times, 0.5);
+}
+
+void BM_Game(benchmark::State& state, QualityLevel level) {
+  bench::DrawnWindow drawn = bench::OpenDrawnWindow();
+  if (!drawn.backend) {
+    state.SkipWithError(drawn.error.c_str());
+    return;
+  }
+  RenderQuality::SetLevel(level);
+  const double floorMs = FloorFrameMs(60);
+  const std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() / ("cw_bench_game_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dataDir);
+  Storage::SetDataDir(dataDir);
+  app::Options options;
+  options.ads = "instant";
+  app::ConfigureServices(options);
+  app::RegisterWaxLevelPlayer();
+  Random::InitState(7);
+  std::vector<double> times;
+  times.reserve(static_cast<std::size_t>(state.max_iterations));
+  {
+    World world(EngineServices(), std::make_unique<FixedStepClock>(1.0 / 30.0));
+    world.GetService<RenderSystem>().SetBackend(std::move(drawn.backend));
+    SceneManager::LoadScene(content::kBootScene);
+    app::AutoPlayOptions play;
+    play.levels = 3;
+    app::AutoPlayer player(play);
+    player.out = [](const std::string&) {};
+    auto frame = [&] {
+      player.BeforeFrame();
+      world.Step();
+      player.AfterFrame();
+      glFinish();
+    };
+    for (int i = 0; i < 300 && !player.done(); ++i) frame();
+    const double cpuStart = ProcessCpuSeconds();
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      frame();
+      times.push_back(Milliseconds(start));
+    }
+    state.counters["cpu_ms_per_frame"] =
+        (ProcessCpuSeconds() - cpuStart) * 1e3 /
+        static_cast<double>(std::max<std::size_t>(1, times.size()));
+    world.GetService<RenderSystem>().SetBackend(nullptr);
+  }
+  PlayerPrefs::Close();
+  std::filesystem::remove_all(dataDir);
+  const double median = Percentile(times, 0.5);
+  state.counters["ms_per_frame"] = median;
+  state.counters["p99_ms"] = Percentile(times, 0.99);
+  state.counters["worst_ms"] = times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
+  state.counters["floor_ms"] = floorMs;
+  state.counters["floor_ratio"] = floorMs > 0.0 ? median / floorMs : 0.0;
+  RenderQuality::SetLevel(QualityLevel::Medium);
+}
+
 // One feature of the medium level changed at a time.
 const std::pair<const char*, Change> kVariants[] = {
     {"no_fxaa", [](RenderFeatures& f) { f.fxaa = false, f.msaaSamples = 0; }},
@@ -118,6 +229,13 @@ const SceneCase kScenes[] = {
 
 const bool kRegistered = [] {
   content::RegisterAll();
+  for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+    const std::string name = std::string("BM_Game/") + RenderQuality::Name(level);
+    benchmark::RegisterBenchmark(name.c_str(), BM_Game, level)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(300);
+  }
   for (const SceneCase& scene : kScenes) {
     for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
       const std::string name =
