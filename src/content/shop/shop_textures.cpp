@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
+
+#include "content/shop/texture_cache.h"
 
 namespace cw::content::shop {
 
@@ -140,6 +144,40 @@ std::shared_ptr<Texture2D> Paint(int size, const Painter& painter, bool repeat) 
   return t;
 }
 
+namespace {
+
+// A texture's cache key: its kind and every parameter (colours exactly, as hex floats).
+std::string Key(const char* kind, std::initializer_list<Color> colors,
+                std::initializer_list<int> numbers) {
+  std::string key = kind;
+  char text[96];
+  for (const Color& c : colors) {
+    std::snprintf(text, sizeof text, "|%a,%a,%a,%a", c.r, c.g, c.b, c.a);
+    key += text;
+  }
+  for (int n : numbers) {
+    key += '|';
+    key += std::to_string(n);
+  }
+  return key;
+}
+
+// A repeating surface, read from the texture cache when it was painted before.
+std::shared_ptr<Texture2D> Surface(const std::string& key, const Painter& painter) {
+  std::string sized = key;
+  sized += '|';
+  sized += std::to_string(kSurfaceSize);
+  std::shared_ptr<Texture2D> t =
+      CachedTexture(sized, [&] { return Paint(kSurfaceSize, painter); });
+  t->wrapMode = WrapMode::Repeat;
+  t->filterMode = FilterMode::Trilinear;
+  t->mipmaps = true;
+  t->Apply();
+  return t;
+}
+
+}  // namespace
+
 float TileNoise(float u, float v, int period, int seed) {
   const float x = Fract(u) * period, y = Fract(v) * period;
   const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
@@ -153,7 +191,7 @@ float TileNoise(float u, float v, int period, int seed) {
 }
 
 std::shared_ptr<Texture2D> Planks(Color wood, int rows, int seed) {
-  return Paint(kSurfaceSize, [=](float u, float v) {
+  return Surface(Key("planks", {wood}, {rows, seed}), [=](float u, float v) {
     const float y = v * rows;
     const int row = static_cast<int>(std::floor(y));
     const float shift = Hash01(row, 0, seed) * 0.5f;
@@ -171,7 +209,7 @@ std::shared_ptr<Texture2D> Planks(Color wood, int rows, int seed) {
 }
 
 std::shared_ptr<Texture2D> Tiles(Color tile, Color grout, int count, int seed) {
-  return Paint(kSurfaceSize, [=](float u, float v) {
+  return Surface(Key("tiles", {tile, grout}, {count, seed}), [=](float u, float v) {
     const float x = u * count, y = v * count;
     const int i = static_cast<int>(std::floor(x)), j = static_cast<int>(std::floor(y));
     const float fx = Fract(x), fy = Fract(y);
@@ -184,7 +222,7 @@ std::shared_ptr<Texture2D> Tiles(Color tile, Color grout, int count, int seed) {
 }
 
 std::shared_ptr<Texture2D> Checker(Color a, Color b, int count) {
-  return Paint(kSurfaceSize, [=](float u, float v) {
+  return Surface(Key("checker", {a, b}, {count}), [=](float u, float v) {
     const int i = static_cast<int>(std::floor(u * count)),
               j = static_cast<int>(std::floor(v * count));
     const float fx = Fract(u * count), fy = Fract(v * count);
@@ -197,7 +235,7 @@ std::shared_ptr<Texture2D> Checker(Color a, Color b, int count) {
 
 std::shared_ptr<Texture2D> Herringbone(Color wood, int seed) {
   constexpr int kColumns = 8;
-  return Paint(kSurfaceSize, [=](float u, float v) {
+  return Surface(Key("herringbone", {wood}, {seed}), [=](float u, float v) {
     const float x = u * kColumns;
     const int column = static_cast<int>(std::floor(x));
     const float fx = Fract(x);
@@ -212,7 +250,7 @@ std::shared_ptr<Texture2D> Herringbone(Color wood, int seed) {
 }
 
 std::shared_ptr<Texture2D> Stripes(Color a, Color b, int count) {
-  return Paint(kSurfaceSize, [=](float u, float v) {
+  return Surface(Key("stripes", {a, b}, {count}), [=](float u, float v) {
     const float x = Fract(u * count);
     const float band = std::clamp((std::abs(x - 0.5f) - 0.22f) * 40.0f, 0.0f, 1.0f);
     Color c = Mix(b, a, band);
@@ -222,7 +260,7 @@ std::shared_ptr<Texture2D> Stripes(Color a, Color b, int count) {
 }
 
 std::shared_ptr<Texture2D> Dots(Color paper, Color dot, int count) {
-  return Paint(kSurfaceSize, [=](float u, float v) {
+  return Surface(Key("dots", {paper, dot}, {count}), [=](float u, float v) {
     const float y = v * count;
     const int row = static_cast<int>(std::floor(y));
     const float x = u * count + (row % 2 == 0 ? 0.0f : 0.5f);
@@ -234,7 +272,7 @@ std::shared_ptr<Texture2D> Dots(Color paper, Color dot, int count) {
 }
 
 std::shared_ptr<Texture2D> SoftNoise(Color a, Color b, int seed) {
-  return Paint(kSurfaceSize, [=](float u, float v) {
+  return Surface(Key("softnoise", {a, b}, {seed}), [=](float u, float v) {
     const float n = 0.55f * TileNoise(u, v, 4, seed) + 0.3f * TileNoise(u, v, 8, seed + 1) +
                     0.15f * TileNoise(u, v, 32, seed + 2);
     return Mix(a, b, n);

@@ -30,7 +30,9 @@ struct PublisherSettings {
   AdFailure failure = AdFailure::None;
   std::string privacyPolicyUrl = "https://candlewright.example/privacy";
   std::string termsOfUseUrl = "https://candlewright.example/terms";
-  float remoteLatencySeconds = 0.2f;
+  // The offline build has nothing to fetch: the values answer on the next frame unless a
+  // latency is set (tests, or to try a slow network).
+  float remoteLatencySeconds = 0.0f;
   bool remoteNeverAnswers = false;
   std::string remoteConfigFile;  // empty: assets/remote_config.json
 
