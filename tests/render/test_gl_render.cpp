@@ -530,8 +530,8 @@ TEST_F(GlRenderTest, ALowerSceneScaleKeepsThePictureInPlaceAndTheUiSharp) {
   world().GetService<RenderSystem>().AddOverlaySource([](UiDrawList& list) {
     UiBatch& line = list.AddBatch();
     const Color c = Color::red();
-    line.vertices = {{{40, 0}, {0, 0}, c}, {{41, 0}, {1, 0}, c}, {{41, 64}, {1, 1}, c},
-                     {{40, 64}, {0, 1}, c}};
+    line.vertices = {
+        {{40, 0}, {0, 0}, c}, {{41, 0}, {1, 0}, c}, {{41, 64}, {1, 1}, c}, {{40, 64}, {0, 1}, c}};
     line.indices = {0, 1, 2, 0, 2, 3};
   });
   for (float scale : {1.0f, 0.8f, 0.6f}) {

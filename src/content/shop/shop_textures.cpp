@@ -167,8 +167,7 @@ std::shared_ptr<Texture2D> Surface(const std::string& key, const Painter& painte
   std::string sized = key;
   sized += '|';
   sized += std::to_string(kSurfaceSize);
-  std::shared_ptr<Texture2D> t =
-      CachedTexture(sized, [&] { return Paint(kSurfaceSize, painter); });
+  std::shared_ptr<Texture2D> t = CachedTexture(sized, [&] { return Paint(kSurfaceSize, painter); });
   t->wrapMode = WrapMode::Repeat;
   t->filterMode = FilterMode::Trilinear;
   t->mipmaps = true;
