@@ -31,7 +31,10 @@
 namespace cw {
 namespace {
 
-void BM_Allocations(benchmark::State& state, std::string scene, bool drawn) {
+// `play`: the scene's level is played by its automatic player (CW_WAXMOLD_AUTOPLAY), measured
+// from 60 frames in, through the pour, the wick, the decorations and the lighting.
+void BM_Allocations(benchmark::State& state, std::string scene, bool drawn, bool play) {
+  if (play) setenv("CW_WAXMOLD_AUTOPLAY", "1", 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("LP_NUM_THREADS", "2", 0);
   InputInjector::Reset();
@@ -72,6 +75,7 @@ void BM_Allocations(benchmark::State& state, std::string scene, bool drawn) {
       bench::PrintRecorded((scene + (drawn ? "/drawn" : "/headless")).c_str(), frames);
     }
   }
+  unsetenv("CW_WAXMOLD_AUTOPLAY");
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(std::max<std::uint64_t>(frames, 1));
 }
@@ -83,10 +87,19 @@ const bool kRegistered = [] {
     for (bool drawn : {false, true}) {
       const std::string name =
           std::string("BM_Allocations/") + scene + (drawn ? "/drawn" : "/headless");
-      benchmark::RegisterBenchmark(name.c_str(), BM_Allocations, std::string(scene), drawn)
+      benchmark::RegisterBenchmark(name.c_str(), BM_Allocations, std::string(scene), drawn,
+                                   false)
           ->Iterations(120)
           ->Unit(benchmark::kMillisecond);
     }
+  }
+  // Play frames: the wax-mold level played by its automatic player (the shipped level type).
+  for (bool drawn : {false, true}) {
+    const std::string name =
+        std::string("BM_Allocations/WaxMoldPlay") + (drawn ? "/drawn" : "/headless");
+    benchmark::RegisterBenchmark(name.c_str(), BM_Allocations, std::string("WaxMold"), drawn, true)
+        ->Iterations(900)
+        ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();

@@ -24,7 +24,7 @@ double Percentile(std::vector<double> values, double p) {
 
 FrameStats::FrameStats(bool print) : print_(print), window_(kWindow) {
   frameMs_.reserve(kReserved);
-  worstScene_.reserve(64);
+  for (Slow& slow : slowest_) slow.scene.reserve(32);
   secondStart_ = std::chrono::steady_clock::now();
 }
 
@@ -41,10 +41,15 @@ void FrameStats::EndFrame(const BackendFrameStats& backend, float scale, const s
   s.triangles = backend.triangles;
   s.scale = scale;
   frameMs_.push_back(s.frameMs);
-  if (s.frameMs > worstMs_) {
-    worstMs_ = s.frameMs;
-    worstFrame_ = frameMs_.size() - 1;
-    worstScene_ = scene;
+  if (s.frameMs > slowest_.back().ms) {
+    std::size_t at = slowest_.size() - 1;
+    while (at > 0 && slowest_[at - 1].ms < s.frameMs) {
+      slowest_[at] = slowest_[at - 1];
+      --at;
+    }
+    slowest_[at].ms = s.frameMs;
+    slowest_[at].frame = frameMs_.size();
+    slowest_[at].scene = scene;
   }
   window_[windowNext_] = s;
   windowNext_ = (windowNext_ + 1) % window_.size();
@@ -94,10 +99,16 @@ std::string FrameStats::OverlayText() const {
 std::string FrameStats::Summary() const {
   char text[256];
   std::snprintf(text, sizeof text,
-                "frames=%zu median_ms=%.1f p99_ms=%.1f worst_ms=%.1f (%s, frame %zu)",
-                frameMs_.size(), Percentile(frameMs_, 0.5), Percentile(frameMs_, 0.99), worstMs_,
-                worstScene_.empty() ? "-" : worstScene_.c_str(), worstFrame_ + 1);
-  return text;
+                "frames=%zu median_ms=%.1f p99_ms=%.1f worst_ms=%.1f slowest=", frameMs_.size(),
+                Percentile(frameMs_, 0.5), Percentile(frameMs_, 0.99), slowest_.front().ms);
+  std::string out = text;
+  for (const Slow& slow : slowest_) {
+    if (slow.frame == 0) break;
+    std::snprintf(text, sizeof text, "%s%.1f@%zu(%s)", &slow == &slowest_.front() ? "" : ",",
+                  slow.ms, slow.frame, slow.scene.c_str());
+    out += text;
+  }
+  return out;
 }
 
 }  // namespace cw::app

@@ -5,6 +5,7 @@
 // 99th percentile and the worst frame, with the scene it was in); F3 shows the same figures
 // over the picture.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ class FrameStats {
   void ToggleOverlay() { overlay_ = !overlay_; }
   // The overlay's lines: averages over the last second.
   std::string OverlayText() const;
-  // "frames=... median_ms=... p99_ms=... worst_ms=... (scene, frame n)".
+  // "frames=... median_ms=... p99_ms=... worst_ms=... slowest=ms@frame(scene),...".
   std::string Summary() const;
   std::size_t frames() const noexcept { return frameMs_.size(); }
   // The last frame's time (ms).
@@ -52,9 +53,13 @@ class FrameStats {
   std::vector<FrameSample> window_;  // the last second's frames (ring)
   std::size_t windowNext_ = 0;
   std::size_t windowCount_ = 0;
-  double worstMs_ = 0.0;
-  std::size_t worstFrame_ = 0;
-  std::string worstScene_;
+  // The slowest frames of the run, slowest first.
+  struct Slow {
+    double ms = 0.0;
+    std::size_t frame = 0;
+    std::string scene;
+  };
+  std::array<Slow, 5> slowest_{};
   int framesThisSecond_ = 0;
   double fps_ = 0.0;
 };

@@ -16,15 +16,17 @@ void HotWaxScript::OnParticleCollision(GameObject& other) {
   auto* cavity = other.GetComponent<MeshDeformerToObject>();
   auto* stream = GetComponent<ParticleSystem>();
   if (cavity == nullptr || stream == nullptr) return;
-  const std::vector<ParticleCollisionEvent> events = stream->CollisionEventsWith(other);
+  // A view of this frame's events (no copy): only the first hit is used.
+  const ParticleCollisionEvents events = stream->CollisionEventsWith(other);
   if (events.empty()) return;
   ++hits_;
-  cavity->Deform(events.front().intersection);
+  const Vec3 hit = events.begin()->intersection;
+  cavity->Deform(hit);
   if (auto* painter = GetComponent<SpherePainter>()) {
     painter->SetRadius(std::min(painter->radius() + 0.01f, radius_ * 2.0f));
     // The stream lands on the cavity's floor; the rising wax above it takes the colour too.
     if (auto* surface = other.GetComponent<PaintableSurface>(); surface && surface->enabled()) {
-      surface->Paint(*painter, events.front().intersection + Vec3(0.0f, painter->radius(), 0.0f));
+      surface->Paint(*painter, hit + Vec3(0.0f, painter->radius(), 0.0f));
     }
   }
   timer_ = 0.3f;

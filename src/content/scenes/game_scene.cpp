@@ -17,6 +17,7 @@
 #include "meta/options/options_panel.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
+#include "platform/ui/glyph_prebake.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
 #include "services/analytics/analytics_control.h"
@@ -251,6 +252,8 @@ void BuildGame() {
   GameObject& pose = GameObject::Create("First Level Camera", &manager.transform());
   pose.transform().SetPosition({0.0f, 2.6f, -4.6f});
   pose.transform().LookAt(Vec3(0.0f, 0.8f, 0.0f));
+  // The end screens' and pop-ups' text is baked while the scene loads, not when it shows.
+  GameObject::Create("Glyph Prebake").AddComponent<GlyphPrebake>();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <any>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -29,15 +30,17 @@ class CallbackList {
   template <class... Binding>
   void Add(Binding&&... binding) {
     qel::events::Delegate d = MakeDelegate(std::forward<Binding>(binding)...);
-    std::erase_if(callbacks_, [](const qel::events::Delegate& c) { return !c.IsAlive(); });
-    if (std::find(callbacks_.begin(), callbacks_.end(), d) == callbacks_.end()) {
-      callbacks_.push_back(std::move(d));
+    std::erase_if(callbacks_, [](const Entry& c) { return !c->IsAlive(); });
+    if (std::find_if(callbacks_.begin(), callbacks_.end(),
+                     [&d](const Entry& c) { return *c == d; }) == callbacks_.end()) {
+      callbacks_.push_back(std::make_shared<const qel::events::Delegate>(std::move(d)));
     }
   }
   template <class... Binding>
   void Remove(Binding&&... binding) {
     qel::events::Delegate d = MakeDelegate(std::forward<Binding>(binding)...);
-    auto it = std::find(callbacks_.begin(), callbacks_.end(), d);
+    auto it = std::find_if(callbacks_.begin(), callbacks_.end(),
+                           [&d](const Entry& c) { return *c == d; });
     if (it != callbacks_.end()) callbacks_.erase(it);
   }
   void Clear() { callbacks_.clear(); }
@@ -45,15 +48,36 @@ class CallbackList {
   bool empty() const noexcept { return callbacks_.empty(); }
 
   void Invoke(Args... args) const {
-    const std::vector<qel::events::Delegate> snapshot = callbacks_;
-    for (const qel::events::Delegate& callback : snapshot) {
-      qel::events::Delegate::Args packed{std::any(args)...};
-      callback.Invoke(packed);
+    // The outermost raise reuses the list's own scratch (a raise every frame allocates
+    // nothing); a raise from inside a callback gets its own.
+    Scratch nested;
+    Scratch& s = depth_ == 0 ? scratch_ : nested;
+    struct Depth {
+      int& depth;
+      Scratch& scratch;
+      ~Depth() {
+        --depth;
+        scratch.snapshot.clear();
+      }
+    } guard{++depth_, s};
+    s.snapshot.assign(callbacks_.begin(), callbacks_.end());
+    for (const Entry& callback : s.snapshot) {
+      s.packed.clear();
+      (s.packed.emplace_back(args), ...);
+      callback->Invoke(s.packed);
     }
   }
 
  private:
-  std::vector<qel::events::Delegate> callbacks_;
+  // Shared, so a raise's snapshot keeps a callback removed meanwhile alive until it ends.
+  using Entry = std::shared_ptr<const qel::events::Delegate>;
+  struct Scratch {
+    std::vector<Entry> snapshot;
+    qel::events::Delegate::Args packed;
+  };
+  std::vector<Entry> callbacks_;
+  mutable Scratch scratch_;
+  mutable int depth_ = 0;
 };
 
 }  // namespace cw

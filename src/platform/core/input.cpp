@@ -39,6 +39,7 @@ struct InputState {
 
   std::vector<Event> queued;   // arrived since the last BeginFrame
   std::vector<Event> carried;  // held back from the last frame
+  std::vector<Event> frame;    // the events BeginFrame applies (kept for its capacity)
 
   Vec2 mouse{0.0f};
   Vec2 scroll{0.0f};
@@ -354,8 +355,11 @@ void InputInjector::KeyUp(KeyCode key) {
 
 void InputInjector::BeginFrame() {
   InputState& s = State();
-  std::vector<Event> events = std::move(s.carried);
-  s.carried.clear();
+  // The carried events first, then the new ones. The two lists trade buffers, so neither
+  // allocates once both have grown to what a frame needs.
+  std::vector<Event>& events = s.frame;
+  events.clear();
+  events.swap(s.carried);
   events.insert(events.end(), s.queued.begin(), s.queued.end());
   s.queued.clear();
 

@@ -40,6 +40,16 @@ void Fire(TweenCallback& hook) {
 }
 }  // namespace
 
+TweenPool::TweenPool() {
+  slots_.reserve(kInitialSlots * 4);
+  free_.reserve(kInitialSlots * 4);
+  active_.reserve(kInitialSlots * 4);
+  dead_.reserve(kInitialSlots);
+  for (std::uint32_t i = 0; i < kInitialSlots; ++i) slots_.push_back(std::make_unique<TweenSlot>());
+  // Handed out from the back: slot 0 first.
+  for (std::uint32_t i = kInitialSlots; i > 0; --i) free_.push_back(i - 1);
+}
+
 std::uint32_t TweenPool::Acquire(Track track, float duration) {
   std::uint32_t index;
   if (!free_.empty()) {

@@ -163,6 +163,9 @@ struct TweenSlot {
 
 class TweenPool : public std::enable_shared_from_this<TweenPool> {
  public:
+  // Slots made up front, so a scene's usual tweens never grow the pool during play.
+  static constexpr std::uint32_t kInitialSlots = 64;
+  TweenPool();
   // A fresh playing tween in the update list.
   std::uint32_t Acquire(Track track, float duration);
   TweenSlot& at(std::uint32_t index) { return *slots_[index]; }

@@ -64,6 +64,12 @@ bool Font::Init() {
   if (offset < 0 || static_cast<std::size_t>(offset) >= data_.size()) return false;
   if (stbtt_InitFont(&info_->font, data_.data(), offset) == 0) return false;
   stbtt_GetFontVMetrics(&info_->font, &ascent_, &descent_, &lineGap_);
+  asciiIndex_.fill(kUnknown);
+  asciiAdvance_.fill(kUnknown);
+  asciiKerning_.assign(static_cast<std::size_t>(kAsciiCount * kAsciiCount), kUnknown);
+  // Room for the largest glyph of the largest step.
+  bitmap_.reserve(static_cast<std::size_t>(kSteps[std::size(kSteps) - 1]) * 2 *
+                  kSteps[std::size(kSteps) - 1] * 2);
   return ascent_ - descent_ > 0;
 }
 
@@ -158,6 +164,12 @@ float Font::lineGap(float size) const {
 }
 
 int Font::GlyphIndex(char32_t codepoint) const {
+  const auto ascii = static_cast<std::int64_t>(codepoint) - kAsciiFirst;
+  if (ascii >= 0 && ascii < kAsciiCount) {
+    int& index = asciiIndex_[static_cast<std::size_t>(ascii)];
+    if (index == kUnknown) index = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint));
+    return index;
+  }
   if (auto it = glyphIndex_.find(codepoint); it != glyphIndex_.end()) return it->second;
   const int index = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint));
   glyphIndex_.emplace(codepoint, index);
@@ -170,6 +182,15 @@ bool Font::HasGlyph(char32_t codepoint) const {
 
 float Font::Advance(char32_t codepoint, float size) const {
   const int glyph = GlyphIndex(codepoint);
+  const auto ascii = static_cast<std::int64_t>(codepoint) - kAsciiFirst;
+  if (ascii >= 0 && ascii < kAsciiCount) {
+    int& advance = asciiAdvance_[static_cast<std::size_t>(ascii)];
+    if (advance == kUnknown) {
+      int bearing = 0;
+      stbtt_GetGlyphHMetrics(&info_->font, glyph, &advance, &bearing);
+    }
+    return static_cast<float>(advance) * ScaleFor(size);
+  }
   auto it = advance_.find(glyph);
   if (it == advance_.end()) {
     int advance = 0;
@@ -183,6 +204,14 @@ float Font::Advance(char32_t codepoint, float size) const {
 float Font::Kerning(char32_t left, char32_t right, float size) const {
   const int a = GlyphIndex(left);
   const int b = GlyphIndex(right);
+  const auto l = static_cast<std::int64_t>(left) - kAsciiFirst;
+  const auto r = static_cast<std::int64_t>(right) - kAsciiFirst;
+  if (l >= 0 && l < kAsciiCount && r >= 0 && r < kAsciiCount &&
+      asciiKerning_.size() == static_cast<std::size_t>(kAsciiCount * kAsciiCount)) {
+    int& kern = asciiKerning_[static_cast<std::size_t>(l * kAsciiCount + r)];
+    if (kern == kUnknown) kern = stbtt_GetGlyphKernAdvance(&info_->font, a, b);
+    return static_cast<float>(kern) * ScaleFor(size);
+  }
   const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
                             static_cast<std::uint32_t>(b);
   auto it = kerning_.find(key);
@@ -249,7 +278,8 @@ const Font::Baked* Font::Bake(StepAtlas& atlas, int glyph, int step) {
       }
       return nullptr;
     }
-    std::vector<unsigned char> bitmap(static_cast<std::size_t>(w) * h);
+    std::vector<unsigned char>& bitmap = bitmap_;
+    bitmap.resize(static_cast<std::size_t>(w) * h);
     stbtt_MakeGlyphBitmap(&info_->font, bitmap.data(), w, h, w, scale, scale, glyph);
     baked.x = ax + kGlyphPad;
     baked.y = ay + kGlyphPad;
@@ -286,6 +316,13 @@ Font::GlyphQuad Font::Glyph(char32_t codepoint, float size, int step) {
   quad.atlasRect = Vec4(baked->x, baked->y, baked->w, baked->h);
   quad.visible = true;
   return quad;
+}
+
+void Font::Prebake(int step, std::u32string_view extra) {
+  for (int c = kAsciiFirst; c < kAsciiFirst + kAsciiCount; ++c) {
+    Glyph(static_cast<char32_t>(c), static_cast<float>(step), step);
+  }
+  for (char32_t c : extra) Glyph(c, static_cast<float>(step), step);
 }
 
 }  // namespace cw

@@ -12,9 +12,11 @@
 // file to use for both styles. A font that cannot be found or read logs one error
 // and text using it draws nothing.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +70,9 @@ class Font {
     bool visible = false;        // false for spaces and glyphs that did not fit
   };
   GlyphQuad Glyph(char32_t codepoint, float size, int step);
+  // Bakes the printable ASCII characters (and `extra`) into the atlas of `step` now, so text
+  // shown later bakes nothing in its frame.
+  void Prebake(int step, std::u32string_view extra = {});
   // The atlas of a step as it stands; it may be replaced by a larger texture when
   // glyphs are added, so read it after adding the glyphs of a text.
   std::shared_ptr<Texture2D> Atlas(int step) const;
@@ -98,7 +103,14 @@ class Font {
   struct Info;
   std::unique_ptr<Info> info_;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
-  // Font-unit metrics looked up once (kerning tables are slow to search).
+  // Font-unit metrics looked up once (kerning tables are slow to search): printable ASCII in
+  // flat tables filled on first use (no allocation in a frame), everything else in maps.
+  static constexpr int kAsciiFirst = 32, kAsciiCount = 95;
+  static constexpr int kUnknown = -0x7fffffff;
+  mutable std::array<int, kAsciiCount> asciiIndex_;
+  mutable std::array<int, kAsciiCount> asciiAdvance_;
+  mutable std::vector<int> asciiKerning_;  // kAsciiCount * kAsciiCount, made at Init
+  std::vector<unsigned char> bitmap_;      // a glyph's coverage while it is baked
   mutable std::unordered_map<char32_t, int> glyphIndex_;
   mutable std::unordered_map<int, int> advance_;
   mutable std::unordered_map<std::uint64_t, int> kerning_;

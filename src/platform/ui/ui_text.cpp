@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_format.h"
 
 namespace cw {
@@ -269,6 +270,22 @@ void Text::PopulateMesh(UiMesh& mesh, const Rect& rect, float pixelScale) const 
     const Vec4 a = q.atlasRect;
     mesh.AddRect(box, Vec4(a.x / tw, a.y / th, (a.x + a.z) / tw, (a.y + a.w) / th), c);
   }
+}
+
+void Text::PrebakeGlyphs() const {
+  const std::shared_ptr<Font> f = activeFont();
+  if (!f) return;
+  const Canvas* canvas = gameObject().GetComponentInParent<Canvas>(true);
+  const float scale = canvas != nullptr ? canvas->rootCanvas().scale() : 1.0f;
+  const std::u32string own = DecodeUtf8(text);
+  f->Prebake(Font::StepFor(static_cast<float>(fontSize) * scale), own);
+  if (resizeTextForBestFit) {
+    f->Prebake(Font::StepFor(static_cast<float>(resizeTextMaxSize) * scale), own);
+  }
+}
+
+void Text::PrebakeAll() {
+  for (const Text* t : FindObjectsOfType<Text>(true)) t->PrebakeGlyphs();
 }
 
 }  // namespace cw

@@ -75,6 +75,12 @@ class Text final : public Graphic {
   const TextLayout& CachedLayout(const Rect& rect) const;
   void PopulateMesh(UiMesh& mesh, const Rect& rect, float pixelScale) const override;
 
+  // Bakes the glyphs this text can show (printable ASCII and its own characters) at the size it
+  // is drawn at on the current screen, so that showing it later bakes nothing in that frame.
+  void PrebakeGlyphs() const;
+  // PrebakeGlyphs of every text in the loaded scenes, shown or not (for a loading screen).
+  static void PrebakeAll();
+
  private:
   // What a layout depends on.
   struct LayoutKey {
