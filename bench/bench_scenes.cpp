@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "app/autoplay/auto_player.h"
-#include "app/autoplay/wax_level_player.h"
 #include "app/options.h"
 #include "app/services_setup.h"
 #include "content/content.h"
@@ -162,7 +161,6 @@ void BM_Game(benchmark::State& state, QualityLevel level) {
   app::Options options;
   options.ads = "instant";
   app::ConfigureServices(options);
-  app::RegisterWaxLevelPlayer();
   Random::InitState(7);
   std::vector<double> times;
   times.reserve(static_cast<std::size_t>(state.max_iterations));
