@@ -213,8 +213,6 @@ void GlRenderer::SetLights(GlProgram& program, const CameraPass& pass, const cw:
   program.lights = item.lights;
   std::array<Vec4, kMaxLightsPerDraw> position{}, color{}, spot{}, params{};
   const int count = std::min<int>(item.lightCount, kMaxLightsPerDraw);
-  // The render system lists a draw's directional lights first.
-  int directional = 0;
   for (int i = 0; i < count; ++i) {
     const PassLight& l = pass.lights[item.lights[static_cast<std::size_t>(i)]];
     const auto k = static_cast<std::size_t>(i);
@@ -222,7 +220,6 @@ void GlRenderer::SetLights(GlProgram& program, const CameraPass& pass, const cw:
     spot[k] = Vec4(0.0f, 0.0f, 0.0f, -2.0f);
     if (l.type == LightType::Directional) {
       position[k] = Vec4(-Normalize(l.direction), 0.0f);
-      if (directional == i) ++directional;
       continue;
     }
     position[k] = Vec4(l.position, 1.0f);
@@ -235,7 +232,6 @@ void GlRenderer::SetLights(GlProgram& program, const CameraPass& pass, const cw:
     }
   }
   glUniform1i(b.lightCount, count);
-  glUniform1i(b.directionalCount, directional);
   glUniform4fv(b.lightPosition, kMaxLightsPerDraw, glm::value_ptr(position[0]));
   glUniform4fv(b.lightColor, kMaxLightsPerDraw, glm::value_ptr(color[0]));
   glUniform4fv(b.lightSpot, kMaxLightsPerDraw, glm::value_ptr(spot[0]));

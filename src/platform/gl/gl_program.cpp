@@ -83,7 +83,6 @@ void GlProgram::Introspect() {
   b.tint = Location("cw_Tint");
   b.ambient = Location("cw_Ambient");
   b.lightCount = Location("cw_LightCount");
-  b.directionalCount = Location("cw_DirectionalCount");
   b.lightPosition = Location("cw_LightPosition");
   b.lightColor = Location("cw_LightColor");
   b.lightSpot = Location("cw_LightSpot");
@@ -147,7 +146,6 @@ uniform float cw_Time;
 uniform vec4 cw_Tint;
 uniform vec4 cw_Ambient;
 uniform int cw_LightCount;
-uniform int cw_DirectionalCount;  // lights [0, cw_DirectionalCount) are directional, the rest local
 uniform vec4 cw_LightPosition[CW_MAX_LIGHTS];  // xyz position (w 1) or direction to the light (w 0)
 uniform vec4 cw_LightColor[CW_MAX_LIGHTS];     // rgb colour * intensity
 uniform vec4 cw_LightSpot[CW_MAX_LIGHTS];      // xyz spot direction, w cos(outer half angle); w < -1.5 no cone
@@ -180,20 +178,6 @@ bool cw_LightAt(int i, vec3 worldPos, out vec3 l, out float attenuation) {
   }
   return true;
 }
-
-// The same for a light known to be local (point or spot): how much of it arrives, 0 out of
-// range. The lighting loops visit directional and local lights apart, so neither pays for the
-// other's branch (the software rasteriser runs both sides of one).
-float cw_LocalLightAt(int i, vec3 worldPos, out vec3 l) {
-  vec3 d = cw_LightPosition[i].xyz - worldPos;
-  float d2 = max(dot(d, d), 1e-8);
-  l = d * inversesqrt(d2);
-  float x = max(1.0 - d2 * cw_LightParams[i].x, 0.0);
-  float attenuation = x * x;
-  float c = dot(-l, cw_LightSpot[i].xyz);
-  float cone = smoothstep(cw_LightSpot[i].w, cw_LightParams[i].y, c);
-  return cw_LightSpot[i].w > -1.5 ? attenuation * cone : attenuation;
-}
 )";
   if (vertexStage) {
     s += R"(
@@ -222,32 +206,27 @@ void cw_VertexLighting(vec3 worldPos, vec3 normal, float gloss, float wrap, bool
   mainDiffuse = vec3(0.0);
   mainSpecular = vec3(0.0);
   through = vec3(0.0);
-  for (int i = 0; i < cw_DirectionalCount; ++i) {
-    vec3 l = normalize(cw_LightPosition[i].xyz);
-    vec3 light = cw_LightColor[i].rgb;
-    float nl = dot(normal, l);
-    float ndl = max((nl + wrap) / (1.0 + wrap), 0.0);
-    vec3 h = normalize(l + toEye);
-    float spec = nl > 0.0 ? pow(max(dot(normal, h), 0.0), shininess) * specScale : 0.0;
-    bool isMain = i == cw_ShadowLight;
-    mainDiffuse += isMain ? light * ndl : vec3(0.0);
-    mainSpecular += isMain ? light * ndl * spec : vec3(0.0);
-    diffuse += isMain ? vec3(0.0) : light * ndl;
-    specular += isMain ? vec3(0.0) : light * ndl * spec;
-  }
-  for (int i = cw_DirectionalCount; i < cw_LightCount; ++i) {
+  for (int i = 0; i < cw_LightCount; ++i) {
     vec3 l;
-    vec3 light = cw_LightColor[i].rgb * cw_LocalLightAt(i, worldPos, l);
+    float attenuation;
+    if (!cw_LightAt(i, worldPos, l, attenuation)) continue;
+    vec3 light = cw_LightColor[i].rgb * attenuation;
     float nl = dot(normal, l);
-    if (wax) {
+    if (wax && cw_LightPosition[i].w != 0.0) {
       float t = pow(clamp(dot(toEye, -normalize(l + normal * 0.4)), 0.0, 1.0), 3.0);
       through += light * (0.6 * t + 0.12 * (1.0 - abs(nl)));
     }
     float ndl = max((nl + wrap) / (1.0 + wrap), 0.0);
+    if (ndl <= 0.0) continue;
     vec3 h = normalize(l + toEye);
     float spec = nl > 0.0 ? pow(max(dot(normal, h), 0.0), shininess) * specScale : 0.0;
-    diffuse += light * ndl;
-    specular += light * ndl * spec;
+    if (i == cw_ShadowLight) {
+      mainDiffuse += light * ndl;
+      mainSpecular += light * ndl * spec;
+    } else {
+      diffuse += light * ndl;
+      specular += light * ndl * spec;
+    }
   }
 }
 #endif
@@ -283,16 +262,6 @@ float cw_Shadow(vec3 worldPos, vec3 normal) {
   return cw_ShadowAt((cw_ShadowMatrix * vec4(worldPos + normal * cw_ShadowParams.w, 1.0)).xyz);
 }
 
-// One light's diffuse and specular share; `light` is its colour times what arrives.
-vec3 cw_Shade(vec3 normal, vec3 toEye, vec3 l, vec3 light, float wrap, float shininess,
-              float specScale, vec3 diffuseColor, vec3 specColor) {
-  float nl = dot(normal, l);
-  float ndl = max((nl + wrap) / (1.0 + wrap), 0.0);
-  vec3 h = normalize(l + toEye);
-  float spec = nl > 0.0 ? pow(max(dot(normal, h), 0.0), shininess) * specScale : 0.0;
-  return light * ndl * (diffuseColor + specColor * spec);
-}
-
 // The standard light model with the options a soft material needs:
 //   wrap        diffuse light reaching past the terminator (0 none, 1 half way round)
 //   subsurface  colour of light that passes through thin parts towards the eye (local lights
@@ -312,25 +281,25 @@ vec3 cw_LightingEx(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float m
   // Compiled in only for a draw the shadowed light reaches (cw_ShadowLight is its slot).
   float shadow = cw_Shadow(worldPos, normal);
 #endif
-  for (int i = 0; i < cw_DirectionalCount; ++i) {
-    vec3 l = normalize(cw_LightPosition[i].xyz);
-    vec3 light = cw_LightColor[i].rgb;
-#ifdef CW_SHADOWS
-    light *= i == cw_ShadowLight ? shadow : 1.0;
-#endif
-    result += cw_Shade(normal, toEye, l, light, wrap, shininess, specScale, diffuseColor, specColor);
-  }
   bool sss = dot(subsurface, subsurface) > 0.0;
-  for (int i = cw_DirectionalCount; i < cw_LightCount; ++i) {
+  for (int i = 0; i < cw_LightCount; ++i) {
     vec3 l;
-    vec3 light = cw_LightColor[i].rgb * cw_LocalLightAt(i, worldPos, l);
-    if (sss) {
+    float attenuation;
+    if (!cw_LightAt(i, worldPos, l, attenuation)) continue;
+#ifdef CW_SHADOWS
+    if (i == cw_ShadowLight) attenuation *= shadow;
+#endif
+    float nl = dot(normal, l);
+    if (sss && cw_LightPosition[i].w != 0.0) {
       // Light through the wax: strongest looking into the light, plus a soft glow all round.
-      float nl = dot(normal, l);
       float through = pow(clamp(dot(toEye, -normalize(l + normal * 0.4)), 0.0, 1.0), 3.0);
-      result += light * subsurface * (0.6 * through + 0.12 * (1.0 - abs(nl)));
+      result += cw_LightColor[i].rgb * attenuation * subsurface * (0.6 * through + 0.12 * (1.0 - abs(nl)));
     }
-    result += cw_Shade(normal, toEye, l, light, wrap, shininess, specScale, diffuseColor, specColor);
+    float ndl = max((nl + wrap) / (1.0 + wrap), 0.0);
+    if (ndl <= 0.0) continue;
+    vec3 h = normalize(l + toEye);
+    float spec = nl > 0.0 ? pow(max(dot(normal, h), 0.0), shininess) * specScale : 0.0;
+    result += cw_LightColor[i].rgb * attenuation * ndl * (diffuseColor + specColor * spec);
   }
   return result;
 }

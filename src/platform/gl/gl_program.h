@@ -29,7 +29,7 @@ class GlProgram {
   struct Builtins {
     GLint objectToWorld = -1, normalMatrix = -1, matrixV = -1, matrixP = -1, matrixVP = -1;
     GLint cameraPosition = -1, time = -1, tint = -1, ambient = -1;
-    GLint lightCount = -1, directionalCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1, lightParams = -1;
+    GLint lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1, lightParams = -1;
     GLint fogOn = -1, fogColor = -1, fogDensity = -1;
     GLint outputParams = -1, shadowLight = -1, shadowMatrix = -1, shadowParams = -1;
   };
