@@ -520,6 +520,39 @@ TEST_F(GlRenderTest, MainDirectionalLightCastsShadowsOnReceivers) {
   EXPECT_GT(Frame().GetPixel(32, 32).r, lit - 0.02f) << "low quality draws no shadows";
 }
 
+// Programs prepared ahead (a level's hidden props) are the ones its draws use: the first frame
+// that shows them compiles nothing.
+TEST_F(GlRenderTest, PreparedMaterialsDrawWithoutCompiling) {
+  Camera& camera = MakeCamera(Vec3(0, 5, 0));
+  camera.transform().LookAt(Vec3(0, 0, 0), Vec3(0, 0, 1));
+  GameObject& sun = GameObject::Create("Sun");
+  sun.transform().SetForward(Vec3(0, -1, 0));
+  sun.AddComponent<Light>().type = LightType::Directional;
+  GameObject& level = GameObject::Create("Level");
+  auto wax = Material::Create("Standard");
+  wax->EnableKeyword("CW_WAX");
+  MeshRenderer& floor =
+      Draw("Floor", meshes::Box(Vec3(6.0f, 0.1f, 6.0f)), Material::Create("Standard"), Vec3(0));
+  MeshRenderer& candle = Draw("Candle", meshes::Box(Vec3(1.0f, 1.0f, 1.0f)), wax, Vec3(0, 1.0f, 0));
+  floor.transform().SetParent(&level.transform());
+  candle.transform().SetParent(&level.transform());
+  candle.gameObject().SetActive(false);
+  RenderSystem& render = world().GetService<RenderSystem>();
+  for (QualityLevel quality : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+    RenderQuality::SetLevel(quality);
+    EXPECT_GT(render.PreparePrograms(level), 0) << RenderQuality::Name(quality);
+    EXPECT_EQ(render.PreparePrograms(level), 0) << "prepared once";
+    const std::uint64_t builds = gl_->programBuilds();
+    candle.gameObject().SetActive(true);
+    Frame();
+    candle.receiveShadows = false;
+    Frame();
+    candle.receiveShadows = true;
+    candle.gameObject().SetActive(false);
+    EXPECT_EQ(gl_->programBuilds(), builds) << RenderQuality::Name(quality);
+  }
+}
+
 // The governor's lower 3D resolution: the picture keeps its place and size on the screen, the
 // UI over it keeps every pixel.
 TEST_F(GlRenderTest, ALowerSceneScaleKeepsThePictureInPlaceAndTheUiSharp) {

@@ -23,6 +23,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
+#include "platform/render/program_prewarm.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -435,6 +436,8 @@ void AnimateMold(GameObject& root, SandPlayerScript& player) {
 }
 
 void BuildLevel(GameObject& root, MoldType type, const LevelLook& look) {
+  // The lighter's flame, the stands and the confetti show only later: compiled now.
+  root.AddComponent<ProgramPrewarm>();
   const MoldSpec& spec = Mold(type);
   SandPlayerScript& player = AddPlayer(root, type);
   player.moldType = type;
@@ -506,6 +509,7 @@ std::vector<const Template*> WaxMoldLevels() {
 
 const Template& SandManager() {
   static const Template manager("SandManager", [](GameObject& root) {
+    root.AddComponent<ProgramPrewarm>();
     auto& script = root.AddComponent<SandGameScript>();
     for (int i = 0; i < kMoldTypeCount; ++i) {
       script.waxMoldLevels.push_back(

@@ -23,6 +23,8 @@ class GlBackend : public RenderBackend {
   virtual std::uint64_t meshUploads() const noexcept = 0;
   virtual std::uint64_t textureUploads() const noexcept = 0;
   virtual std::uint64_t drawCalls() const noexcept = 0;
+  // Material programs compiled since creation.
+  virtual std::uint64_t programBuilds() const noexcept = 0;
 };
 
 }  // namespace cw

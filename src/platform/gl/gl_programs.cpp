@@ -25,16 +25,20 @@ const char* ModeDefine(RenderMode mode) {
 
 // --- programs ----------------------------------------------------------------------------------
 
+void GlRenderer::SyncRegistry() {
+  const std::uint64_t registry = ShaderRegistry::version();
+  if (registry == registryVersion_) return;
+  // A shader was added or replaced: compile everything again on use.
+  registryVersion_ = registry;
+  materialPrograms_.clear();
+  programs_.clear();
+  failedPrograms_.clear();
+}
+
 GlProgram* GlRenderer::ProgramFor(const cw::DrawItem& item, const CameraPass& pass) {
   const Material& material = *item.material;
-  const std::uint64_t registry = ShaderRegistry::version();
-  if (registry != registryVersion_) {
-    // A shader was added or replaced: compile everything again on use.
-    registryVersion_ = registry;
-    materialPrograms_.clear();
-    programs_.clear();
-    failedPrograms_.clear();
-  }
+  SyncRegistry();
+  const std::uint64_t registry = registryVersion_;
   MaterialProgram& entry = materialPrograms_[material.id()];
   if (entry.variantVersion != material.variantVersion() || entry.registryVersion != registry) {
     entry.programs.clear();
@@ -44,7 +48,7 @@ GlProgram* GlRenderer::ProgramFor(const cw::DrawItem& item, const CameraPass& pa
     entry.vertexLighting = desc != nullptr && desc->vertexLighting;
   }
   unsigned variant = passVariant_;
-  if (ShadowSlot(item) >= 0) variant |= kShadowed;
+  if (ShadowSlot(item) >= 0) variant |= kShadowed | ShadowTapBits(pass.features);
   const int denseFrom = pass.features.vertexLightingFrom;
   // Per-vertex light cannot flip the normal for faces seen from behind: culled meshes only.
   if (entry.vertexLighting && denseFrom > 0 &&
@@ -79,15 +83,36 @@ unsigned GlRenderer::PassVariantOf(const CameraPass& pass) const {
   if (pass.target == nullptr && !pass.features.sceneBuffer) v |= kEncodeHere;
   if (pass.settings.fog) v |= kFog;
   if (pass.settings.toneMapping == ToneMapping::Filmic) v |= kFilmic;
-  if (shadowActive_) {
-    const int taps = pass.features.shadowTaps;
-    if (taps >= 9) {
-      v |= kShadowTaps9;
-    } else if (taps >= 4) {
-      v |= kShadowTaps4;
+  return v;
+}
+
+unsigned GlRenderer::ShadowTapBits(const RenderFeatures& features) {
+  if (features.shadowTaps >= 9) return kShadowTaps9;
+  if (features.shadowTaps >= 4) return kShadowTaps4;
+  return 0;
+}
+
+int GlRenderer::PrepareMaterial(const Material& material, bool receivesShadows, bool denseMesh,
+                                const RenderFeatures& features,
+                                const RenderSettingsState& settings) {
+  SyncRegistry();
+  const std::uint64_t before = programBuilds_;
+  unsigned pass = kToneMapHere;
+  if (settings.fog) pass |= kFog;
+  if (settings.toneMapping == ToneMapping::Filmic) pass |= kFilmic;
+  const ShaderDesc* desc = ShaderRegistry::Find(material.shaderName());
+  const bool perVertex = denseMesh && desc != nullptr && desc->vertexLighting &&
+                         features.vertexLightingFrom > 0 && material.cullMode() == CullMode::Back;
+  if (perVertex) pass |= kVertexLit;
+  // Screen passes encode themselves without the scene buffer; render textures never do.
+  for (bool encode : {false, !features.sceneBuffer}) {
+    for (bool shadowed : {false, receivesShadows && features.shadows}) {
+      unsigned v = pass | (encode ? kEncodeHere : 0u);
+      if (shadowed) v |= kShadowed | ShadowTapBits(features);
+      BuildVariant(material, v);
     }
   }
-  return v;
+  return static_cast<int>(programBuilds_ - before);
 }
 
 GlProgram* GlRenderer::BuildVariant(const Material& material, unsigned passVariant) {
@@ -126,6 +151,7 @@ GlProgram* GlRenderer::BuildVariant(const Material& material, unsigned passVaria
     return errorProgram_.get();
   }
   std::string log;
+  ++programBuilds_;
   std::unique_ptr<GlProgram> program =
       GlProgram::Build(MaterialPrelude(true, defines), desc->vertexSource,
                        MaterialPrelude(false, defines), desc->fragmentSource, &log);

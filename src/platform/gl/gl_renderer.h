@@ -50,7 +50,10 @@ class GlRenderer final : public GlBackend {
   std::uint64_t meshUploads() const noexcept override { return meshUploads_; }
   std::uint64_t textureUploads() const noexcept override { return textureUploads_; }
   std::uint64_t drawCalls() const noexcept override { return drawCalls_; }
+  std::uint64_t programBuilds() const noexcept override { return programBuilds_; }
   BackendFrameStats lastFrameStats() const override { return lastFrame_; }
+  int PrepareMaterial(const Material& material, bool receivesShadows, bool denseMesh,
+                      const RenderFeatures& features, const RenderSettingsState& settings) override;
 
  private:
   struct GpuMesh {
@@ -102,11 +105,15 @@ class GlRenderer final : public GlBackend {
   GLuint Texture(const std::shared_ptr<Texture2D>& texture);
   GpuTarget* Target(const std::shared_ptr<RenderTexture>& target);
   GpuTarget* FindTarget(const RenderTexture& target);
+  // Forgets every program when the shader registry changed since the last call.
+  void SyncRegistry();
   GlProgram* ProgramFor(const cw::DrawItem& item, const CameraPass& pass);
   // The slot of the shadowed light among a draw's lights, -1 when it gets no shadow.
   int ShadowSlot(const cw::DrawItem& item) const;
   GlProgram* BuildVariant(const Material& material, unsigned passVariant);
   unsigned PassVariantOf(const CameraPass& pass) const;
+  // The bits of the shadow filter a shadowed draw adds.
+  static unsigned ShadowTapBits(const RenderFeatures& features);
 
   struct ColorBuffer {
     GLuint fbo = 0, texture = 0;
@@ -238,6 +245,7 @@ class GlRenderer final : public GlBackend {
   std::uint64_t textureUploads_ = 0;
   std::uint64_t drawCalls_ = 0;
   std::uint64_t triangles_ = 0;
+  std::uint64_t programBuilds_ = 0;
   // Counts at the start of the current frame, and what the last finished one took.
   std::uint64_t frameStartDraws_ = 0;
   std::uint64_t frameStartTriangles_ = 0;

@@ -124,6 +124,15 @@ class RenderBackend {
   // Reads back a render texture (nullptr: the screen) into `out`, top row first. False when
   // there is nothing to read.
   virtual bool ReadPixels(const RenderTexture* target, CapturedImage& out) = 0;
+  // Compiles ahead of time the programs `material` will be drawn with under these features and
+  // settings (screen and render-texture passes; with the shadow lookup when it receives shadows,
+  // without it for passes that have none; per vertex when it is on a dense mesh), so its first
+  // draw does not wait for the compiler. Returns how many programs were compiled.
+  virtual int PrepareMaterial(const Material& material, bool receivesShadows, bool denseMesh,
+                              const RenderFeatures& features, const RenderSettingsState& settings) {
+    (void)material, (void)receivesShadows, (void)denseMesh, (void)features, (void)settings;
+    return 0;
+  }
   // Counts of the last frame EndFrame finished (zeros for a backend that draws nothing).
   virtual BackendFrameStats lastFrameStats() const { return {}; }
 };

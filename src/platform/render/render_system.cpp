@@ -317,4 +317,21 @@ void RenderSystem::RemoveOverlaySource(int handle) {
   std::erase_if(overlays_, [handle](const Overlay& o) { return o.handle == handle; });
 }
 
+int RenderSystem::PreparePrograms(const GameObject& root) {
+  if (!backend_) return 0;
+  const RenderFeatures& features = RenderQuality::features();
+  const RenderSettingsState settings = RenderSettings::state();
+  int built = 0;
+  for (const Renderer* r : root.GetComponentsInChildren<Renderer>(true)) {
+    const MeshFilter* filter = r->GetComponent<MeshFilter>();
+    const std::shared_ptr<Mesh> mesh = filter != nullptr ? filter->sharedMesh() : nullptr;
+    const bool dense = mesh && features.vertexLightingFrom > 0 &&
+                       mesh->vertexCount() >= static_cast<std::size_t>(features.vertexLightingFrom);
+    for (const std::shared_ptr<Material>& m : r->sharedMaterials()) {
+      if (m) built += backend_->PrepareMaterial(*m, r->receiveShadows, dense, features, settings);
+    }
+  }
+  return built;
+}
+
 }  // namespace cw

@@ -46,6 +46,10 @@ class RenderSystem final : public WorldService {
   // lists are still built and nothing is drawn.
   void SetBackend(std::unique_ptr<RenderBackend> backend);
   RenderBackend* backend() noexcept { return backend_.get(); }
+  // Has the backend compile the programs of every renderer's materials under `root`, shown or
+  // not, for the current quality and render settings (a level's flames and end-screen props
+  // then draw without a compile in their first frame). Returns the programs compiled.
+  int PreparePrograms(const GameObject& root);
 
   void OnStage(FrameStage stage) override;
   // One frame's drawing (what the Render stage does).
