@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "candles/waxmold/molds.h"
-#include "candles/waxmold/wax_dev_hud.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "services/uikit/ui_kit.h"
 
 namespace cw::content {
 
@@ -66,7 +66,15 @@ void WaxDevSession::Win(const WaxScore& score, int coins) {
   ++wins_;
   last_ = score;
   Debug::Log("Wax level won: " + std::to_string(score.Stars()) + " stars");
-  if (auto* hud = FindObjectOfType<WaxDevHud>()) hud->ShowWin(score, coins);
+  // The game's end screens belong to the level cycle; here a card tells the result.
+  GameObject& card = uikit::CanvasRoot("Win Card", 50);
+  RectTransform& box =
+      uikit::Box("Card", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 320}, {0, 0});
+  uikit::AddImage(box, UiSprites::RoundedRect(), uikit::kCream);
+  uikit::AddLabel(uikit::Fill("Result", box.transform()),
+                  std::to_string(score.Stars()) + (score.Stars() == 1 ? " star" : " stars") +
+                      ", +" + std::to_string(coins) + " coins",
+                  64, uikit::kInk, TextAnchor::MiddleCenter, true);
 }
 
 CW_REGISTER_COMPONENT(WaxDevSession);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "candles/waxmold/wax_auto_player.h"
-#include "candles/waxmold/wax_dev_hud.h"
 #include "candles/waxmold/wax_dev_session.h"
 #include "candles/waxmold/wax_levels.h"
 #include "candles/waxmold/wax_shaders.h"
@@ -65,7 +64,7 @@ void RegisterWaxMoldScene() {
     const std::string lv = Env("CW_WAXMOLD_LEVEL");
     session.level = lv.empty() ? 1 : std::atoi(lv.c_str());
     session.PickColors();
-    level.AddComponent<WaxDevHud>().Build();
+    MakeLevelHud();
     SandManager().Instantiate(&level.transform());
     if (Env("CW_WAXMOLD_AUTOPLAY") == "1") level.AddComponent<WaxAutoPlayer>();
   });

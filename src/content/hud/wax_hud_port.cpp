@@ -6,6 +6,7 @@
 
 #include "content/hud/hud_options.h"
 #include "content/hud/hud_popups.h"
+#include "content/hud/hud_template.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/hud_ads.h"
@@ -14,6 +15,7 @@
 #include "meta/store/store_ui_candle_bubble.h"
 #include "platform/base/random.h"
 #include "platform/ui/ui.h"
+#include "services/uikit/ui_kit.h"
 
 namespace cw::content {
 namespace {
@@ -124,6 +126,15 @@ int LighterIndex(const Template* lighter) {
 }
 
 }  // namespace
+
+WaxLevelHud* BuildLevelHudScreen() {
+  GameObject& canvas = uikit::CanvasRoot("Level HUD", 10);
+  GameObject& hud = HudTemplate().Instantiate(&canvas.transform());
+  RectTransform::Of(hud).StretchToParent();
+  WaxHudPort& port = hud.AddComponent<WaxHudPort>();
+  port.Build();
+  return &port;
+}
 
 void WaxHudPort::Build() {
   popups = Ref<PopupsScript>(BuildPopups(transform()));
