@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "candles/waxmold/molds.h"
+#include "framework/ui/ui_kit.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "services/uikit/ui_kit.h"
 
 namespace cw::content {
 

@@ -7,6 +7,7 @@
 #include "content/hud/hud_options.h"
 #include "content/hud/hud_popups.h"
 #include "content/hud/hud_template.h"
+#include "framework/ui/ui_kit.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/hud_ads.h"
@@ -15,7 +16,6 @@
 #include "meta/store/store_ui_candle_bubble.h"
 #include "platform/base/random.h"
 #include "platform/ui/ui.h"
-#include "services/uikit/ui_kit.h"
 
 namespace cw::content {
 namespace {

@@ -1,28 +1,31 @@
 #pragma once
-// Builders the game's screens share: panels, labels and buttons in the game's
-// warm palette, so every screen looks like one game.
+// The one UI kit: the builders every screen shares (canvases, boxes, images,
+// labels, buttons) in the game's palette (framework/ui/palette.h), so every
+// screen looks like one game.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "framework/ui/palette.h"
 #include "platform/base/mathf.h"
 #include "platform/ui/ui.h"
 
 namespace cw::uikit {
 
-inline constexpr Color kInk{0.20f, 0.12f, 0.10f, 1.0f};
-inline constexpr Color kCream{0.99f, 0.95f, 0.88f, 1.0f};
-inline constexpr Color kWax{0.96f, 0.56f, 0.26f, 1.0f};
-inline constexpr Color kMint{0.36f, 0.74f, 0.52f, 1.0f};
-inline constexpr Color kRose{0.90f, 0.40f, 0.45f, 1.0f};
-inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
-inline constexpr Color kGold{1.0f, 0.80f, 0.25f, 1.0f};
+// The palette's screen colours under the names the builders use.
+inline constexpr Color kInk = palette::kInk;
+inline constexpr Color kCream = palette::kCream;
+inline constexpr Color kWax = palette::kWax;
+inline constexpr Color kMint = palette::kMint;
+inline constexpr Color kRose = palette::kRose;
+inline constexpr Color kDim = palette::kDim;
+inline constexpr Color kGold = palette::kGold;
 
 // A root object with a screen canvas drawn at `sortingOrder`.
 GameObject& CanvasRoot(const std::string& name, int sortingOrder, Transform* parent = nullptr);
 RectTransform& Box(const std::string& name, Transform& parent, Vec2 anchorMin, Vec2 anchorMax,
-                    Vec2 size, Vec2 position);
+                   Vec2 size, Vec2 position, Vec2 pivot = Vec2(0.5f));
 // A rect that fills its parent.
 RectTransform& Fill(const std::string& name, Transform& parent);
 Image& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color);
