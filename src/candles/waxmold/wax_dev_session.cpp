@@ -10,10 +10,10 @@
 namespace cw::content {
 
 void WaxDevSession::PickColors() {
-  const MoldSpec& spec = Mold(mold);
+  const MoldRecipe& recipe = Mold(mold);
   std::vector<WaxColor> catalogue = WaxColorCatalogue();
   std::vector<WaxColor> candidates;
-  for (int type : spec.colors) {
+  for (int type : recipe.colors) {
     for (const WaxColor& c : catalogue) {
       if (c.colorType == type) candidates.push_back(c);
     }
@@ -22,8 +22,8 @@ void WaxDevSession::PickColors() {
     std::swap(candidates[i - 1],
               candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(i)))]);
   }
-  if (static_cast<int>(candidates.size()) > spec.numberOfColors)
-    candidates.resize(static_cast<std::size_t>(spec.numberOfColors));
+  if (static_cast<int>(candidates.size()) > recipe.numberOfColors)
+    candidates.resize(static_cast<std::size_t>(recipe.numberOfColors));
   requested = candidates;
 }
 
