@@ -11,6 +11,7 @@
 #include "platform/camrig/camrig.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
+#include "services/publisher/publisher_settings.h"
 
 namespace cw::content {
 namespace {
@@ -58,6 +59,8 @@ void RegisterWaxMoldScene() {
   RegisterWaxShaders();
   SceneManager::RegisterScene(std::string(kWaxMoldScene), [] {
     BuildRoom();
+    // The session answers the level's own advertisements at once; so do the HUD's.
+    vorn::PublisherSettings::Current().adsMode = vorn::AdsMode::Instant;
     GameObject& level = GameObject::Create("Wax Level");
     auto& session = level.AddComponent<WaxDevSession>();
     session.mold = MoldFromEnv();
