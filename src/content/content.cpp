@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/hud/wax_hud_port.h"
 #include "content/level_kinds.h"
 #include "content/scenes/boot.h"
 #include "content/scenes/bundle/bundle.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
   RegisterBundleScenes();
   RegisterHudScene();
   RegisterShopScene();
+  SetLevelHudMaker(&BuildLevelHudScreen);
   RegisterLevelKinds();
 }
 

@@ -8,11 +8,11 @@
 #include "levelflow/level_kind.h"
 #include "levelflow/main_ui_script.h"
 #include "levelflow/session_hud.h"
+#include "levelflow/session_ports.h"
+#include "levelflow/win_photo.h"
 #include "meta/endscreens/ui_end_level_screen.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
-#include "meta/photos/candle_photo_saver.h"
 #include "meta/photos/end_level_render_camera.h"
-#include "meta/photos/photo_taker_positioner.h"
 #include "meta/store/store_ui.h"
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
@@ -22,7 +22,6 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "services/ads/ads_control.h"
-#include "services/ads/level_context.h"
 #include "services/analytics/analytics_control.h"
 #include "services/audio/audio_manager.h"
 #include "services/publisher/vorn_sdk.h"
@@ -66,15 +65,7 @@ void GameManager::Awake() {
   }
   instance = Ref<GameManager>(this);
   if (transform().parent() == nullptr) DontDestroyOnLoad(gameObject());
-  LevelContext::isVipLevel = [] { return GameManager::IsVipLevelNow(); };
-  LevelContext::vipLevelCount = [] {
-    GameAssets* assets = GameAssets::Instance();
-    return assets != nullptr ? static_cast<int>(assets->RvLevelIndexs().size()) : 0;
-  };
-  MetaSession::SetFinder([]() -> MetaSession* { return GameManager::instance.get(); });
-  LevelContext::showNoAdsGuide = [] {
-    if (SessionHudPort* hud = SessionHudPort::Find()) hud->ShowNoAdsGuide();
-  };
+  InstallSessionPorts();
   CopyUiReferences();
 }
 
@@ -266,15 +257,9 @@ void GameManager::Win(StarsUiData starsUiData, int NumberOfCoins) {
   }
   won_ = true;
   GameWon.Invoke();
-  if (EndLevelRenderCamera* view = LevelPhotoView()) view->OnGameWon();
+  if (EndLevelRenderCamera* view = WinPhoto::ViewOf(levelObject_.get())) view->OnGameWon();
   StartRoutine(PhotoRoutine());
   StartRoutine(WinRoutine(starsUiData, NumberOfCoins + (IsVip() ? 500 : 0)));
-}
-
-EndLevelRenderCamera* GameManager::LevelPhotoView() const {
-  GameObject* level = levelObject_.get();
-  return level != nullptr ? level->GetComponentInChildren<EndLevelRenderCamera>(true)
-                          : FindObjectOfType<EndLevelRenderCamera>(true);
 }
 
 Routine GameManager::PhotoRoutine() {
@@ -285,24 +270,8 @@ Routine GameManager::PhotoRoutine() {
 }
 
 bool GameManager::TakeWinPhoto() {
-  if (photoTaken_ || !currentLevelData) return false;
-  photoTaken_ = true;
-  CandlePhotoSaver* saver = FindObjectOfType<CandlePhotoSaver>();
-  if (saver == nullptr) {
-    Debug::LogWarning("GameManager: no photo camera in the scene; the candle is not photographed");
-    return false;
-  }
-  if (EndLevelRenderCamera* view = LevelPhotoView()) {
-    if (auto* positioner = saver->GetComponent<PhotoTakerPositioner>()) positioner->UseView(*view);
-  }
-  const LevelKind* kind = currentLevelData->Kind();
-  const std::string shape =
-      kind != nullptr && kind->photoShape ? kind->photoShape(*currentLevelData) : std::string();
-  if (!saver->TakePictureFor(LevelTypeName(currentLevelData->levelType), shape)) {
-    Debug::LogWarning("GameManager: the candle photo could not be taken; the win goes on");
-    return false;
-  }
-  return true;
+  if (!currentLevelData) return false;
+  return photo_.Take(*currentLevelData, levelObject_.get());
 }
 
 Routine GameManager::WinRoutine(StarsUiData starsUiData, int coins) {

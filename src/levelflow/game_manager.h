@@ -9,6 +9,7 @@
 #include "framework/events/callback_list.h"
 #include "hud/stars_ui_data.h"
 #include "levelflow/level_data.h"
+#include "levelflow/win_photo.h"
 #include "meta/meta_session.h"
 #include "meta/store/candle_preview.h"
 #include "platform/core/object.h"
@@ -65,7 +66,7 @@ class GameManager : public Component, public MetaSession {
   bool isReloading() const noexcept { return reloading_; }
   // True once the level itself was started.
   bool levelStarted() const noexcept { return started_; }
-  bool photoTaken() const noexcept { return photoTaken_; }
+  bool photoTaken() const noexcept { return photo_.taken(); }
   // The level object made by startTheMiniGame (empty for levels in their own scene).
   GameObject* levelObject() const { return levelObject_.get(); }
   // Is the running level a VIP level (the one test everything uses).
@@ -103,8 +104,6 @@ class GameManager : public Component, public MetaSession {
   void SubscribeStoreUIEvents();
   void UnsubscribeStoreUIEvents();
   void OnBackToHome();
-  // The end-of-level photo view of the running level, if it has one.
-  EndLevelRenderCamera* LevelPhotoView() const;
   bool IsVip() const;
   // What the store's bubble shows for this level.
   CandlePreview StorePreview() const;
@@ -112,7 +111,7 @@ class GameManager : public Component, public MetaSession {
   bool won_ = false;
   bool reloading_ = false;
   bool started_ = false;
-  bool photoTaken_ = false;
+  WinPhoto photo_;
   Ref<GameObject> levelObject_;
   Ref<StoreUI> subscribedStoreUI_;
 };

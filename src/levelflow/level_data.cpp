@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "levelflow/colour_pick.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/level_kind.h"
 #include "levelflow/level_marks.h"
@@ -124,30 +125,7 @@ LevelData::LevelData(int currentLevel, GameAssets& assets, SessionHudPort* hud) 
   if (offer.bar != nullptr) offer.candidates = offer.bar->optionColors();
   const LevelKind* kind = Kind();
   if (kind != nullptr && kind->settings && !kind->settings(*this, assets, hud, offer)) return;
-  PickColors(std::move(offer.candidates), offer.bar);
-}
-
-void LevelData::PickColors(std::vector<int> candidates, ColorChoiceBar* bar) {
-  // A uniform shuffle: a fresh random key per candidate, then the order of the keys.
-  std::vector<std::pair<float, int>> keyed;
-  keyed.reserve(candidates.size());
-  for (int colour : candidates) keyed.emplace_back(Random::value(), colour);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::size_t take = std::min<std::size_t>(keyed.size(), std::max(0, numberOfColors));
-  for (std::size_t i = 0; i < take; ++i) {
-    waxColor.push_back(LevelColorData{keyed[i].second});
-    if (bar == nullptr) continue;
-    const std::vector<int> options = bar->optionColors();
-    auto it = std::find(options.begin(), options.end(), keyed[i].second);
-    if (it != options.end()) bar->MoveOptionToFront(static_cast<int>(it - options.begin()));
-  }
-  const int first = Random::Range(0, 2);
-  const int second = Random::Range(0, 2);
-  if (bar != nullptr) {
-    const int count = static_cast<int>(bar->optionColors().size());
-    if (first < count && second < count) bar->MoveOptionToFront(second);
-  }
+  waxColor = PickColours(std::move(offer.candidates), numberOfColors, offer.bar);
 }
 
 void LevelData::ChooseLevelFromTheType(GameAssets& assets) {

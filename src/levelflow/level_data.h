@@ -61,9 +61,6 @@ class LevelData {
   bool Fail(const std::string& why);
   // `counter mod count`, never negative.
   static std::size_t Wrap(int counter, std::size_t count);
-
- private:
-  void PickColors(std::vector<int> candidates, ColorChoiceBar* bar);
 };
 
 // The stored "Level" (0 when absent).

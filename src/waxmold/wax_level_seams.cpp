@@ -75,6 +75,21 @@ WaxLevelHud& LevelHud() {
   return quiet;
 }
 
+namespace {
+LevelHudMaker& Maker() {
+  static LevelHudMaker maker;
+  return maker;
+}
+}  // namespace
+
+void SetLevelHudMaker(LevelHudMaker maker) {
+  Maker() = std::move(maker);
+}
+
+WaxLevelHud* MakeLevelHud() {
+  return Maker() ? Maker()() : nullptr;
+}
+
 WaxLevelSession& LevelSession() {
   static OfflineSession offline;
   if (auto* session = FindObjectOfType<WaxLevelSession>()) return *session;

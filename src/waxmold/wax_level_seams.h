@@ -137,4 +137,10 @@ class WaxLevelSession {
 WaxLevelHud& LevelHud();
 WaxLevelSession& LevelSession();
 
+// Builds the game's level HUD in a scene of its own (a development scene of one level):
+// the content installs the maker; without one nothing is built and the quiet HUD answers.
+using LevelHudMaker = std::function<WaxLevelHud*()>;
+void SetLevelHudMaker(LevelHudMaker maker);
+WaxLevelHud* MakeLevelHud();
+
 }  // namespace cw

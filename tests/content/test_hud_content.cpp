@@ -40,12 +40,12 @@ TEST(HudContent, TheCatalogueHasThirtyOneDistinctColours) {
 
 // Every bar offers what a designer would: mostly free early, some locked by
 // day, one or two for an advertisement only; names unique within a bar.
-template <class Spec>
-void ExpectDesignedBar(const std::vector<Spec>& options, std::size_t atLeast) {
+template <class Recipe>
+void ExpectDesignedBar(const std::vector<Recipe>& options, std::size_t atLeast) {
   EXPECT_GE(options.size(), atLeast);
   std::set<std::string> names;
   int freeOnDayOne = 0, byDay = 0, adsOnly = 0;
-  for (const Spec& o : options) {
+  for (const Recipe& o : options) {
     names.insert(o.name);
     if (o.onlyAdsCanUnlock) {
       ++adsOnly;
@@ -114,10 +114,10 @@ TEST_F(HudTemplateTest, TheHudWiresEveryBarAndItsOptionsStartAsAuthored) {
   const auto molds = bars->uiSandBar->GetTheUiSelectObjectAllOption();
   ASSERT_EQ(molds.size(), content::MoldOptions().size());
   for (std::size_t i = 0; i < molds.size(); ++i) {
-    const auto& spec = content::MoldOptions()[i];
-    EXPECT_EQ(molds[i]->GetOption(), spec.value);
-    EXPECT_EQ(molds[i]->GetEventName(), "ChooseSandMold" + spec.name);
-    EXPECT_EQ(molds[i]->IsLock(), spec.onlyAdsCanUnlock || spec.unlockAtDay > 1) << spec.name;
+    const auto& recipe = content::MoldOptions()[i];
+    EXPECT_EQ(molds[i]->GetOption(), recipe.value);
+    EXPECT_EQ(molds[i]->GetEventName(), "ChooseSandMold" + recipe.name);
+    EXPECT_EQ(molds[i]->IsLock(), recipe.onlyAdsCanUnlock || recipe.unlockAtDay > 1) << recipe.name;
   }
   const auto stands = bars->uiStandChooseBar->GetTheUiSelectObjectAllOption();
   EXPECT_EQ(stands.front()->GetEventName(), "StandPlate");

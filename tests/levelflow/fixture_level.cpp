@@ -6,6 +6,7 @@
 #include "common/scene_kit.h"
 #include "content/levels/level_catalogue.h"
 #include "content/shop/shop_pieces.h"
+#include "framework/ui/ui_kit.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"
 #include "levelflow/level_data.h"
@@ -16,7 +17,6 @@
 #include "platform/core/scene.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/camera.h"
-#include "services/uikit/ui_kit.h"
 
 namespace cw::test {
 namespace {

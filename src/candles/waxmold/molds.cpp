@@ -167,9 +167,9 @@ Silhouette PineTree() {
   return s;
 }
 
-MoldSpec Make(MoldType type, std::vector<CavitySpec> cavities, std::vector<int> colors, int count,
-              bool stand, Color stamp) {
-  MoldSpec m;
+MoldRecipe Make(MoldType type, std::vector<CavityRecipe> cavities, std::vector<int> colors,
+                int count, bool stand, Color stamp) {
+  MoldRecipe m;
   m.type = type;
   m.cavities = std::move(cavities);
   m.colors = std::move(colors);
@@ -179,7 +179,7 @@ MoldSpec Make(MoldType type, std::vector<CavitySpec> cavities, std::vector<int> 
   return m;
 }
 
-std::array<MoldSpec, kMoldTypeCount> BuildAll() {
+std::array<MoldRecipe, kMoldTypeCount> BuildAll() {
   const Color blue{0.28f, 0.62f, 0.95f, 1}, pink{0.96f, 0.45f, 0.62f, 1},
       green{0.35f, 0.8f, 0.5f, 1}, orange{0.98f, 0.6f, 0.25f, 1}, purple{0.6f, 0.45f, 0.9f, 1};
   return {
@@ -214,8 +214,8 @@ std::array<MoldSpec, kMoldTypeCount> BuildAll() {
 
 }  // namespace
 
-const MoldSpec& Mold(MoldType type) {
-  static const std::array<MoldSpec, kMoldTypeCount> all = BuildAll();
+const MoldRecipe& Mold(MoldType type) {
+  static const std::array<MoldRecipe, kMoldTypeCount> all = BuildAll();
   const int i = static_cast<int>(type);
   return all[static_cast<std::size_t>(i >= 0 && i < kMoldTypeCount ? i : 0)];
 }

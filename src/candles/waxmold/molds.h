@@ -9,22 +9,22 @@
 
 namespace cw::content {
 
-struct CavitySpec {
+struct CavityRecipe {
   Silhouette shape;
   Vec2 offset{0.0f};        // of the cavity's centre in the mold
   std::vector<Vec2> wicks;  // wick spots on the cavity (its own coordinates), near its top
 };
 
-struct MoldSpec {
+struct MoldRecipe {
   MoldType type = MoldType::Dumbbell;
-  std::vector<CavitySpec> cavities;
+  std::vector<CavityRecipe> cavities;
   std::vector<int> colors;  // candidate colour types
   int numberOfColors = 1;
   bool chooseStand = false;
   Color stampColor{0.3f, 0.7f, 0.95f, 1.0f};
 };
 
-const MoldSpec& Mold(MoldType type);
+const MoldRecipe& Mold(MoldType type);
 
 // The colour catalogue of the wax colour bar.
 std::vector<WaxColor> WaxColorCatalogue();

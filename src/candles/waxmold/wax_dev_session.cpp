@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "candles/waxmold/molds.h"
-#include "candles/waxmold/wax_dev_hud.h"
+#include "framework/ui/ui_kit.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 
 namespace cw::content {
 
 void WaxDevSession::PickColors() {
-  const MoldSpec& spec = Mold(mold);
+  const MoldRecipe& recipe = Mold(mold);
   std::vector<WaxColor> catalogue = WaxColorCatalogue();
   std::vector<WaxColor> candidates;
-  for (int type : spec.colors) {
+  for (int type : recipe.colors) {
     for (const WaxColor& c : catalogue) {
       if (c.colorType == type) candidates.push_back(c);
     }
@@ -22,8 +22,8 @@ void WaxDevSession::PickColors() {
     std::swap(candidates[i - 1],
               candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(i)))]);
   }
-  if (static_cast<int>(candidates.size()) > spec.numberOfColors)
-    candidates.resize(static_cast<std::size_t>(spec.numberOfColors));
+  if (static_cast<int>(candidates.size()) > recipe.numberOfColors)
+    candidates.resize(static_cast<std::size_t>(recipe.numberOfColors));
   requested = candidates;
 }
 
@@ -66,7 +66,15 @@ void WaxDevSession::Win(const WaxScore& score, int coins) {
   ++wins_;
   last_ = score;
   Debug::Log("Wax level won: " + std::to_string(score.Stars()) + " stars");
-  if (auto* hud = FindObjectOfType<WaxDevHud>()) hud->ShowWin(score, coins);
+  // The game's end screens belong to the level cycle; here a card tells the result.
+  GameObject& card = uikit::CanvasRoot("Win Card", 50);
+  RectTransform& box =
+      uikit::Box("Card", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 320}, {0, 0});
+  uikit::AddImage(box, UiSprites::RoundedRect(), uikit::kCream);
+  uikit::AddLabel(uikit::Fill("Result", box.transform()),
+                  std::to_string(score.Stars()) + (score.Stars() == 1 ? " star" : " stars") +
+                      ", +" + std::to_string(coins) + " coins",
+                  64, uikit::kInk, TextAnchor::MiddleCenter, true);
 }
 
 CW_REGISTER_COMPONENT(WaxDevSession);

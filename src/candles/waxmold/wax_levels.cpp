@@ -101,7 +101,7 @@ struct CavityInfo {
   Vec2 maximum;
 };
 
-void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
+void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldRecipe& recipe,
                    std::vector<CavityInfo>& info) {
   GameObject& holder = GameObject::Create("Cavities", &root.transform());
   player.MeshDeformersHolder = Ref<GameObject>(holder);
@@ -111,11 +111,11 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& s
   int wickIndex = 0;
   const int wickCount = [&] {
     int n = 0;
-    for (const CavitySpec& c : spec.cavities) n += static_cast<int>(c.wicks.size());
+    for (const CavityRecipe& c : recipe.cavities) n += static_cast<int>(c.wicks.size());
     return n;
   }();
-  for (std::size_t ci = 0; ci < spec.cavities.size(); ++ci) {
-    const CavitySpec& c = spec.cavities[ci];
+  for (std::size_t ci = 0; ci < recipe.cavities.size(); ++ci) {
+    const CavityRecipe& c = recipe.cavities[ci];
     auto& mesh = cache[&c.shape];
     if (!mesh) mesh = CavityMesh(c.shape);
     const Vec3 base(c.offset.x, kFloor, c.offset.y);
@@ -185,15 +185,15 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldSpec& s
   }
 }
 
-void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
+void BuildSand(GameObject& root, SandPlayerScript& player, const MoldRecipe& recipe,
                const LevelLook& look) {
   std::vector<std::pair<const Silhouette*, Vec2>> shapes;
-  for (const CavitySpec& c : spec.cavities) shapes.emplace_back(&c.shape, c.offset);
+  for (const CavityRecipe& c : recipe.cavities) shapes.emplace_back(&c.shape, c.offset);
   GameObject& sand = GameObject::Create("Sand", &root.transform());
   GameObject& surface = GameObject::Create("Sand Surface", &sand.transform());
   auto& skinned = surface.AddComponent<SkinnedMeshRenderer>();
   static std::map<MoldType, std::shared_ptr<Mesh>> sands;
-  auto& mesh = sands[spec.type];
+  auto& mesh = sands[recipe.type];
   if (!mesh) mesh = SandMesh(shapes, 9.0f, 94, kCavityHeight);
   skinned.SetSharedMesh(mesh);
   skinned.SetSharedMaterial(look.vip ? LitMaterial(look.sand, 0.25f) : SandMaterial());
@@ -207,12 +207,12 @@ void BuildSand(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
   AddLook(tray, TrayMesh(9.0f), LitMaterial(look.tray, look.vip ? 0.85f : 0.3f));
 }
 
-void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
+void BuildMold(GameObject& root, SandPlayerScript& player, const MoldRecipe& recipe,
                const LevelLook& look) {
   GameObject& poses = GameObject::Create("Mold Poses", &root.transform());
   GameObject& mold = Pose("Mold", root.transform(), {0.0f, 3.0f, 1.2f}, {-30.0f, 0.0f, 0.0f});
-  for (std::size_t i = 0; i < spec.cavities.size(); ++i) {
-    const CavitySpec& c = spec.cavities[i];
+  for (std::size_t i = 0; i < recipe.cavities.size(); ++i) {
+    const CavityRecipe& c = recipe.cavities[i];
     GameObject& part = Pose("Stamp " + std::to_string(i + 1), mold.transform(),
                             mold.transform().TransformPoint(Vec3(c.offset.x, 0.0f, c.offset.y)),
                             {-30.0f, 0.0f, 0.0f});
@@ -220,7 +220,7 @@ void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
     auto& stamp = stamps[&c.shape];
     if (!stamp) stamp = StampMesh(c.shape);
     AddLook(part, stamp,
-            LitMaterial(look.vip ? Color(1.0f, 0.8f, 0.3f, 1.0f) : spec.stampColor, 0.75f));
+            LitMaterial(look.vip ? Color(1.0f, 0.8f, 0.3f, 1.0f) : recipe.stampColor, 0.75f));
   }
   GameObject& handle = GameObject::Create("Handle", &mold.transform());
   handle.transform().SetLocalPosition({0.0f, kCavityHeight + 0.45f, 0.0f});
@@ -294,7 +294,7 @@ void BuildDecorations(GameObject& root, SandPlayerScript& player) {
 void BuildPhotoCamera(GameObject& root, const GameObject& wallPicture,
                       const SandPlayerScript& player);
 
-void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
+void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldRecipe& recipe,
                    const std::vector<CavityInfo>& info) {
   GameObject& poses = GameObject::Create("Candle Poses", &root.transform());
   float width = 0.0f;
@@ -339,7 +339,7 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
   auto& burst = AddConfettiBurst(confetti);
   burst.main.playOnAwake = false;
   player.endLevelEffect = Ref<ParticleSystem>(burst);
-  if (spec.chooseStand) {
+  if (recipe.chooseStand) {
     GameObject& stands = GameObject::Create("Stand Creator", &root.transform());
     auto& creator = stands.AddComponent<StandCreator>();
     creator.standData = StandList();
@@ -379,10 +379,10 @@ void BuildPhotoCamera(GameObject& root, const GameObject& wallPicture,
   end.cameraObject = Ref<GameObject>(photo);
 }
 
-std::vector<Step> StepsFor(const MoldSpec& spec) {
+std::vector<Step> StepsFor(const MoldRecipe& recipe) {
   std::vector<Step> s = {Step::Init, Step::PourWax, Step::PutTheWick, Step::Decorations,
                          Step::WaxCooling};
-  if (spec.chooseStand) s.push_back(Step::ChooseStand);
+  if (recipe.chooseStand) s.push_back(Step::ChooseStand);
   s.push_back(Step::SetTheWickOnFire);
   s.push_back(Step::Fire);
   return s;
@@ -438,21 +438,21 @@ void AnimateMold(GameObject& root, SandPlayerScript& player) {
 void BuildLevel(GameObject& root, MoldType type, const LevelLook& look) {
   // The lighter's flame, the stands and the confetti show only later: compiled now.
   root.AddComponent<ProgramPrewarm>();
-  const MoldSpec& spec = Mold(type);
+  const MoldRecipe& recipe = Mold(type);
   SandPlayerScript& player = AddPlayer(root, type);
   player.moldType = type;
   player.specialLevels = look.vip ? SpecialLevels::RV : SpecialLevels::Default;
-  player.sandSteps = StepsFor(spec);
+  player.sandSteps = StepsFor(recipe);
   player.MoldCreateSpeed = 10.0f;
   VCam("Cam Pour", root.transform(), {0.0f, 7.4f, -7.4f}, {0.0f, -0.6f, 0.6f}, 10);
   std::vector<CavityInfo> info;
-  BuildSand(root, player, spec, look);
-  BuildCavities(root, player, spec, info);
-  BuildMold(root, player, spec, look);
+  BuildSand(root, player, recipe, look);
+  BuildCavities(root, player, recipe, info);
+  BuildMold(root, player, recipe, look);
   AnimateMold(root, player);
   BuildBottle(root, player);
   BuildDecorations(root, player);
-  BuildLighting(root, player, spec, info);
+  BuildLighting(root, player, recipe, info);
 }
 
 std::array<Template, kMoldTypeCount> MakeLevels() {

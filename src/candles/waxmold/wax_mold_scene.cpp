@@ -4,7 +4,6 @@
 #include <string>
 
 #include "candles/waxmold/wax_auto_player.h"
-#include "candles/waxmold/wax_dev_hud.h"
 #include "candles/waxmold/wax_dev_session.h"
 #include "candles/waxmold/wax_levels.h"
 #include "candles/waxmold/wax_shaders.h"
@@ -12,6 +11,7 @@
 #include "platform/camrig/camrig.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
+#include "services/publisher/publisher_settings.h"
 
 namespace cw::content {
 namespace {
@@ -59,13 +59,15 @@ void RegisterWaxMoldScene() {
   RegisterWaxShaders();
   SceneManager::RegisterScene(std::string(kWaxMoldScene), [] {
     BuildRoom();
+    // The session answers the level's own advertisements at once; so do the HUD's.
+    vorn::PublisherSettings::Current().adsMode = vorn::AdsMode::Instant;
     GameObject& level = GameObject::Create("Wax Level");
     auto& session = level.AddComponent<WaxDevSession>();
     session.mold = MoldFromEnv();
     const std::string lv = Env("CW_WAXMOLD_LEVEL");
     session.level = lv.empty() ? 1 : std::atoi(lv.c_str());
     session.PickColors();
-    level.AddComponent<WaxDevHud>().Build();
+    MakeLevelHud();
     SandManager().Instantiate(&level.transform());
     if (Env("CW_WAXMOLD_AUTOPLAY") == "1") level.AddComponent<WaxAutoPlayer>();
   });

@@ -1,6 +1,7 @@
 #pragma once
-// "WaxMold": a development scene that plays one wax-mold level with the level's own HUD and a
-// simple session (level number, requested colours, ads off, the win card).
+// "WaxMold": a development scene that plays one wax-mold level with the game's HUD (built
+// through MakeLevelHud) and a simple session (level number, requested colours, ads answered
+// at once, a card with the result).
 //
 // Environment switches (the command line belongs to the app):
 //   CW_WAXMOLD_MOLD=<MoldType name>  the level's mold (default the first)

@@ -1,13 +1,12 @@
 #include "content/hud/hud_art.h"
 
+#include "framework/ui/ui_kit.h"
+
 namespace cw::content::hudart {
 
 RectTransform& Node(const std::string& name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax,
                     Vec2 size, Vec2 position, Vec2 pivot) {
-  RectTransform& rt = RectTransform::Create(name, parent);
-  rt.SetPivot(pivot);
-  rt.Place(anchorMin, anchorMax, size, position);
-  return rt;
+  return uikit::Box(name, *parent, anchorMin, anchorMax, size, position, pivot);
 }
 
 RectTransform& At(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size,
@@ -20,9 +19,7 @@ RectTransform& Stretch(const std::string& name, Transform* parent, float inset) 
 }
 
 Image& Picture(RectTransform& rt, std::shared_ptr<Sprite> sprite, Color color) {
-  Image& image = rt.gameObject().AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.color = color;
+  Image& image = uikit::AddImage(rt, std::move(sprite), color);
   image.preserveAspect = true;
   return image;
 }
@@ -44,14 +41,7 @@ void SoftShadow(GameObject& object, float depth, float alpha) {
 
 Text& Label(RectTransform& rt, const std::string& text, int size, Color color, bool bold,
             TextAnchor alignment) {
-  Text& label = rt.gameObject().AddComponent<Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.color = color;
-  label.fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
-  label.alignment = alignment;
-  label.raycastTarget = false;
-  return label;
+  return uikit::AddLabel(rt, text, size, color, alignment, bold);
 }
 
 Button& PillButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size,

@@ -5,22 +5,24 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/palette.h"
 #include "platform/ui/ui.h"
 
 namespace cw::content::hudart {
 
-inline const Color kPanel{1.0f, 0.98f, 0.95f, 0.97f};
-inline const Color kInk{0.42f, 0.31f, 0.45f, 1.0f};
-inline const Color kSoftInk{0.62f, 0.52f, 0.64f, 1.0f};
-inline const Color kPink{1.0f, 0.56f, 0.67f, 1.0f};
-inline const Color kMint{0.45f, 0.83f, 0.66f, 1.0f};
-inline const Color kSky{0.55f, 0.78f, 0.96f, 1.0f};
-inline const Color kLemon{1.0f, 0.84f, 0.40f, 1.0f};
-inline const Color kLilac{0.78f, 0.66f, 0.94f, 1.0f};
-inline const Color kPeach{1.0f, 0.74f, 0.58f, 1.0f};
-inline const Color kTrack{0.93f, 0.89f, 0.93f, 1.0f};
-inline const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline const Color kGold{1.0f, 0.80f, 0.26f, 1.0f};
+// The palette's HUD colours under the names the HUD pieces use.
+inline constexpr Color kPanel = palette::kPanel;
+inline constexpr Color kInk = palette::kPlum;
+inline constexpr Color kSoftInk = palette::kSoftPlum;
+inline constexpr Color kPink = palette::kPink;
+inline constexpr Color kMint = palette::kPastelMint;
+inline constexpr Color kSky = palette::kSky;
+inline constexpr Color kLemon = palette::kLemon;
+inline constexpr Color kLilac = palette::kLilac;
+inline constexpr Color kPeach = palette::kPeach;
+inline constexpr Color kTrack = palette::kTrack;
+inline constexpr Color kWhite = palette::kWhite;
+inline constexpr Color kGold = palette::kGold;
 
 RectTransform& Node(const std::string& name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax,
                     Vec2 size, Vec2 position, Vec2 pivot = Vec2(0.5f));

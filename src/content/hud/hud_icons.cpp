@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "framework/ui/palette.h"
+
 namespace cw::content {
 namespace {
 
@@ -87,12 +89,12 @@ Color Shade(const Icon& icon, Vec2 p) {
   return c;
 }
 
-const Color kCream{0.99f, 0.96f, 0.90f, 1}, kInk{0.33f, 0.27f, 0.36f, 1};
-const Color kPink{0.96f, 0.58f, 0.70f, 1}, kPeach{1.0f, 0.74f, 0.55f, 1};
-const Color kMint{0.50f, 0.82f, 0.68f, 1}, kSky{0.45f, 0.70f, 0.93f, 1};
-const Color kLilac{0.70f, 0.58f, 0.90f, 1}, kLemon{0.99f, 0.85f, 0.38f, 1};
-const Color kBrown{0.70f, 0.50f, 0.38f, 1}, kRed{0.93f, 0.40f, 0.42f, 1};
-const Color kGrey{0.72f, 0.74f, 0.80f, 1}, kWhite{1, 1, 1, 1};
+constexpr Color kCream = palette::kCream, kInk = palette::kDeepPlum;
+constexpr Color kPink = palette::kPink, kPeach = palette::kPeach;
+constexpr Color kMint = palette::kPastelMint, kSky = palette::kSky;
+constexpr Color kLilac = palette::kLilac, kLemon = palette::kLemon;
+constexpr Color kBrown = palette::kBrown, kRed = palette::kRed;
+constexpr Color kGrey = palette::kGrey, kWhite = palette::kWhite;
 
 std::vector<Icon> MoldIcons() {
   return {

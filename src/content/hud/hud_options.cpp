@@ -95,8 +95,8 @@ const std::vector<ColorType>& HotWaterColorOptions() {
   return colors;
 }
 
-const std::vector<OptionSpec<MoldType>>& MoldOptions() {
-  static const std::vector<OptionSpec<MoldType>> options = {
+const std::vector<OptionRecipe<MoldType>>& MoldOptions() {
+  static const std::vector<OptionRecipe<MoldType>> options = {
       {MoldType::Dumbbell, "Dumbbell"}, {MoldType::Fries, "Fries"},
       {MoldType::AmongAs, "AmongAs"},   {MoldType::Like, "Like"},
       {MoldType::Knife, "Knife"},       {MoldType::Covid, "Covid", 2},
@@ -109,8 +109,8 @@ const std::vector<OptionSpec<MoldType>>& MoldOptions() {
   return options;
 }
 
-const std::vector<OptionSpec<PopitType>>& PopitOptions() {
-  static const std::vector<OptionSpec<PopitType>> options = {
+const std::vector<OptionRecipe<PopitType>>& PopitOptions() {
+  static const std::vector<OptionRecipe<PopitType>> options = {
       {PopitType::Heart, "Heart"},
       {PopitType::IceCream, "IceCream"},
       {PopitType::JuiceCan, "JuiceCan"},
@@ -124,8 +124,8 @@ const std::vector<OptionSpec<PopitType>>& PopitOptions() {
   return options;
 }
 
-const std::vector<OptionSpec<DecorationType>>& DecorationOptions() {
-  static const std::vector<OptionSpec<DecorationType>> options = {
+const std::vector<OptionRecipe<DecorationType>>& DecorationOptions() {
+  static const std::vector<OptionRecipe<DecorationType>> options = {
       {DecorationType::Emojis, "Emojis"},        {DecorationType::Flowers, "Flowers"},
       {DecorationType::Stars, "Stars"},          {DecorationType::Butterfly, "Butterfly", 3},
       {DecorationType::Gummy, "Gummy", 1, true},
@@ -133,8 +133,8 @@ const std::vector<OptionSpec<DecorationType>>& DecorationOptions() {
   return options;
 }
 
-const std::vector<OptionSpec<const Template*>>& LighterOptions() {
-  static const std::vector<OptionSpec<const Template*>> options = {
+const std::vector<OptionRecipe<const Template*>>& LighterOptions() {
+  static const std::vector<OptionRecipe<const Template*>> options = {
       {&LighterTemplate(0), "Classic"},
       {&LighterTemplate(2), "Match"},
       {&LighterTemplate(1), "Torch", 4},
@@ -143,8 +143,8 @@ const std::vector<OptionSpec<const Template*>>& LighterOptions() {
   return options;
 }
 
-const std::vector<OptionSpec<const Template*>>& FireworkOptions() {
-  static const std::vector<OptionSpec<const Template*>> options = {
+const std::vector<OptionRecipe<const Template*>>& FireworkOptions() {
+  static const std::vector<OptionRecipe<const Template*>> options = {
       {&FireworkTemplate(0), "Confetti"},
       {&FireworkTemplate(1), "Sparkle", 3},
       {&FireworkTemplate(2), "Rocket", 1, true},
@@ -152,8 +152,8 @@ const std::vector<OptionSpec<const Template*>>& FireworkOptions() {
   return options;
 }
 
-const std::vector<OptionSpec<StandType>>& StandOptions() {
-  static const std::vector<OptionSpec<StandType>> options = {
+const std::vector<OptionRecipe<StandType>>& StandOptions() {
+  static const std::vector<OptionRecipe<StandType>> options = {
       {StandType::Stand1, "Plate"},         {StandType::Stand2, "Tray"},
       {StandType::Stand3, "Pedestal"},      {StandType::Stand4, "Dome"},
       {StandType::Stand5, "Coaster"},       {StandType::Stand6, "Saucer", 2},

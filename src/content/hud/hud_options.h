@@ -18,7 +18,7 @@ class Template;
 namespace cw::content {
 
 template <class T>
-struct OptionSpec {
+struct OptionRecipe {
   T value;
   std::string name;  // the option object's name (its unlock key follows from it)
   int unlockAtDay = 1;
@@ -28,12 +28,12 @@ struct OptionSpec {
 // Colour options are all free (they share one unlock key).
 const std::vector<ColorType>& WaxColorOptions();
 const std::vector<ColorType>& HotWaterColorOptions();
-const std::vector<OptionSpec<MoldType>>& MoldOptions();
-const std::vector<OptionSpec<PopitType>>& PopitOptions();
-const std::vector<OptionSpec<DecorationType>>& DecorationOptions();
-const std::vector<OptionSpec<const Template*>>& LighterOptions();
-const std::vector<OptionSpec<const Template*>>& FireworkOptions();
-const std::vector<OptionSpec<StandType>>& StandOptions();
+const std::vector<OptionRecipe<MoldType>>& MoldOptions();
+const std::vector<OptionRecipe<PopitType>>& PopitOptions();
+const std::vector<OptionRecipe<DecorationType>>& DecorationOptions();
+const std::vector<OptionRecipe<const Template*>>& LighterOptions();
+const std::vector<OptionRecipe<const Template*>>& FireworkOptions();
+const std::vector<OptionRecipe<StandType>>& StandOptions();
 
 // The lighters and fireworks the bars offer (simple procedural looks a level
 // may replace with its own).

@@ -86,9 +86,9 @@ O& OptionCard(Transform* row, const std::string& name, Color tint, std::shared_p
 }
 
 template <class O, class V>
-void Author(O& option, const OptionSpec<V>& spec) {
-  option.unlockAtDay = spec.unlockAtDay;
-  option.onlyAdsCanUnlock = spec.onlyAdsCanUnlock;
+void Author(O& option, const OptionRecipe<V>& recipe) {
+  option.unlockAtDay = recipe.unlockAtDay;
+  option.onlyAdsCanUnlock = recipe.onlyAdsCanUnlock;
 }
 
 // --- bars --------------------------------------------------------------------------
@@ -175,12 +175,13 @@ UiWaxColorBar& WaxBar(Transform* hud, const std::string& name,
 
 template <class B, class O, class V, class Setter, class IconOf>
 B& IconBar(Transform* hud, const std::string& name, const std::string& title,
-           const std::vector<OptionSpec<V>>& specs, Color tint, Setter set, IconOf icon) {
-  BarFrame frame = BarPanel(hud, name, title, static_cast<int>(specs.size()));
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    O& option = OptionCard<O>(frame.row, specs[i].name, tint, icon(specs[i], static_cast<int>(i)));
-    Author(option, specs[i]);
-    set(option, specs[i].value);
+           const std::vector<OptionRecipe<V>>& recipes, Color tint, Setter set, IconOf icon) {
+  BarFrame frame = BarPanel(hud, name, title, static_cast<int>(recipes.size()));
+  for (std::size_t i = 0; i < recipes.size(); ++i) {
+    O& option =
+        OptionCard<O>(frame.row, recipes[i].name, tint, icon(recipes[i], static_cast<int>(i)));
+    Author(option, recipes[i]);
+    set(option, recipes[i].value);
   }
   return FinishBar<B>(frame);
 }
@@ -198,30 +199,30 @@ void ChoiceBars(Transform* hud, BarsControl& bars) {
   bars.uiSandBar = &IconBar<UiSandBar, UiSandChoose>(
       hud, "SandBar", "CHOOSE A MOLD", MoldOptions(), kMoldCard,
       [](UiSandChoose& o, MoldType v) { o.popitType = v; },
-      [](const OptionSpec<MoldType>& s, int) { return HudIcons::Mold(s.value); });
+      [](const OptionRecipe<MoldType>& s, int) { return HudIcons::Mold(s.value); });
   bars.uiPopitBar = &IconBar<UiPopitBar, UiPopitChoose>(
       hud, "PopitBar", "CHOOSE A SHAPE", PopitOptions(), kPopitCard,
       [](UiPopitChoose& o, PopitType v) { o.popitType = v; },
-      [](const OptionSpec<PopitType>& s, int) { return HudIcons::Popit(s.value); });
+      [](const OptionRecipe<PopitType>& s, int) { return HudIcons::Popit(s.value); });
   UiDecorationsBar& decorations = IconBar<UiDecorationsBar, UiDecorationsChoose>(
       hud, "DecorationsBar", "DECORATE", DecorationOptions(), kDecorationCard,
       [](UiDecorationsChoose& o, DecorationType v) { o.decorationType = v; },
-      [](const OptionSpec<DecorationType>& s, int) { return HudIcons::Decoration(s.value); });
+      [](const OptionRecipe<DecorationType>& s, int) { return HudIcons::Decoration(s.value); });
   bars.uiDecorationsBar = &decorations;
   bars.uiLighterBar = &IconBar<UiLighterBar, UiLighterChoose>(
       hud, "LighterBar", "CHOOSE A LIGHTER", LighterOptions(), kLighterCard,
       [](UiLighterChoose& o, const Template* v) { o.lighter = v; },
-      [](const OptionSpec<const Template*>&, int i) {
+      [](const OptionRecipe<const Template*>&, int i) {
         return HudIcons::Lighter(i == 1 ? 2 : i == 2 ? 1 : i);
       });
   bars.uiFireworksBar = &IconBar<UiFireworksBar, UiFireworksChoose>(
       hud, "FireworksBar", "CHOOSE FIREWORKS", FireworkOptions(), kFireworkCard,
       [](UiFireworksChoose& o, const Template* v) { o.firework = v; },
-      [](const OptionSpec<const Template*>&, int i) { return HudIcons::Firework(i); });
+      [](const OptionRecipe<const Template*>&, int i) { return HudIcons::Firework(i); });
   UIStandChooseBar& stands = IconBar<UIStandChooseBar, UIStandChooseItem>(
       hud, "StandBar", "CHOOSE A STAND", StandOptions(), kStandCard,
       [](UIStandChooseItem& o, StandType v) { o.standType = v; },
-      [](const OptionSpec<StandType>& s, int) { return HudIcons::Stand(s.value); });
+      [](const OptionRecipe<StandType>& s, int) { return HudIcons::Stand(s.value); });
   bars.uiStandChooseBar = &stands;
 
   // The decoration and stand bars have their own confirm buttons.

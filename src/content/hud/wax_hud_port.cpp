@@ -6,6 +6,8 @@
 
 #include "content/hud/hud_options.h"
 #include "content/hud/hud_popups.h"
+#include "content/hud/hud_template.h"
+#include "framework/ui/ui_kit.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/hud_ads.h"
@@ -124,6 +126,15 @@ int LighterIndex(const Template* lighter) {
 }
 
 }  // namespace
+
+WaxLevelHud* BuildLevelHudScreen() {
+  GameObject& canvas = uikit::CanvasRoot("Level HUD", 10);
+  GameObject& hud = HudTemplate().Instantiate(&canvas.transform());
+  RectTransform::Of(hud).StretchToParent();
+  WaxHudPort& port = hud.AddComponent<WaxHudPort>();
+  port.Build();
+  return &port;
+}
 
 void WaxHudPort::Build() {
   popups = Ref<PopupsScript>(BuildPopups(transform()));

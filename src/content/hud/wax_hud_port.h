@@ -22,6 +22,9 @@ struct ColorData;
 
 namespace cw::content {
 
+// The game's level HUD on a canvas of its own, for a scene that plays one level by itself.
+WaxLevelHud* BuildLevelHudScreen();
+
 class WaxHudPort : public Component, public WaxLevelHud {
   CW_COMPONENT(WaxHudPort)
  public:

@@ -1,12 +1,12 @@
 #include "content/scenes/boot.h"
 
 #include "content/content.h"
+#include "framework/ui/ui_kit.h"
 #include "levelflow/real_loading_screen_initializer.h"
 #include "platform/core/scene.h"
 #include "platform/io/settings.h"
 #include "platform/render/render.h"
 #include "services/remote/remote_config_helper.h"
-#include "services/uikit/ui_kit.h"
 
 namespace cw::content {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/scene_kit.h"
+#include "framework/ui/ui_kit.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/mesh/mesh_builders.h"
@@ -146,33 +147,29 @@ void BuildWorld() {
 }
 
 // --- the UI -----------------------------------------------------------------
+// The kit's builders; the gallery sets each image's fill method itself and keeps its labels
+// pickable, as its cases show them.
 RectTransform& Panel(const std::string& name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax,
                      Vec2 size, Vec2 position) {
-  RectTransform& rect = RectTransform::Create(name, parent);
-  rect.Place(anchorMin, anchorMax, size, position);
-  return rect;
+  return uikit::Box(name, *parent, anchorMin, anchorMax, size, position);
 }
 
 Image& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color) {
-  Image& image = rect.gameObject().AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.color = color;
+  Image& image = uikit::AddImage(rect, std::move(sprite), color);
+  image.type = Image::Type::Simple;
   return image;
 }
 
 Text& AddLabel(RectTransform& rect, const std::string& text, int size, Color color,
                TextAnchor alignment = TextAnchor::MiddleCenter) {
-  Text& label = rect.gameObject().AddComponent<Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.color = color;
-  label.alignment = alignment;
+  Text& label = uikit::AddLabel(rect, text, size, color, alignment);
+  label.raycastTarget = true;
   return label;
 }
 
-const Color kInk{0.18f, 0.12f, 0.10f, 1.0f};
-const Color kCream{0.99f, 0.95f, 0.88f, 1.0f};
-const Color kWax{0.96f, 0.62f, 0.30f, 1.0f};
+constexpr Color kInk = palette::kInk;
+constexpr Color kCream = palette::kCream;
+constexpr Color kWax = palette::kHoney;
 
 void BuildFills(Transform& parent) {
   struct FillCase {

@@ -6,6 +6,7 @@
 #include "content/hud/wax_hud_port.h"
 #include "content/levels/level_catalogue.h"
 #include "content/shop/game_shop.h"
+#include "framework/ui/ui_kit.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"
@@ -21,7 +22,6 @@
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
 #include "services/analytics/analytics_control.h"
-#include "services/uikit/ui_kit.h"
 #include "waxmold/wax_game_session.h"
 
 namespace cw::content {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/shop/texture_cache.h"
+#include "framework/ui/palette.h"
 
 namespace cw::content::shop {
 
@@ -109,10 +110,10 @@ class Canvas {
   std::vector<Color> px_;
 };
 
-const Color kInk{0.33f, 0.22f, 0.18f, 1.0f};
-const Color kCream{1.0f, 0.96f, 0.89f, 1.0f};
-const Color kFlame{1.0f, 0.72f, 0.25f, 1.0f};
-const Color kLeaf{0.42f, 0.68f, 0.42f, 1.0f};
+constexpr Color kInk = palette::kCocoa;
+constexpr Color kCream = palette::kCream;
+constexpr Color kFlame = palette::kFlame;
+constexpr Color kLeaf = palette::kLeaf;
 
 void Flame(Canvas& c, Vec2 at, float s) {
   c.Fill(kFlame, [=](Vec2 p) {

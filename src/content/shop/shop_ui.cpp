@@ -5,6 +5,7 @@
 
 #include "content/hud/hud_icons.h"
 #include "content/shop/shop_textures.h"
+#include "framework/ui/ui_kit.h"
 #include "meta/store/coins_helper.h"
 #include "meta/store/upgrade_floor_button.h"
 #include "meta/store/upgrade_interior.h"
@@ -15,18 +16,16 @@ namespace cw::content::shop {
 
 namespace {
 
-const Color kInk{0.36f, 0.22f, 0.16f, 1.0f};
-const Color kCream{1.0f, 0.97f, 0.91f, 1.0f};
-const Color kPanel{1.0f, 0.95f, 0.87f, 0.97f};
-const Color kCoral{0.98f, 0.52f, 0.44f, 1.0f};
-const Color kGreen{0.40f, 0.74f, 0.46f, 1.0f};
-const Color kBlue{0.38f, 0.62f, 0.95f, 1.0f};
+constexpr Color kInk = palette::kCocoa;
+constexpr Color kCream = palette::kCream;
+constexpr Color kPanel = palette::kWarmPanel;
+constexpr Color kCoral = palette::kCoral;
+constexpr Color kGreen = palette::kGreen;
+constexpr Color kBlue = palette::kBlue;
 
 RectTransform& Rect(const std::string& name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax,
                     Vec2 size, Vec2 position) {
-  RectTransform& rect = RectTransform::Create(name, parent);
-  rect.Place(anchorMin, anchorMax, size, position);
-  return rect;
+  return uikit::Box(name, *parent, anchorMin, anchorMax, size, position);
 }
 
 RectTransform& Centered(const std::string& name, Transform* parent, Vec2 size, Vec2 position) {
@@ -35,23 +34,14 @@ RectTransform& Centered(const std::string& name, Transform* parent, Vec2 size, V
 
 Image& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color,
                 bool sliced = false) {
-  Image& image = rect.gameObject().AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.color = color;
-  if (sliced) image.type = Image::Type::Sliced;
+  Image& image = uikit::AddImage(rect, std::move(sprite), color);
+  image.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
   return image;
 }
 
 Text& AddLabel(RectTransform& rect, const std::string& text, int size, Color color,
                TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = true) {
-  Text& label = rect.gameObject().AddComponent<Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.color = color;
-  label.alignment = alignment;
-  label.fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
-  label.raycastTarget = false;
-  return label;
+  return uikit::AddLabel(rect, text, size, color, alignment, bold);
 }
 
 // A soft drop shadow under a card or button.

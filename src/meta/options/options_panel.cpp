@@ -1,11 +1,11 @@
 #include "meta/options/options_panel.h"
 
+#include "framework/ui/ui_kit.h"
 #include "platform/tween/tween.h"
 #include "framework/accessibility/accessibility.h"
 #include "services/analytics/analytics_control.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
-#include "services/uikit/ui_kit.h"
 
 namespace cw::qel::ui {
 namespace {
@@ -135,15 +135,24 @@ OptionsPanel& OptionsPanel::Build(Transform& canvas) {
                 call(&OptionsPanel::UIButton_ReduceMotion), {0.5f, 1}));
   AnalyticsControl* analytics = &AnalyticsControl::Instance();
   Ref<AnalyticsControl> a(*analytics);
-  options.privacySettingsButton = Ref<Button>(AddButton(
-      "Privacy Settings Button", c, {560, 110}, {0, 330}, "PRIVACY SETTINGS", kWax,
-      [a] { if (a) a->PrivacySettingsButtonClick(); }, {0.5f, 0}));
-  options.privacyPolicyButton = Ref<Button>(AddButton(
-      "Privacy Policy Button", c, {560, 110}, {0, 330}, "PRIVACY POLICY", kWax,
-      [a] { if (a) a->PrivacyPolicyButtonClick(); }, {0.5f, 0}));
-  options.termsOfUseButton = Ref<Button>(AddButton(
-      "Terms Of Use Button", c, {560, 110}, {0, 190}, "TERMS OF USE", kWax,
-      [a] { if (a) a->TermsOfUseButtonClick(); }, {0.5f, 0}));
+  options.privacySettingsButton = Ref<Button>(AddButton("Privacy Settings Button", c, {560, 110},
+                                                        {0, 330}, "PRIVACY SETTINGS", kWax,
+                                                        [a] {
+                                                          if (a) a->PrivacySettingsButtonClick();
+                                                        },
+                                                        {0.5f, 0}));
+  options.privacyPolicyButton = Ref<Button>(AddButton("Privacy Policy Button", c, {560, 110},
+                                                      {0, 330}, "PRIVACY POLICY", kWax,
+                                                      [a] {
+                                                        if (a) a->PrivacyPolicyButtonClick();
+                                                      },
+                                                      {0.5f, 0}));
+  options.termsOfUseButton =
+      Ref<Button>(AddButton("Terms Of Use Button", c, {560, 110}, {0, 190}, "TERMS OF USE", kWax,
+                            [a] {
+                              if (a) a->TermsOfUseButtonClick();
+                            },
+                            {0.5f, 0}));
   AddButton("Exit Button", c, {300, 100}, {0, 60}, "CLOSE", Color(0.62f, 0.55f, 0.52f, 1),
             call(&OptionsPanel::OnClick), {0.5f, 0});
   options.panel = Ref<GameObject>(panel.gameObject());

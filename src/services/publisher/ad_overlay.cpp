@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/ui/ui_kit.h"
 #include "platform/core/time.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
-#include "services/uikit/ui_kit.h"
 
 namespace cw {
 namespace {
@@ -49,16 +49,16 @@ void VornAdOverlay::Build() {
            true);
   AddLabel(Box("Where", card.transform(), {0, 1}, {1, 1}, {-80, 80}, {0, -200}), location_, 34,
            kCream);
-  RectTransform& ring = Box("Ring", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 320},
-                             {0, -40});
+  RectTransform& ring =
+      Box("Ring", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 320}, {0, -40});
   AddImage(ring, UiSprites::Ring(), kWax);
   countdown_ = Ref<Text>(AddLabel(Fill("Countdown", ring.transform()), "", 120, kCream,
                                   TextAnchor::MiddleCenter, true));
   AddLabel(Box("Hint", card.transform(), {0, 0}, {1, 0}, {-80, 80}, {0, 120}),
            rewarded ? "Watch to the end for your reward" : "The game goes on in a moment", 34,
            Color(0.85f, 0.82f, 0.90f, 1.0f));
-  Button& close = AddButton("Close", root, {140, 140}, {-110, -130}, "X", kRose,
-                            [this] { Close(); }, {1, 1});
+  Button& close =
+      AddButton("Close", root, {140, 140}, {-110, -130}, "X", kRose, [this] { Close(); }, {1, 1});
   close_ = Ref<GameObject>(close.gameObject());
   close.gameObject().SetActive(false);
 }

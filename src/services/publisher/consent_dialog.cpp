@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "framework/ui/ui_kit.h"
 #include "platform/core/object.h"
 #include "services/publisher/vorn_sdk.h"
-#include "services/uikit/ui_kit.h"
 
 namespace cw {
 namespace {
@@ -25,8 +25,8 @@ void VornPrivacySettings::ShowPrivacySettings(std::function<void()> done) {
   AddImage(Fill("Shade", t), UiSprites::WhitePixel(), kDim);
   RectTransform& card = Box("Card", t, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 820}, {0, 0});
   AddImage(card, UiSprites::RoundedRect(), kCream);
-  AddLabel(Box("Title", card.transform(), {0, 1}, {1, 1}, {0, 120}, {0, -100}), "YOUR PRIVACY",
-           64, kInk, TextAnchor::MiddleCenter, true);
+  AddLabel(Box("Title", card.transform(), {0, 1}, {1, 1}, {0, 120}, {0, -100}), "YOUR PRIVACY", 64,
+           kInk, TextAnchor::MiddleCenter, true);
   Text& body = AddLabel(Box("Body", card.transform(), {0, 0.5f}, {1, 0.5f}, {-120, 300}, {0, 60}),
                         "We use your data to measure the game and to show ads that fit you. "
                         "You can change this later in the options.",

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "framework/ui/ui_kit.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/io/settings.h"
@@ -12,7 +13,6 @@
 #include "services/publisher/ad_overlay.h"
 #include "services/publisher/analytics_log.h"
 #include "services/publisher/publisher_settings.h"
-#include "services/uikit/ui_kit.h"
 
 namespace cw {
 namespace {
@@ -177,13 +177,13 @@ bool VornBanners::isShown() {
 
 void VornAnalytics::LogEvent(int targets, const std::string& eventName,
                              const nlohmann::json& eventParams, bool timed, bool vornInternal) {
-  vorn::AnalyticsLog::Append(kVorn, "event",
-                             {{"name", eventName},
-                              {"params", eventParams.is_object() ? eventParams
-                                                                 : nlohmann::json::object()},
-                              {"targets", targets},
-                              {"timed", timed},
-                              {"internal", vornInternal}});
+  vorn::AnalyticsLog::Append(
+      kVorn, "event",
+      {{"name", eventName},
+       {"params", eventParams.is_object() ? eventParams : nlohmann::json::object()},
+       {"targets", targets},
+       {"timed", timed},
+       {"internal", vornInternal}});
 }
 
 std::string VornAnalytics::GetStringValue(const std::string& key) {

@@ -4,6 +4,7 @@
 #include "common/scene_kit.h"
 #include "framework/scenes/scene_preparer.h"
 #include "framework/state/execute_time_type.h"
+#include "framework/ui/ui_kit.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
 #include "platform/ui/ui.h"
@@ -69,26 +70,17 @@ GameObject& AddCandle(const std::string& name, Vec3 position, float radius, floa
 
 RectTransform& Panel(const std::string& name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax,
                      Vec2 size, Vec2 position) {
-  RectTransform& rect = RectTransform::Create(name, parent);
-  rect.Place(anchorMin, anchorMax, size, position);
-  return rect;
+  return uikit::Box(name, *parent, anchorMin, anchorMax, size, position);
 }
 
 Image& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color) {
-  Image& image = rect.gameObject().AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.color = color;
+  Image& image = uikit::AddImage(rect, std::move(sprite), color);
+  image.type = Image::Type::Simple;  // the callers choose slicing themselves
   return image;
 }
 
 Text& AddLabel(RectTransform& rect, const std::string& text, int size, Color color) {
-  Text& label = rect.gameObject().AddComponent<Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.color = color;
-  label.alignment = TextAnchor::MiddleCenter;
-  label.raycastTarget = false;
-  return label;
+  return uikit::AddLabel(rect, text, size, color);
 }
 
 }  // namespace cw::content::bundle

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/palette.h"
 #include "platform/base/mathf.h"
 #include "platform/core/object.h"
 #include "platform/render/shader.h"
@@ -48,8 +49,8 @@ RectTransform& Panel(const std::string& name, Transform* parent, Vec2 anchorMin,
 Image& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color);
 Text& AddLabel(RectTransform& rect, const std::string& text, int size, Color color);
 
-inline const Color kInk{0.24f, 0.15f, 0.10f, 1.0f};
-inline const Color kCream{1.0f, 0.96f, 0.89f, 1.0f};
-inline const Color kHoney{0.98f, 0.66f, 0.28f, 1.0f};
+inline constexpr Color kInk = palette::kInk;
+inline constexpr Color kCream = palette::kCream;
+inline constexpr Color kHoney = palette::kHoney;
 
 }  // namespace cw::content::bundle

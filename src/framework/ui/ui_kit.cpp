@@ -1,4 +1,4 @@
-#include "services/uikit/ui_kit.h"
+#include "framework/ui/ui_kit.h"
 
 #include <utility>
 
@@ -13,8 +13,9 @@ GameObject& CanvasRoot(const std::string& name, int sortingOrder, Transform* par
 }
 
 RectTransform& Box(const std::string& name, Transform& parent, Vec2 anchorMin, Vec2 anchorMax,
-                    Vec2 size, Vec2 position) {
+                   Vec2 size, Vec2 position, Vec2 pivot) {
   RectTransform& rect = RectTransform::Create(name, &parent);
+  rect.SetPivot(pivot);
   rect.Place(anchorMin, anchorMax, size, position);
   return rect;
 }

@@ -1,7 +1,0 @@
-#include "framework/patterns/managers_initializer.h"
-
-namespace cw {
-
-void ManagersInitializer::InitializeManagers() {}
-
-}  // namespace cw
