@@ -3,8 +3,11 @@
 // the colours offered. Built once per level by the session controller; what is
 // particular to a type is asked of its kind (levelflow/level_kind.h).
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/io/settings.h"
 
 #include "levelflow/level_records.h"
 
@@ -48,6 +51,12 @@ class LevelData {
   void ChooseLevelFromTheType(GameAssets& assets);
   // Advances the type's counter after a win or a skip (never for a VIP level).
   void SaveTheData() const;
+  // The write SaveTheData makes; nullopt when it makes none.
+  std::optional<PlayerPrefs::IntWrite> CounterAdvance() const;
+  // The write that uses up this record's VIP entry ("rvLevelIndex" past it),
+  // stored with the end of that VIP level (won or declined), so a VIP level
+  // left at its start screen is offered again. nullopt for other levels.
+  std::optional<PlayerPrefs::IntWrite> VipEntryUse() const;
 
   // For the kinds' hooks:
   // levelIndex = the kind's stored counter mod `count`; false (after Fail) for an empty list.
@@ -64,6 +73,7 @@ class LevelData {
 
  private:
   void PickColors(std::vector<int> candidates, ColorChoiceBar* bar);
+  bool vipEntry_ = false;  // built from the VIP list's entry at rvLevelIndex
 };
 
 // The stored "Level" (0 when absent).

@@ -16,6 +16,7 @@
 #include "platform/io/settings.h"
 #include "platform/ui/ui.h"
 #include "services/publisher/ad_overlay.h"
+#include "services/progress/player_progress.h"
 
 namespace cw::app {
 namespace {
@@ -32,7 +33,7 @@ Button* FindButton(Transform& root, std::string_view name) {
 }
 
 int Money() {
-  return PlayerPrefs::GetInt("Money", 0);
+  return PlayerProgress::Money();
 }
 
 // The way back from the store or the photo wall when it is shown.

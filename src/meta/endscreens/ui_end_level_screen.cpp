@@ -41,6 +41,7 @@ void UiEndLevelScreen::Init(StarsUiData starsUiData, int NumberOfCoins) {
     return;
   }
   screen->gameObject().SetActive(true);
+  screen->alreadyStored = rewardAlreadyStored;
   screen->Init(starsUiData, NumberOfCoins);
   const bool unlocked = UnlockScreenUiControl::Instance().IsUnlockedInLevel(1);
   Ref<UiEndLevelScreen> self(this);

@@ -9,13 +9,14 @@
 #include "services/ads/level_context.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 namespace {
 constexpr int kTargets = 4;
 
 int Money() {
-  return PlayerPrefs::GetInt("Money", 0);
+  return PlayerProgress::Money();
 }
 
 // A float the way the design event names print it: 85 -> "85", 2.5 -> "2.5".
