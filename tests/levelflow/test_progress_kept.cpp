@@ -220,8 +220,11 @@ TEST_F(ProgressKeptTest, StoredNumbersOutOfRangeAreClampedAndNoSumWraps) {
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), PlayerProgress::kMaxLevel + 1);
   EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 1);
   for (const nlohmann::json& line : Analytics()) {
-    if (line["kind"] == "mission_started") EXPECT_GT(line["missionID"].get<int>(), 0);
-    if (line["kind"] == "level_up") EXPECT_GT(line["level"].get<int>(), 0);
+    if (line["kind"] == "mission_started") {
+      EXPECT_GT(line["missionID"].get<int>(), 0);
+    } else if (line["kind"] == "level_up") {
+      EXPECT_GT(line["level"].get<int>(), 0);
+    }
   }
   bool warned = false;
   for (const LogRecord& r : logs_) warned = warned || r.message.find("'Level' = 2147483647") != std::string::npos;

@@ -60,6 +60,9 @@ struct AutoPlayer::Session {
   std::uint64_t startFrame = 0;
   double startSeconds = 0.0;
   int moneyAtStart = 0;
+  // Time under an advertisement: an ad that hangs is the ad service's to end
+  // (its watchdog), not a level that cannot be played.
+  double adSeconds = 0.0;
   std::unique_ptr<LevelPlayer> player;
   bool won = false;
 };
@@ -177,8 +180,9 @@ void AutoPlayer::ObserveSession() {
       pending_->stars = screen->shown.NumberOfStars;
     }
   }
-  if (!session_->won &&
-      Time::timeAsDouble() - session_->startSeconds > options_.levelBudgetSeconds) {
+  if (VornAdOverlay::IsOpen()) session_->adSeconds += Time::unscaledDeltaTime();
+  if (!session_->won && Time::timeAsDouble() - session_->startSeconds - session_->adSeconds >
+                            options_.levelBudgetSeconds) {
     LevelReport report;
     if (current != nullptr) {
       report.number = current->CurrentLevel + 1;
