@@ -58,9 +58,8 @@ double MedianLaunchMs(const fs::path& folder, std::uint64_t historyBytes, int ru
     AnalyticsLog::Reset();
     const auto start = std::chrono::steady_clock::now();
     AnalyticsLog::Append("vorn", "setup", nlohmann::json::object());
-    ms.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
   }
   std::sort(ms.begin(), ms.end());
   return ms[ms.size() / 2];

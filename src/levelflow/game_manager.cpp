@@ -27,11 +27,9 @@
 #include "services/audio/audio_manager.h"
 #include "services/progress/player_progress.h"
 #include "services/publisher/vorn_sdk.h"
-#include "services/progress/player_progress.h"
 
 namespace cw {
 namespace {
-
 
 void SetPanel(const Ref<Text>& label, bool on) {
   if (!label) return;

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/settings.h"
-
 #include "levelflow/level_records.h"
+#include "platform/io/settings.h"
 
 namespace cw {
 

@@ -490,10 +490,10 @@ std::vector<Fault> Faults() {
   auto db = [](const Layout& l) { return l.player / PlayerPrefs::kFileName; };
   rows.push_back(
       {.name = "SettingsDatabaseIsGarbage",
-                  .progressShown = false,
+       .progressShown = false,
        .damage = [db](const Layout& l) { WriteFile(db(l), std::vector<std::uint8_t>(8192, 'G')); },
        .logged = "settings.db",
-                  .app = true});
+       .app = true});
   rows.push_back({.name = "SettingsDatabaseIsTruncated",
                   .progressShown = false,
                   .damage = [db](const Layout& l) { Truncate(db(l)); },

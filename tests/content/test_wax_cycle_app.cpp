@@ -42,8 +42,8 @@ struct AppRun {
 AppRun Autoplay(const std::string& app, const std::filesystem::path& data, int levels,
                 const std::string& ads = "--ads instant") {
   const std::string command = "'" + app + "' --headless --autoplay --levels " +
-                              std::to_string(levels) + " " + ads + " --data-dir '" +
-                              data.string() + "' 2>/dev/null";
+                              std::to_string(levels) + " " + ads + " --data-dir '" + data.string() +
+                              "' 2>/dev/null";
   AppRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -243,20 +243,19 @@ TEST_P(WaxCycleAdFailures, TheLevelsAreWonWhateverTheAdsDo) {
   EXPECT_EQ(StoredInt(dir.path(), "Level"), 9 + levels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WaxCycleAdFailures,
-                         ::testing::Values(AdFailureRow{"instant", "none"},
-                                           AdFailureRow{"instant", "not-ready"},
-                                           AdFailureRow{"instant", "close-early"},
-                                           AdFailureRow{"instant", "never-close"},
-                                           AdFailureRow{"simulated", "none"},
-                                           AdFailureRow{"simulated", "not-ready"},
-                                           AdFailureRow{"simulated", "close-early"},
-                                           AdFailureRow{"simulated", "never-close"}),
-                         [](const ::testing::TestParamInfo<AdFailureRow>& info) {
-                           std::string name = std::string(info.param.ads) + "_" + info.param.failure;
-                           for (char& c : name) c = c == '-' ? '_' : c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WaxCycleAdFailures,
+    ::testing::Values(AdFailureRow{"instant", "none"}, AdFailureRow{"instant", "not-ready"},
+                      AdFailureRow{"instant", "close-early"},
+                      AdFailureRow{"instant", "never-close"}, AdFailureRow{"simulated", "none"},
+                      AdFailureRow{"simulated", "not-ready"},
+                      AdFailureRow{"simulated", "close-early"},
+                      AdFailureRow{"simulated", "never-close"}),
+    [](const ::testing::TestParamInfo<AdFailureRow>& info) {
+      std::string name = std::string(info.param.ads) + "_" + info.param.failure;
+      for (char& c : name) c = c == '-' ? '_' : c;
+      return name;
+    });
 
 }  // namespace
 }  // namespace cw::test

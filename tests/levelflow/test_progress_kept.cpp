@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -21,8 +21,8 @@
 #include "platform/io/settings.h"
 #include "platform/io/storage.h"
 #include "platform/ui/ui.h"
-#include "services/publisher/ad_overlay.h"
 #include "services/progress/player_progress.h"
+#include "services/publisher/ad_overlay.h"
 #include "services/publisher/publisher_settings.h"
 
 namespace cw::test {
@@ -100,8 +100,10 @@ class ProgressKeptTest : public CycleTest {
         InputInjector::PointerUp(0, *release);
         release.reset();
       } else if (UIEndLevelPerType* screen = triple && !tripled ? RewardScreenWaiting() : nullptr) {
-        const Vec2 at =
-            screen->continueButton->gameObject().GetComponent<RectTransform>()->screenRect().center();
+        const Vec2 at = screen->continueButton->gameObject()
+                            .GetComponent<RectTransform>()
+                            ->screenRect()
+                            .center();
         InputInjector::PointerMove(at);
         InputInjector::PointerDown(0, at);
         release = at;
@@ -227,7 +229,8 @@ TEST_F(ProgressKeptTest, StoredNumbersOutOfRangeAreClampedAndNoSumWraps) {
     }
   }
   bool warned = false;
-  for (const LogRecord& r : logs_) warned = warned || r.message.find("'Level' = 2147483647") != std::string::npos;
+  for (const LogRecord& r : logs_)
+    warned = warned || r.message.find("'Level' = 2147483647") != std::string::npos;
   EXPECT_TRUE(warned);
 
   // A negative balance is taken as none.

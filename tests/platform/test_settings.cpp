@@ -402,11 +402,8 @@ TEST_F(PlayerPrefsTest, StoredNumbersOutsideTheirRangeAreLoggedAndClamped) {
     int min, max, expected;
     bool logged;
   } rows[] = {
-      {"Level", 0, 100, 12, false},
-      {"Level", 0, 10, 10, true},
-      {"Negative", 0, 100, 0, true},
-      {"Huge", 0, 1000, 1000, true},
-      {"Missing", 0, 100, 1, false},  // the default, not clamped
+      {"Level", 0, 100, 12, false},  {"Level", 0, 10, 10, true},    {"Negative", 0, 100, 0, true},
+      {"Huge", 0, 1000, 1000, true}, {"Missing", 0, 100, 1, false},  // the default, not clamped
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.key);

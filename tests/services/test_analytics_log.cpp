@@ -45,9 +45,13 @@ class AnalyticsLogTest : public WorldTest {
 TEST_F(AnalyticsLogTest, ARunGoesOnAfterTheLastLineOfTheFile) {
   {
     std::ofstream out(AnalyticsLog::Path());
-    out << R"({"seq":900000,"source":"vorn","kind":"old"})" << "\n";
-    for (int i = 0; i < 20000; ++i) out << R"({"source":"vorn","kind":"no number"})" << "\n";
-    out << R"({"seq":41,"source":"vorn","kind":"event"})" << "\n";
+    out << R"({"seq":900000,"source":"vorn","kind":"old"})"
+        << "\n";
+    for (int i = 0; i < 20000; ++i)
+      out << R"({"source":"vorn","kind":"no number"})"
+          << "\n";
+    out << R"({"seq":41,"source":"vorn","kind":"event"})"
+        << "\n";
   }
   EXPECT_EQ(AnalyticsLog::nextSequence(), 42u);
   AnalyticsLog::Append("vorn", "setup", {});
@@ -57,7 +61,8 @@ TEST_F(AnalyticsLogTest, ARunGoesOnAfterTheLastLineOfTheFile) {
 TEST_F(AnalyticsLogTest, ALineTornByACrashIsEndedBeforeTheNextOne) {
   {
     std::ofstream out(AnalyticsLog::Path());
-    out << R"({"seq":1,"source":"vorn","kind":"setup"})" << "\n";
+    out << R"({"seq":1,"source":"vorn","kind":"setup"})"
+        << "\n";
     out << R"({"seq":2,"source":"vorn","kind":"ev)";  // the crash
   }
   AnalyticsLog::Append("vorn", "setup", {});
@@ -78,7 +83,7 @@ TEST_F(AnalyticsLogTest, AFullFileMovesAsideAndTheNewestLinesAreKept) {
   ASSERT_FALSE(rotated.empty());
   EXPECT_LE(fs::file_size(AnalyticsLog::Path()), 2048u + 128u);
   EXPECT_LE(fs::file_size(AnalyticsLog::RotatedPath()), 2048u + 128u);
-  EXPECT_EQ(Seq(current.back()), 200u);               // the newest line is kept
+  EXPECT_EQ(Seq(current.back()), 200u);                      // the newest line is kept
   EXPECT_EQ(Seq(rotated.back()) + 1, Seq(current.front()));  // and the ones just before it
 
   // A run that starts right after a rotation numbers on from the rotated file.

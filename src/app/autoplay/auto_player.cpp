@@ -15,8 +15,8 @@
 #include "platform/core/time.h"
 #include "platform/io/settings.h"
 #include "platform/ui/ui.h"
-#include "services/publisher/ad_overlay.h"
 #include "services/progress/player_progress.h"
+#include "services/publisher/ad_overlay.h"
 
 namespace cw::app {
 namespace {

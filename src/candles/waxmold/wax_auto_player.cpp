@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "candles/waxmold/sand_player_script.h"
+#include "hud/bars_control.h"
+#include "hud/ui_sand_bar.h"
+#include "hud/ui_sand_choose.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/core/input.h"
@@ -12,17 +15,14 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "hud/bars_control.h"
-#include "hud/ui_sand_bar.h"
-#include "hud/ui_sand_choose.h"
 #include "services/publisher/ad_overlay.h"
 #include "waxmold/bottle_wax_script.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/mesh_deformer_to_object.h"
 #include "waxmold/plane_drag.h"
 #include "waxmold/sand_decoration_manager.h"
-#include "waxmold/sand_game_script.h"
 #include "waxmold/sand_game_decoration.h"
+#include "waxmold/sand_game_script.h"
 #include "waxmold/wax_level_seams.h"
 #include "waxmold/wick_script.h"
 
@@ -206,7 +206,8 @@ Routine WaxAutoPlayer::ChooseMold() {
       continue;
     }
     Debug::Log("Wax autoplay: the level's mold is not free; another one is taken");
-    co_await StartRoutine(TapUntil(WaxHudTarget::MoldOption, free.front(), hasPlayer, kTapsPerMold));
+    co_await StartRoutine(
+        TapUntil(WaxHudTarget::MoldOption, free.front(), hasPlayer, kTapsPerMold));
   }
 }
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "platform/base/log.h"
-#include "services/progress/player_progress.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/audio/vibration.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 
@@ -59,8 +59,8 @@ void CoinScreen::FlyingCoinsCode(std::function<void()> action) {
   Sequence flight = Tweens::NewSequence();
   if (CoinCounter) {
     flight.Append(DOCounter(*CoinCounter, NumberOfCurrentCoins,
-                            PlayerProgress::Clamped(NumberOfCurrentCoins, NumberOfCoinsToAdd),
-                            1.0f, true));
+                            PlayerProgress::Clamped(NumberOfCurrentCoins, NumberOfCoinsToAdd), 1.0f,
+                            true));
   } else {
     flight.AppendInterval(1.0f);
   }

@@ -303,9 +303,9 @@ class SettingsStore {
     }
     if (rc != SQLITE_DONE) throw Error("read the schema", rc);
     if (!same || n != std::size(kColumns)) {
-      throw SqliteError("PlayerPrefs: '" + file_.string() +
-                            "' has a 'prefs' table of another layout",
-                        SQLITE_ERROR, true);
+      throw SqliteError(
+          "PlayerPrefs: '" + file_.string() + "' has a 'prefs' table of another layout",
+          SQLITE_ERROR, true);
     }
   }
 
@@ -462,7 +462,8 @@ class Prefs {
     if (!saved) {
       std::string keys;
       for (const auto& write : writes) keys += (keys.empty() ? "'" : ", '") + write.first + "'";
-      Debug::LogError("PlayerPrefs: " + keys + " are not saved; they are kept in memory for this run");
+      Debug::LogError("PlayerPrefs: " + keys +
+                      " are not saved; they are kept in memory for this run");
     }
     return saved;
   }
@@ -695,8 +696,8 @@ bool PlayerPrefs::SetIntsTogether(const std::vector<IntWrite>& writes) {
   std::vector<std::pair<std::string, std::optional<Value>>> values;
   values.reserve(writes.size());
   for (const auto& [key, value] : writes) {
-    values.emplace_back(key, value ? std::optional<Value>(Value{ValueType::Int, *value, 0.0, {}})
-                                   : std::nullopt);
+    values.emplace_back(
+        key, value ? std::optional<Value>(Value{ValueType::Int, *value, 0.0, {}}) : std::nullopt);
   }
   Prefs& prefs = Prefs::Instance();
   std::lock_guard lock(prefs.mutex);

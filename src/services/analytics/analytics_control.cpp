@@ -7,9 +7,9 @@
 #include "platform/core/input.h"
 #include "platform/io/settings.h"
 #include "services/ads/level_context.h"
+#include "services/progress/player_progress.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
-#include "services/progress/player_progress.h"
 
 namespace cw {
 namespace {

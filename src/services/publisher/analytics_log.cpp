@@ -76,9 +76,9 @@ Tail ReadTail(const std::filesystem::path& path) {
       const bool whole = begin != std::string::npos || start == 0;
       begin = begin == std::string::npos ? 0 : begin + 1;
       if (!whole) break;
-      const auto j = nlohmann::json::parse(buffer.begin() + static_cast<std::ptrdiff_t>(begin),
-                                           buffer.begin() + static_cast<std::ptrdiff_t>(end),
-                                           nullptr, false);
+      const auto j =
+          nlohmann::json::parse(buffer.begin() + static_cast<std::ptrdiff_t>(begin),
+                                buffer.begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
       if (j.is_object() && j.contains("seq") && j["seq"].is_number_unsigned()) {
         tail.lastSeq = j["seq"].get<std::uint64_t>();
         ::close(fd);
@@ -116,8 +116,8 @@ void NoteFailure(LogState& s, const std::string& why) {
   if (s.failures != 1 && s.failures < s.reportedAt * 10) return;
   s.reportedAt = s.failures;
   if (s.failures == 1) {
-    Debug::LogError("analytics: could not append to " + AnalyticsLog::Path().string() + ": " +
-                    why + " (further failures are counted)");
+    Debug::LogError("analytics: could not append to " + AnalyticsLog::Path().string() + ": " + why +
+                    " (further failures are counted)");
   } else {
     Debug::LogError("analytics: " + std::to_string(s.failures) + " appends to " +
                     AnalyticsLog::Path().string() + " have failed: " + why);
