@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "candles/waxmold/sand_game_script.h"
 #include "candles/waxmold/sand_player_script.h"
 #include "hud/bars_control.h"
 #include "hud/ui_sand_bar.h"
@@ -22,7 +23,6 @@
 #include "waxmold/plane_drag.h"
 #include "waxmold/sand_decoration_manager.h"
 #include "waxmold/sand_game_decoration.h"
-#include "waxmold/sand_game_script.h"
 #include "waxmold/wax_level_seams.h"
 #include "waxmold/wick_script.h"
 
