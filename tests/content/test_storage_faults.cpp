@@ -573,7 +573,6 @@ std::vector<Fault> Faults() {
                   .check = [](const Layout& l) { EXPECT_EQ(VersionOnDisk(l), "1.0"); },
                   .app = true});
   rows.push_back({.name = "NewVersionWithAFlippedBitInTheVersionRecord",
-                  .progressShown = false,
                   .buildVersion = "2.0",
                   .damage = [](const Layout& l) { FlipBit(l.Record(kVersionRecord)); },
                   .logged = kVersionRecord,

@@ -213,14 +213,14 @@ TEST_F(ProgressKeptTest, StoredNumbersOutOfRangeAreClampedAndNoSumWraps) {
   InstallFixture();
   ASSERT_TRUE(PlayerPrefs::SetInt("Level", std::numeric_limits<int>::max()));
   ASSERT_TRUE(PlayerPrefs::SetInt("Money", std::numeric_limits<int>::max() - 50));
-  ASSERT_TRUE(PlayerPrefs::SetInt("LevelWaxList", -7));
+  ASSERT_TRUE(PlayerPrefs::SetInt(kFixtureCounter, -7));
   PlayerPrefs::Close();
   StartProcess();
   ASSERT_EQ(Play(1), 0);
   EndProcess();
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), std::numeric_limits<int>::max());
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), PlayerProgress::kMaxLevel + 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("LevelWaxList"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(kFixtureCounter), 1);
   for (const nlohmann::json& line : Analytics()) {
     if (line["kind"] == "mission_started") {
       EXPECT_GT(line["missionID"].get<int>(), 0);
