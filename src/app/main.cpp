@@ -245,11 +245,13 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
   std::string error;
   std::unique_ptr<SdlWindow> window = SdlWindow::Create(windowOptions, &error);
   if (!window) {
-    std::fprintf(stderr,
-                 "candlewright: %s\n"
-                 "candlewright: without a display, set SDL_VIDEODRIVER=offscreen, or use "
-                 "--headless\n",
-                 error.c_str());
+    std::fprintf(stderr, "candlewright: %s\n", error.c_str());
+    // Only a video system that did not start is about the display.
+    if (error.starts_with(SdlWindow::kVideoStartError)) {
+      std::fprintf(stderr,
+                   "candlewright: without a display, set SDL_VIDEODRIVER=offscreen, or use "
+                   "--headless\n");
+    }
     return 1;
   }
   app::BootTimer::Mark("window open");
@@ -492,7 +494,12 @@ int main(int argc, char** argv) {
 
   const std::string first = o.scene.empty() ? std::string(content::kBootScene) : o.scene;
   if (!SceneManager::IsRegistered(first)) {
-    std::fprintf(stderr, "candlewright: there is no scene named '%s'\n", first.c_str());
+    std::string names;
+    for (const std::string& name : SceneManager::RegisteredNames()) {
+      names += names.empty() ? name : ", " + name;
+    }
+    std::fprintf(stderr, "candlewright: there is no scene named '%s'; the scenes are: %s\n",
+                 first.c_str(), names.c_str());
     return 2;
   }
 

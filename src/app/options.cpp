@@ -60,6 +60,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
             !ParseNumber(v.substr(x + 1), h) || w <= 0 || h <= 0) {
           result.errors.push_back("--size takes WIDTHxHEIGHT, not '" + v + "'");
+        } else if (w > kMaxWindowSide || h > kMaxWindowSide) {
+          result.errors.push_back("--size " + v + " is too large: each side is at most " +
+                                  std::to_string(kMaxWindowSide) + " pixels");
         } else {
           o.width = w;
           o.height = h;

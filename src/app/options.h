@@ -8,6 +8,9 @@
 
 namespace cw::app {
 
+// The largest window side --size takes (a GPU's usual texture limit).
+inline constexpr int kMaxWindowSide = 16384;
+
 struct Options {
   bool headless = false;
   bool help = false;

@@ -24,16 +24,11 @@
 #include "services/ads/ads_control.h"
 #include "services/analytics/analytics_control.h"
 #include "services/audio/audio_manager.h"
+#include "services/progress/player_progress.h"
 #include "services/publisher/vorn_sdk.h"
 
 namespace cw {
 namespace {
-
-void StoreLevel(int value) {
-  if (!PlayerPrefs::SetInt("Level", value)) {
-    Debug::LogError("GameManager: could not store \"Level\"; the game goes on");
-  }
-}
 
 void SetPanel(const Ref<Text>& label, bool on) {
   if (!label) return;
@@ -274,30 +269,47 @@ bool GameManager::TakeWinPhoto() {
   return photo_.Take(*currentLevelData, levelObject_.get());
 }
 
+// What the end of this level stores, together: the level advance (not for a
+// VIP level), the type's counter and the VIP entry used up.
+std::vector<PlayerPrefs::IntWrite> GameManager::LevelEndWrites() const {
+  std::vector<PlayerPrefs::IntWrite> writes;
+  if (!IsVip()) writes.emplace_back(PlayerProgress::kLevelKey, CurrentLevel + 1);
+  if (currentLevelData) {
+    if (auto advance = currentLevelData->CounterAdvance()) writes.push_back(*advance);
+    if (auto use = currentLevelData->VipEntryUse()) writes.push_back(*use);
+  }
+  return writes;
+}
+
 Routine GameManager::WinRoutine(StarsUiData starsUiData, int coins) {
   co_await Wait::Seconds(1.0f);
   if (GameWinUI) {
     GameWinUI->SetActive(true);
     if (auto* screen = GameWinUI->GetComponentInChildren<UiEndLevelScreen>(true)) {
+      // The screen shows the balance before the reward and counts up to it.
+      screen->rewardAlreadyStored = coins;
       screen->Init(starsUiData, coins);
     }
   }
   if (Camera* camera = Camera::main()) camera->SetEnabled(false);
   AnalyticsControl& analytics = AnalyticsControl::Instance();
   analytics.EndLevel(CurrentLevel, currentLevelData->rvLevelIndex);
-  if (!IsVip()) {
-    StoreLevel(CurrentLevel + 1);
-    analytics.LevelUp(CurrentLevel);
+  // The reward goes into the balance in the same transaction as the level
+  // advance: a kill at any moment of the end screens loses neither, and the
+  // screens only add what a rewarded video earns on top.
+  if (!PlayerProgress::AddMoney(coins, LevelEndWrites())) {
+    Debug::LogError("GameManager: the level's end could not be stored; the game goes on");
   }
+  if (!IsVip()) analytics.LevelUp(CurrentLevel);
   UnlockScreenUiControl::Instance().HandleUnlock();
-  currentLevelData->SaveTheData();
 }
 
 void GameManager::Skip() {
   if (won_ || reloading_) return;
   won_ = true;
-  if (!IsVip()) StoreLevel(CurrentLevel + 1);
-  if (currentLevelData) currentLevelData->SaveTheData();
+  if (!PlayerPrefs::SetIntsTogether(LevelEndWrites())) {
+    Debug::LogError("GameManager: the skip could not be stored; the game goes on");
+  }
   Reload("Skip");
 }
 
@@ -324,7 +336,7 @@ void GameManager::Reload(const std::string& name) {
 }
 
 void GameManager::SetMoneyText() {
-  if (Money) Money->text = std::to_string(PlayerPrefs::GetInt("Money", 0));
+  if (Money) Money->text = std::to_string(PlayerProgress::Money());
 }
 
 void GameManager::SetOnForStoreUI() {

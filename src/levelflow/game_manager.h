@@ -100,6 +100,7 @@ class GameManager : public Component, public MetaSession {
   void ShowNoLevel(const std::string& why);
   Routine StartRoutine_();
   Routine WinRoutine(StarsUiData starsUiData, int coins);
+  std::vector<PlayerPrefs::IntWrite> LevelEndWrites() const;
   Routine PhotoRoutine();
   void SubscribeStoreUIEvents();
   void UnsubscribeStoreUIEvents();

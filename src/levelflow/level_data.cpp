@@ -13,6 +13,7 @@
 #include "platform/base/random.h"
 #include "platform/core/scene.h"
 #include "platform/io/settings.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 namespace {
@@ -40,7 +41,7 @@ std::size_t LevelData::Wrap(int counter, std::size_t count) {
 }
 
 int LevelHelper::GetLevel() {
-  return PlayerPrefs::GetInt("Level", 0);
+  return PlayerProgress::Level();
 }
 
 const LevelKind* LevelData::Kind() const {
@@ -50,7 +51,7 @@ const LevelKind* LevelData::Kind() const {
 int LevelData::StoredCounter() const {
   const LevelKind* kind = Kind();
   if (kind == nullptr || kind->counterKey.empty()) return 0;
-  return PlayerPrefs::GetInt(kind->counterKey, 0);
+  return PlayerProgress::Counter(kind->counterKey);
 }
 
 bool LevelData::PickFromCounter(const std::string& listName, std::size_t count) {
@@ -111,7 +112,7 @@ LevelData::LevelData(int currentLevel, GameAssets& assets, SessionHudPort* hud) 
     levelTemplate = nullptr;
     levelIndex = rvLevelIndex;
     isThatAnRvLevel = true;
-    Store(kRvLevelIndexKey, rvLevelIndex + 1);
+    vipEntry_ = true;
     const LevelKind* host = Kind();
     if (host == nullptr || !host->chooseVip) {
       Fail("no level kind hosts the VIP levels (" + LevelTypeName(levelType) + ")");
@@ -134,14 +135,23 @@ void LevelData::ChooseLevelFromTheType(GameAssets& assets) {
   } else {
     Fail("no level kind is registered for " + LevelTypeName(levelType));
   }
-  rvLevelIndex = PlayerPrefs::GetInt(kRvLevelIndexKey, 0);
+  rvLevelIndex = PlayerProgress::Counter(kRvLevelIndexKey);
+}
+
+std::optional<PlayerPrefs::IntWrite> LevelData::VipEntryUse() const {
+  if (!vipEntry_) return std::nullopt;
+  return PlayerPrefs::IntWrite{kRvLevelIndexKey, rvLevelIndex + 1};
+}
+
+std::optional<PlayerPrefs::IntWrite> LevelData::CounterAdvance() const {
+  if (isThatAnRvLevel || !playable) return std::nullopt;
+  const LevelKind* kind = Kind();
+  if (kind == nullptr || !kind->advancesCounter || kind->counterKey.empty()) return std::nullopt;
+  return PlayerPrefs::IntWrite{kind->counterKey, levelIndex + 1};
 }
 
 void LevelData::SaveTheData() const {
-  if (isThatAnRvLevel || !playable) return;
-  const LevelKind* kind = Kind();
-  if (kind == nullptr || !kind->advancesCounter || kind->counterKey.empty()) return;
-  Store(kind->counterKey.c_str(), levelIndex + 1);
+  if (const auto advance = CounterAdvance()) Store(advance->first.c_str(), *advance->second);
 }
 
 }  // namespace cw

@@ -3,10 +3,12 @@
 // the colours offered. Built once per level by the session controller; what is
 // particular to a type is asked of its kind (levelflow/level_kind.h).
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "levelflow/level_records.h"
+#include "platform/io/settings.h"
 
 namespace cw {
 
@@ -48,6 +50,12 @@ class LevelData {
   void ChooseLevelFromTheType(GameAssets& assets);
   // Advances the type's counter after a win or a skip (never for a VIP level).
   void SaveTheData() const;
+  // The write SaveTheData makes; nullopt when it makes none.
+  std::optional<PlayerPrefs::IntWrite> CounterAdvance() const;
+  // The write that uses up this record's VIP entry ("rvLevelIndex" past it),
+  // stored with the end of that VIP level (won or declined), so a VIP level
+  // left at its start screen is offered again. nullopt for other levels.
+  std::optional<PlayerPrefs::IntWrite> VipEntryUse() const;
 
   // For the kinds' hooks:
   // levelIndex = the kind's stored counter mod `count`; false (after Fail) for an empty list.
@@ -61,6 +69,9 @@ class LevelData {
   bool Fail(const std::string& why);
   // `counter mod count`, never negative.
   static std::size_t Wrap(int counter, std::size_t count);
+
+ private:
+  bool vipEntry_ = false;  // built from the VIP list's entry at rvLevelIndex
 };
 
 // The stored "Level" (0 when absent).

@@ -2,7 +2,9 @@
 
 #include "framework/saving/main_user_data_saver.h"
 #include "levelflow/crossfade_scenes.h"
+#include "platform/base/log.h"
 #include "platform/core/scene.h"
+#include "platform/io/settings.h"
 #include "services/remote/remote_config_helper.h"
 
 namespace cw::qel::ui {
@@ -22,6 +24,21 @@ void RealLoadingScreenInitializer::OnDestroy() {
 void RealLoadingScreenInitializer::LoadMainGameScene(bool) {
   if (isRemoteReadyEventTriggered) return;
   isRemoteReadyEventTriggered = true;
+  waitingSince_ = std::chrono::steady_clock::now();
+  StartWhenSettingsAreReadable();
+}
+
+// The main scene shows the stored level and balance on its first frame: while
+// another process holds the stored settings, the load waits for them (up to a
+// limit, after which the game goes on with what it could read).
+void RealLoadingScreenInitializer::StartWhenSettingsAreReadable() {
+  if (PlayerPrefs::TryOpen() == PlayerPrefs::Availability::Busy &&
+      std::chrono::steady_clock::now() - waitingSince_ < kSettingsWait) {
+    if (!waitingForSettings_) Debug::Log("Loading: waiting for the stored settings");
+    waitingForSettings_ = true;
+    return;
+  }
+  waitingForSettings_ = false;
   qel::game::MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   OnInitializeLoadingScreen();
   ++mainSceneLoads;
@@ -30,6 +47,7 @@ void RealLoadingScreenInitializer::LoadMainGameScene(bool) {
 }
 
 void RealLoadingScreenInitializer::Update() {
+  if (waitingForSettings_) StartWhenSettingsAreReadable();
   if (scene) SetFill(scene->progress() + 0.1f);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The loading scene's loader: when remote configuration is ready (or timed
-// out) it runs the save-version check once and loads the main scene "Game",
-// showing the load's progress on the bar.
+// out) and the stored settings can be read (a lock of another process is
+// waited out, up to a limit) it runs the save-version check once and loads the
+// main scene "Game", showing the load's progress on the bar.
 
+#include <chrono>
 #include <memory>
 
 #include "framework/ui/loading_screen_initializer.h"
@@ -26,11 +28,18 @@ class RealLoadingScreenInitializer : public LoadingScreenInitializer {
   void LoadMainGameScene(bool isRemoteConfigReady);
   // How many times the main scene load was started (once, whatever arrives).
   static inline int mainSceneLoads = 0;
+  // How long the load waits for stored settings held by another process.
+  static constexpr std::chrono::seconds kSettingsWait{10};
 
  protected:
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  void StartWhenSettingsAreReadable();
+  bool waitingForSettings_ = false;
+  std::chrono::steady_clock::time_point waitingSince_;
 };
 
 }  // namespace cw::qel::ui

@@ -38,6 +38,7 @@
 #include "content/content.h"
 #include "framework/saving/save_records.h"
 #include "framework/saving/user_data_controller.h"
+#include "levelflow/game_manager.h"
 #include "meta/store/upgrade_save_data.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -49,6 +50,7 @@
 #include "platform/io/settings.h"
 #include "platform/io/storage.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/ui.h"
 #include "services/audio/audio_manager.h"
 #include "support/world_fixture.h"
 
@@ -79,6 +81,12 @@ struct Layout {
 
 struct Fault {
   std::string name = {};
+  // The stored level (7) and balance (1234) are what the game shows. False for
+  // rows where they are gone (a damaged database, a first launch, a wipe).
+  bool progressShown = true;
+  int frames = kFrames;
+  // Every value the run stores reaches the disk before it ends.
+  bool writesKept = false;
   Needs needs = Needs::Nothing;
   // Where the player folder is, below the test's root.
   const char* playerAt = "player";
@@ -92,6 +100,9 @@ struct Fault {
   const char* logged = "";
   int launches = 1;
   std::function<void(const Layout&)> check = nullptr;
+  // Also run against the app binary: a few rows stand for the rest there (the
+  // boot in a forked child runs the same stores and takes a fraction of the time).
+  bool app = false;
 };
 
 // Failing rows print as their name.
@@ -281,6 +292,30 @@ void FillUp(const fs::path& folder) {
   ::close(fd);
 }
 
+// A process of its own that takes the database, holds it for `seconds` and
+// lets go: the game starts while it holds it.
+void HoldLockFor(const fs::path& db, int seconds) {
+  int ready[2];
+  if (::pipe(ready) != 0) return;
+  std::fflush(nullptr);
+  if (::fork() == 0) {
+    ::close(ready[0]);
+    sqlite3* other = nullptr;
+    sqlite3_open(db.c_str(), &other);
+    sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+    const char c = 1;
+    (void)!::write(ready[1], &c, 1);
+    ::sleep(static_cast<unsigned>(seconds));
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char c = 0;
+  (void)!::read(ready[0], &c, 1);
+  ::close(ready[0]);
+}
+
 // The player: every kind of record the boot reads plus others, and settings.
 void PlantPlayer(const Layout& l) {
   PlayerPrefs::Close();
@@ -323,7 +358,12 @@ void MakeAssets(const Layout& l, const char* version) {
 }
 
 // The Boot scene in a headless world, as the app runs it.
-void RunBootHere(const Layout& l) {
+// The line the boot child writes about what the game shows.
+std::string ShownLine(int level, const std::string& money) {
+  return "shown: level " + std::to_string(level) + " money " + money;
+}
+
+void RunBootHere(const Layout& l, int frames) {
   Storage::SetDataDir(l.player);
   Storage::SetAssetDir(l.assets);
   content::RegisterAll();
@@ -332,7 +372,10 @@ void RunBootHere(const Layout& l) {
     World world(EngineServices(), std::make_unique<FixedStepClock>(1.0 / 30.0));
     world.GetService<RenderSystem>().SetBackend(std::make_unique<NullRenderer>());
     SceneManager::LoadScene(std::string(content::kBootScene));
-    for (int i = 0; i < kFrames; ++i) world.Step();
+    for (int i = 0; i < frames; ++i) world.Step();
+    if (GameManager* gm = GameManager::instance.get()) {
+      Debug::Log(ShownLine(gm->CurrentLevel, gm->Money ? gm->Money->text : "?"));
+    }
     qel::audio::Manager::DestroyInstance();
   }
   PlayerPrefs::Close();
@@ -343,7 +386,7 @@ struct Launch {
   std::string log;    // "error: ..." and "warning: ..." lines
 };
 
-Launch LaunchGame(const Layout& l, Runner runner, bool asNobody, const char* app) {
+Launch LaunchGame(const Layout& l, Runner runner, bool asNobody, const char* app, int frames) {
   int fds[2];
   if (::pipe(fds) != 0) return {};
   std::fflush(nullptr);
@@ -356,8 +399,8 @@ Launch LaunchGame(const Layout& l, Runner runner, bool asNobody, const char* app
       const int devNull = ::open("/dev/null", O_WRONLY);
       ::dup2(devNull, STDOUT_FILENO);
       ::setenv("CW_ASSET_DIR", l.assets.c_str(), 1);
-      const std::string frames = std::to_string(kFrames);
-      ::execl(app, app, "--headless", "--frames", frames.c_str(), "--data-dir", l.player.c_str(),
+      const std::string count = std::to_string(frames);
+      ::execl(app, app, "--headless", "--frames", count.c_str(), "--data-dir", l.player.c_str(),
               static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -369,7 +412,7 @@ Launch LaunchGame(const Layout& l, Runner runner, bool asNobody, const char* app
       const std::string line = prefix + r.message + "\n";
       (void)!::write(out, line.data(), line.size());
     });
-    RunBootHere(l);
+    RunBootHere(l, frames);
     ::_exit(0);
   }
   ::close(fds[1]);
@@ -447,12 +490,16 @@ std::vector<Fault> Faults() {
   auto db = [](const Layout& l) { return l.player / PlayerPrefs::kFileName; };
   rows.push_back(
       {.name = "SettingsDatabaseIsGarbage",
+       .progressShown = false,
        .damage = [db](const Layout& l) { WriteFile(db(l), std::vector<std::uint8_t>(8192, 'G')); },
-       .logged = "settings.db"});
+       .logged = "settings.db",
+       .app = true});
   rows.push_back({.name = "SettingsDatabaseIsTruncated",
+                  .progressShown = false,
                   .damage = [db](const Layout& l) { Truncate(db(l)); },
                   .logged = "settings.db"});
   rows.push_back({.name = "SettingsDatabaseIsAFolder",
+                  .progressShown = false,
                   .damage = [db](const Layout& l) { ReplaceWithFolder(db(l)); },
                   .logged = "settings.db"});
   rows.push_back({.name = "SettingsDatabaseIsReadOnly",
@@ -464,9 +511,17 @@ std::vector<Fault> Faults() {
                       },
                   .logged = "settings.db"});
   rows.push_back({.name = "SettingsDatabaseHasCorruptPages",
+                  .progressShown = false,
                   .damage = [db](const Layout& l) { DamagePages(db(l)); },
                   .logged = "settings.db"});
+  // Another process holds the database for a few seconds as the game starts.
+  rows.push_back({.name = "SettingsDatabaseIsLockedAtLaunch",
+                  .frames = 240,
+                  .writesKept = true,
+                  .restrict = [db](const Layout& l) { HoldLockFor(db(l), 5); },
+                  .logged = "another process"});
   rows.push_back({.name = "DataFolderIsAFile",
+                  .progressShown = false,
                   .plant = false,
                   .damage = [](const Layout& l) { ReplaceWithFile(l.player); },
                   .logged = "cannot create the data folder"});
@@ -480,8 +535,10 @@ std::vector<Fault> Faults() {
                         fs::permissions(l.Data(), readOnly);
                         fs::permissions(l.player, readOnly);
                       },
-                  .logged = "Permission denied"});
+                  .logged = "Permission denied",
+                  .app = true});
   rows.push_back({.name = "DataFolderParentIsMissing",
+                  .progressShown = false,
                   .playerAt = "gone/deeper/player",
                   .plant = false,
                   .check = [](const Layout& l) {
@@ -490,11 +547,13 @@ std::vector<Fault> Faults() {
                   }});
   rows.push_back({.name = "RecordFolderIsAFile",
                   .damage = [](const Layout& l) { ReplaceWithFile(l.Data()); },
-                  .logged = "Not a directory"});
+                  .logged = "Not a directory",
+                  .app = true});
   rows.push_back({.name = "FilesystemIsFull",
                   .needs = Needs::SmallFs,
                   .damage = [](const Layout& l) { FillUp(l.player); },
-                  .logged = "No space left on device"});
+                  .logged = "No space left on device",
+                  .app = true});
   rows.push_back({.name = "UnfinishedWritesAreLeft",
                   .damage =
                       [](const Layout& l) {
@@ -506,11 +565,13 @@ std::vector<Fault> Faults() {
                         EXPECT_FALSE(fs::exists(l.Record(kCoinRecord).string() + ".tmp"));
                       }});
   rows.push_back({.name = "NewVersionWhileSettingsDatabaseIsAFolder",
+                  .progressShown = false,
                   .buildVersion = "2.0",
                   .damage = [db](const Layout& l) { ReplaceWithFolder(db(l)); },
                   .logged = "did not finish",
                   .launches = 2,
-                  .check = [](const Layout& l) { EXPECT_EQ(VersionOnDisk(l), "1.0"); }});
+                  .check = [](const Layout& l) { EXPECT_EQ(VersionOnDisk(l), "1.0"); },
+                  .app = true});
   rows.push_back({.name = "NewVersionWithAFlippedBitInTheVersionRecord",
                   .buildVersion = "2.0",
                   .damage = [](const Layout& l) { FlipBit(l.Record(kVersionRecord)); },
@@ -564,7 +625,7 @@ class BrokenDataFolder : public ::testing::TestWithParam<Fault> {
 
     for (int launch = 0; launch < f.launches; ++launch) {
       SCOPED_TRACE("launch " + std::to_string(launch + 1));
-      const Launch result = LaunchGame(layout_, runner, asNobody, app);
+      const Launch result = LaunchGame(layout_, runner, asNobody, app, f.frames);
       if (result.exitCode == kCannotDropPrivileges) {
         GTEST_SKIP() << "cannot run as 'nobody' here";
       }
@@ -583,6 +644,14 @@ class BrokenDataFolder : public ::testing::TestWithParam<Fault> {
         EXPECT_FALSE(named.empty()) << "nothing logged names '" << f.logged << "':\n" << result.log;
       } else {
         EXPECT_FALSE(anyError) << result.log;
+      }
+      if (runner == Runner::Boot) {
+        const std::string stored = ShownLine(7, "1234");
+        const bool shown = result.log.find(stored) != std::string::npos;
+        EXPECT_EQ(shown, f.progressShown) << "'" << stored << "':\n" << result.log;
+        if (f.writesKept) {
+          EXPECT_EQ(result.log.find("are lost with this run"), std::string::npos) << result.log;
+        }
       }
       if (runner == Runner::App) {
         std::printf("| %s | %d | %s |\n", f.name.c_str(), result.exitCode,
@@ -603,14 +672,26 @@ TEST_P(BrokenDataFolder, BootGoesOnAndKeepsThePlayersData) {
   Run(Runner::Boot);
 }
 
-TEST_P(BrokenDataFolder, AppExitsCleanlyAndKeepsThePlayersData) {
+class BrokenDataFolderApp : public BrokenDataFolder {};
+
+TEST_P(BrokenDataFolderApp, AppExitsCleanlyAndKeepsThePlayersData) {
   Run(Runner::App);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, BrokenDataFolder, ::testing::ValuesIn(Faults()),
-                         [](const ::testing::TestParamInfo<Fault>& info) {
-                           return info.param.name;
-                         });
+std::vector<Fault> AppFaults() {
+  std::vector<Fault> rows;
+  for (Fault& f : Faults()) {
+    if (f.app) rows.push_back(std::move(f));
+  }
+  return rows;
+}
+
+std::string RowName(const ::testing::TestParamInfo<Fault>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BrokenDataFolder, ::testing::ValuesIn(Faults()), RowName);
+INSTANTIATE_TEST_SUITE_P(Rows, BrokenDataFolderApp, ::testing::ValuesIn(AppFaults()), RowName);
 
 }  // namespace
 }  // namespace cw

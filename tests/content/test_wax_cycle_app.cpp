@@ -39,10 +39,11 @@ struct AppRun {
   std::vector<nlohmann::json> lines;
 };
 
-AppRun Autoplay(const std::string& app, const std::filesystem::path& data, int levels) {
+AppRun Autoplay(const std::string& app, const std::filesystem::path& data, int levels,
+                const std::string& ads = "--ads instant") {
   const std::string command = "'" + app + "' --headless --autoplay --levels " +
-                              std::to_string(levels) + " --ads instant --data-dir '" +
-                              data.string() + "' 2>/dev/null";
+                              std::to_string(levels) + " " + ads + " --data-dir '" + data.string() +
+                              "' 2>/dev/null";
   AppRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -195,6 +196,66 @@ TEST(WaxCycleApp, EveryWinLeavesAPhotoInTheRingAndAPictureFile) {
   EXPECT_EQ(pictures.back()->name, "Photo " + std::to_string((levels - 1) % kPhotoCount));
   PlayerPrefs::Close();
 }
+
+// Advertisements that fail in every way the ad service can: the automatic
+// player plays as a player without ads would (a free mold when the level's own
+// is locked behind a video that does not come, the offers declined) and wins.
+// From level 10, the first whose own mold is locked behind a video.
+struct AdFailureRow {
+  const char* ads;
+  const char* failure;
+};
+
+void PrintTo(const AdFailureRow& r, std::ostream* os) {
+  *os << r.ads << "/" << r.failure;
+}
+
+class WaxCycleAdFailures : public ::testing::TestWithParam<AdFailureRow> {};
+
+TEST_P(WaxCycleAdFailures, TheLevelsAreWonWhateverTheAdsDo) {
+  const char* app = App();
+  if (app == nullptr) GTEST_SKIP() << "no app binary: set CW_APP_BIN to one";
+  TempDir dir;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, "
+        "svalue TEXT);"
+        "INSERT INTO prefs VALUES('Level', 1, 9, 0, NULL);"
+        "INSERT INTO prefs VALUES('LevelWaxList', 1, 9, 0, NULL);"
+        "INSERT INTO prefs VALUES('Money', 1, 900, 0, NULL);"
+        "INSERT INTO prefs VALUES('hasOpenedBefore_StoreAutoOpen', 1, 1, 0, NULL);";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const AdFailureRow& row = GetParam();
+  const int levels = 1;  // level 10: its own mold is locked behind a video
+  const AppRun run = Autoplay(app, dir.path(), levels,
+                              std::string("--ads ") + row.ads + " --ad-failure " + row.failure);
+  EXPECT_EQ(run.exitCode, 0);
+  int won = 0;
+  for (const nlohmann::json& j : run.lines) {
+    if (j.contains("error")) ADD_FAILURE() << j.dump();
+    if (j.contains("level") && j["finished"] == true) ++won;
+  }
+  EXPECT_EQ(won, levels);
+  EXPECT_EQ(StoredInt(dir.path(), "Level"), 9 + levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WaxCycleAdFailures,
+    ::testing::Values(AdFailureRow{"instant", "none"}, AdFailureRow{"instant", "not-ready"},
+                      AdFailureRow{"instant", "close-early"},
+                      AdFailureRow{"instant", "never-close"}, AdFailureRow{"simulated", "none"},
+                      AdFailureRow{"simulated", "not-ready"},
+                      AdFailureRow{"simulated", "close-early"},
+                      AdFailureRow{"simulated", "never-close"}),
+    [](const ::testing::TestParamInfo<AdFailureRow>& info) {
+      std::string name = std::string(info.param.ads) + "_" + info.param.failure;
+      for (char& c : name) c = c == '-' ? '_' : c;
+      return name;
+    });
 
 }  // namespace
 }  // namespace cw::test

@@ -114,6 +114,23 @@ TEST_F(SaveSystemTest, FileNamesAndDefaultsFollowTheRecordTable) {
       Store::ReadData<qel::progression::CoreProgressionsSaveData>().coreProgressions.empty());
 }
 
+// A folder given relative to the working folder (--data-dir run1) names the
+// same place for the records as for everything else.
+TEST_F(SaveSystemTest, ARelativeDataFolderKeepsItsRecordsWhereItSays) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(dataDir());
+  Storage::SetDataDir("run1");
+  Saver::CreateDirectoryIfNotExists();
+  const bool saved = Store::SaveData(Filled<qel::coin::CoinSaveData>());
+  const auto read = Store::ReadData<qel::coin::CoinSaveData>();
+  fs::current_path(previous);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(read.coinAmount, 1250);
+  EXPECT_EQ(Storage::persistentDataPath(), (dataDir() / "run1").string());
+  EXPECT_TRUE(fs::exists(dataDir() / "run1" / "data" / "Core.Qel_Coinsystem_CoinSaveData.save"));
+  EXPECT_FALSE(fs::exists(dataDir() / "run1" / "run1"));
+}
+
 TEST_F(SaveSystemTest, PhotoTexturesWithDifferentIdsGetTheirOwnFiles) {
   Saver::CreateDirectoryIfNotExists();
   auto a = Filled<qel::photo::TextureSaveData>();

@@ -149,7 +149,7 @@ TEST_F(SelectionTest, TheTypeCounterWrapsAndAdvancesAfterTheLevel) {
   struct Case {
     int stored;
     int index;
-  } cases[] = {{7, 2}, {0, 0}, {4, 4}, {-1, 4}};
+  } cases[] = {{7, 2}, {0, 0}, {4, 4}, {-1, 0}};  // a negative counter is clamped to 0
   for (const Case& c : cases) {
     PlayerPrefs::SetInt("LevelWaxList", c.stored);
     const LevelData data = Build(0);
@@ -167,11 +167,20 @@ TEST_F(SelectionTest, AVipLevelIsInsertedBeforeItsNumberAndAdvancesNoCounter) {
   EXPECT_EQ(vip.levelType, LevelType::WaxMoldCandle);
   EXPECT_EQ(vip.levelTemplate, assets_->sandManager);
   EXPECT_EQ(vip.levelIndex, 0);
-  EXPECT_EQ(PlayerPrefs::GetInt("rvLevelIndex"), 1);  // at once, finished or not
   vip.SaveTheData();
   EXPECT_FALSE(PlayerPrefs::HasKey("LevelWaxList"));
 
+  // Left at its start screen (the game closed there): it is offered again.
+  EXPECT_FALSE(PlayerPrefs::HasKey("rvLevelIndex"));
+  EXPECT_TRUE(Build(2).IsVipLevel());
+  // Won or declined: its end stores the entry used up.
+  const auto use = vip.VipEntryUse();
+  ASSERT_TRUE(use.has_value());
+  EXPECT_EQ(*use, (PlayerPrefs::IntWrite{"rvLevelIndex", 1}));
+  ASSERT_TRUE(PlayerPrefs::SetIntsTogether({*use}));
+
   const LevelData regular = Build(2);  // "Level" stayed: the regular level 3 follows
+  EXPECT_FALSE(regular.VipEntryUse().has_value());
   EXPECT_FALSE(LevelData::isThatAnRvLevel);
   EXPECT_FALSE(regular.IsVipLevel());
   EXPECT_EQ(regular.levelType, Beta().type);
@@ -182,7 +191,9 @@ TEST_F(SelectionTest, AStaleVipEntryIsSkippedInsteadOfBlockingTheRest) {
   const LevelData before = Build(4);  // level number 5: entry 2 has passed
   EXPECT_FALSE(before.IsVipLevel());
   EXPECT_EQ(PlayerPrefs::GetInt("rvLevelIndex"), 1);
-  EXPECT_TRUE(Build(5).IsVipLevel());
+  const LevelData vip = Build(5);
+  EXPECT_TRUE(vip.IsVipLevel());
+  ASSERT_TRUE(PlayerPrefs::SetIntsTogether({*vip.VipEntryUse()}));
   EXPECT_EQ(PlayerPrefs::GetInt("rvLevelIndex"), 2);
   EXPECT_FALSE(Build(6).IsVipLevel());  // the list is used up
 }

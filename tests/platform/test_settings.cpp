@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,116 @@ TEST_F(PlayerPrefsTest, WriteSurvivesTheProcessBeingKilledRightAfter) {
   EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1234);
   EXPECT_EQ(PlayerPrefs::GetString("name"), "kept");
   EXPECT_EQ(PlayerPrefs::GetInt("before"), 1);
+}
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+// The whole number stored under `key` as another connection sees it, or nullopt.
+std::optional<long long> OnDisk(const fs::path& db, const char* key) {
+  sqlite3* raw = nullptr;
+  std::optional<long long> out;
+  if (sqlite3_open_v2(db.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(raw, "SELECT ivalue FROM prefs WHERE key = ?1", -1, &st, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(st) == SQLITE_ROW) out = sqlite3_column_int64(st, 0);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(raw);
+  return out;
+}
+
+void Sql(const fs::path& db, const char* sql) {
+  sqlite3* raw = nullptr;
+  sqlite3_open(db.c_str(), &raw);
+  sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
+  sqlite3_close(raw);
+}
+
+// A "prefs" table of another layout is moved aside like a damaged database,
+// so the game's own values can be saved again.
+TEST_F(PlayerPrefsTest, AForeignPrefsTableIsMovedAsideAndANewStoreStarted) {
+  Sql(db(), "CREATE TABLE prefs(name TEXT, value TEXT); INSERT INTO prefs VALUES('Money', 'x');");
+  const auto before = Storage::ReadAllBytes(db());
+  EXPECT_EQ(PlayerPrefs::GetInt("Money", 7), 7);
+  EXPECT_TRUE(LoggedError("another layout"));
+  EXPECT_EQ(Storage::ReadAllBytes(dir_ / "settings.db.corrupt"), before);
+  EXPECT_TRUE(PlayerPrefs::SetInt("Money", 20));
+  PlayerPrefs::Close();
+  EXPECT_EQ(OnDisk(db(), "Money"), 20);
+}
+
+TEST_F(PlayerPrefsTest, WritesTogetherReachTheDiskTogetherOrNotAtAll) {
+  ASSERT_TRUE(PlayerPrefs::SetInt("Level", 3));
+  ASSERT_TRUE(PlayerPrefs::SetInt("Reward", 0));
+  {
+    // Another process holds the write lock: nothing of the pair may land.
+    OtherProcessLock lock(db(), "BEGIN IMMEDIATE;", "COMMIT;");
+    ASSERT_TRUE(lock.held());
+    EXPECT_FALSE(PlayerPrefs::SetIntsTogether({{"Level", 4}, {"Reward", 100}}));
+    EXPECT_EQ(OnDisk(db(), "Level"), 3);
+    EXPECT_EQ(OnDisk(db(), "Reward"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 4);  // the run goes on with them
+    EXPECT_EQ(PlayerPrefs::GetInt("Reward"), 100);
+  }
+  // The next write that works takes both with it.
+  EXPECT_TRUE(PlayerPrefs::SetIntsTogether({{"Reward", std::nullopt}, {"Money", 100}}));
+  PlayerPrefs::Close();
+  EXPECT_EQ(OnDisk(db(), "Level"), 4);
+  EXPECT_EQ(OnDisk(db(), "Reward"), std::nullopt);
+  EXPECT_EQ(OnDisk(db(), "Money"), 100);
+}
+
+TEST_F(PlayerPrefsTest, StoredNumbersOutsideTheirRangeAreLoggedAndClamped) {
+  ASSERT_TRUE(PlayerPrefs::SetInt("Level", 12));
+  PlayerPrefs::Close();
+  Sql(db(),
+      "INSERT INTO prefs VALUES('Huge', 1, 1099511627776, NULL, NULL);"
+      "INSERT INTO prefs VALUES('Negative', 1, -5, NULL, NULL);");
+  const struct {
+    const char* key;
+    int min, max, expected;
+    bool logged;
+  } rows[] = {
+      {"Level", 0, 100, 12, false},  {"Level", 0, 10, 10, true},    {"Negative", 0, 100, 0, true},
+      {"Huge", 0, 1000, 1000, true}, {"Missing", 0, 100, 1, false},  // the default, not clamped
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.key);
+    logs_.clear();
+    EXPECT_EQ(PlayerPrefs::GetIntInRange(row.key, 1, row.min, row.max), row.expected);
+    bool warned = false;
+    for (const auto& r : logs_) warned = warned || r.message.find(row.key) != std::string::npos;
+    EXPECT_EQ(warned, row.logged);
+  }
+  // A number past what an int holds is not cut to its low bits.
+  EXPECT_EQ(PlayerPrefs::GetInt("Huge"), std::numeric_limits<int>::max());
+}
+
+TEST_F(PlayerPrefsTest, TheBootCanLookWhetherTheStoreIsFreeWithoutSpoilingAKey) {
+  ASSERT_TRUE(PlayerPrefs::SetInt("Money", 1234));
+  PlayerPrefs::Close();
+  {
+    OtherProcessLock lock(db(), "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE;", "COMMIT;");
+    ASSERT_TRUE(lock.held());
+    EXPECT_EQ(PlayerPrefs::TryOpen(), PlayerPrefs::Availability::Busy);
+    EXPECT_EQ(PlayerPrefs::TryOpen(), PlayerPrefs::Availability::Busy);
+  }
+  EXPECT_EQ(PlayerPrefs::TryOpen(), PlayerPrefs::Availability::Ready);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 1234);
+  EXPECT_TRUE(PlayerPrefs::SetInt("Money", 1300));  // it was read, so it is written
+  PlayerPrefs::Close();
+  EXPECT_EQ(OnDisk(db(), "Money"), 1300);
+
+  Storage::SetDataDir(dir_ / "settings.db" / "no");  // a file where the folder should be
+  EXPECT_EQ(PlayerPrefs::TryOpen(), PlayerPrefs::Availability::Unusable);
+  Storage::SetDataDir(dir_);
 }
 
 }  // namespace

@@ -78,30 +78,54 @@ TEST_F(RemoteTest, TypedReads) {
   EXPECT_TRUE(RemoteConfigHelper::GetBool("missing", true));
 }
 
-TEST_F(RemoteTest, ValuesComeFromTheConfiguredFileAndABadFileGivesTheDefaults) {
+// A file a player or a tool left in the way: the game reads what it can, says
+// what it cannot on one line, and plays on with the defaults.
+TEST_F(RemoteTest, RemoteFilesGiveTheirValuesOrTheDefaults) {
   const auto file = dataDir() / "remote.json";
-  {
-    std::ofstream out(file);
-    out << R"({"levels": 4, "RV_sand": false, "title": "hello"})";
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const struct {
+    const char* name;
+    std::string text;  // what the file holds
+    bool folder;       // a folder in the file's place
+    int levels;        // GetInt("levels", 1)
+    const char* logged;
+  } rows[] = {
+      {"valid", R"({"levels": 4, "RV_sand": false, "title": "hello"})", false, 4, ""},
+      {"not json", "levels = 4", false, 1, "is not a JSON object"},
+      {"nested 100000 deep", R"({"levels": 4, "x": )" + deep + "}", false, 1, "nests deeper"},
+      {"a folder", "", true, 1, "not a file"},
+      {"a structured value", R"({"levels": {"a": [1, 2]}, "RV_sand": false})", false, 1,
+       "not a plain value"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    VornCore::ResetAll();
+    RemoteConfigHelper::ResetStatics();
+    ClearLogs();
+    std::filesystem::remove_all(file);
+    if (row.folder) {
+      std::filesystem::create_directories(file / "inside");
+    } else {
+      std::ofstream(file) << row.text;
+    }
+    vorn::PublisherSettings::Current().remoteConfigFile = file.string();
+    Boot(0.1f);
+    Frames(4);
+    EXPECT_TRUE(RemoteConfigHelper::IsRemoteReady());
+    EXPECT_EQ(RemoteConfigHelper::GetInt("levels", 1), row.levels);
+    int problems = 0;
+    for (const LogRecord& r : logs()) problems += r.level != LogLevel::Info ? 1 : 0;
+    if (*row.logged == '\0') {
+      EXPECT_EQ(problems, 0);
+      EXPECT_FALSE(RemoteConfigHelper::GetBool("RV_sand", true));
+      EXPECT_EQ(RemoteConfigHelper::GetString("title", ""), "hello");
+    } else {
+      EXPECT_EQ(problems, 1);
+      EXPECT_TRUE(Logged(LogLevel::Error, row.logged) || Logged(LogLevel::Warning, row.logged));
+    }
+    for (auto& go : FindObjectsOfType<RemoteConfigHelper>(true)) Destroy(&go->gameObject());
+    Frames(1);
   }
-  vorn::PublisherSettings::Current().remoteConfigFile = file.string();
-  Boot(0.1f);
-  Frames(4);
-  EXPECT_EQ(RemoteConfigHelper::GetInt("levels", 1), 4);
-  EXPECT_FALSE(RemoteConfigHelper::GetBool("RV_sand", true));
-  EXPECT_EQ(RemoteConfigHelper::GetString("title", ""), "hello");
-
-  VornCore::ResetAll();
-  RemoteConfigHelper::ResetStatics();
-  {
-    std::ofstream out(file);
-    out << "levels = 4";
-  }
-  Boot(0.1f);
-  Frames(4);
-  EXPECT_TRUE(RemoteConfigHelper::IsRemoteReady());
-  EXPECT_EQ(RemoteConfigHelper::GetInt("levels", 1), 1);
-  EXPECT_TRUE(Logged(LogLevel::Error, "is not a JSON object"));
 }
 
 TEST_F(RemoteTest, ANeverAnsweringFetchTimesOutAfterFiveSeconds) {

@@ -15,6 +15,7 @@
 #include "platform/core/time.h"
 #include "platform/io/settings.h"
 #include "platform/ui/ui.h"
+#include "services/progress/player_progress.h"
 #include "services/publisher/ad_overlay.h"
 
 namespace cw::app {
@@ -32,7 +33,7 @@ Button* FindButton(Transform& root, std::string_view name) {
 }
 
 int Money() {
-  return PlayerPrefs::GetInt("Money", 0);
+  return PlayerProgress::Money();
 }
 
 // The way back from the store or the photo wall when it is shown.
@@ -59,6 +60,9 @@ struct AutoPlayer::Session {
   std::uint64_t startFrame = 0;
   double startSeconds = 0.0;
   int moneyAtStart = 0;
+  // Time under an advertisement: an ad that hangs is the ad service's to end
+  // (its watchdog), not a level that cannot be played.
+  double adSeconds = 0.0;
   std::unique_ptr<LevelPlayer> player;
   bool won = false;
 };
@@ -176,8 +180,9 @@ void AutoPlayer::ObserveSession() {
       pending_->stars = screen->shown.NumberOfStars;
     }
   }
-  if (!session_->won &&
-      Time::timeAsDouble() - session_->startSeconds > options_.levelBudgetSeconds) {
+  if (VornAdOverlay::IsOpen()) session_->adSeconds += Time::unscaledDeltaTime();
+  if (!session_->won && Time::timeAsDouble() - session_->startSeconds - session_->adSeconds >
+                            options_.levelBudgetSeconds) {
     LevelReport report;
     if (current != nullptr) {
       report.number = current->CurrentLevel + 1;

@@ -27,7 +27,7 @@ Button* StartButtonOnScreen();
 struct AutoPlayOptions {
   std::uint64_t levels = 10;
   // Game time a level may take from its start to its win.
-  double levelBudgetSeconds = 120.0;
+  double levelBudgetSeconds = 120.0;  // play time, advertisements left out
   // Game time the whole boot may take before the first level starts.
   double bootBudgetSeconds = 30.0;
   // Frames between two taps, so screens can settle as they would for a person.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "candles/waxmold/sand_game_script.h"
 #include "candles/waxmold/sand_player_script.h"
+#include "hud/bars_control.h"
+#include "hud/ui_sand_bar.h"
+#include "hud/ui_sand_choose.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/core/input.h"
@@ -12,6 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "services/publisher/ad_overlay.h"
 #include "waxmold/bottle_wax_script.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/mesh_deformer_to_object.h"
@@ -151,13 +156,16 @@ Routine WaxAutoPlayer::Tap(Vec2 point) {
   co_await Wait::NextFrame();
 }
 
-Routine WaxAutoPlayer::TapUntil(WaxHudTarget target, int key, std::function<bool()> done) {
+Routine WaxAutoPlayer::TapUntil(WaxHudTarget target, int key, std::function<bool()> done,
+                                int maxTaps) {
   // A control pops in with a short scale animation: let it settle, then tap it; tap again
   // while whatever it should start has not started.
-  while (!done()) {
+  int taps = 0;
+  while (!done() && (maxTaps <= 0 || taps < maxTaps)) {
     if (LevelHud().ScreenPoint(target, key)) {
       co_await Wait::Frames(12);
       if (std::optional<Vec2> p = LevelHud().ScreenPoint(target, key)) {
+        ++taps;
         co_await StartRoutine(Tap(*p));
         for (int i = 0; i < 20 && !done(); ++i) co_await Wait::NextFrame();
         continue;
@@ -167,12 +175,46 @@ Routine WaxAutoPlayer::TapUntil(WaxHudTarget target, int key, std::function<bool
   }
 }
 
+// The molds the bar shows now that can be taken without an advertisement.
+static std::vector<int> FreeMoldsOnTheBar() {
+  std::vector<int> free;
+  BarsControl* bars = BarsControl::Instance();
+  UiSandBar* bar = bars != nullptr ? bars->UISandBar() : nullptr;
+  if (bar == nullptr) return free;
+  for (UiSandChoose* option : bar->GetTheUiSelectObjectAllOption()) {
+    if (option->gameObject().activeInHierarchy() && option->IsUnlocked()) {
+      free.push_back(static_cast<int>(option->popitType));
+    }
+  }
+  return free;
+}
+
+// The level's own mold first. One locked behind a rewarded video that does not
+// come (no fill, closed early) is given up after a few taps for a free mold of
+// the bar, as a player would take one; the level is still won with it.
+Routine WaxAutoPlayer::ChooseMold() {
+  const auto hasPlayer = [] { return FindObjectOfType<SandPlayerScript>() != nullptr; };
+  const int own = static_cast<int>(LevelSession().LevelMold());
+  co_await StartRoutine(TapUntil(WaxHudTarget::MoldOption, own, hasPlayer, kTapsPerMold));
+  while (!hasPlayer()) {
+    // A rewarded unlock that is playing is waited out before the next try.
+    while (VornAdOverlay::IsOpen()) co_await Wait::NextFrame();
+    if (hasPlayer()) co_return;
+    const std::vector<int> free = FreeMoldsOnTheBar();
+    if (free.empty()) {
+      co_await StartRoutine(TapUntil(WaxHudTarget::MoldOption, own, hasPlayer, kTapsPerMold));
+      continue;
+    }
+    Debug::Log("Wax autoplay: the level's mold is not free; another one is taken");
+    co_await StartRoutine(
+        TapUntil(WaxHudTarget::MoldOption, free.front(), hasPlayer, kTapsPerMold));
+  }
+}
+
 Routine WaxAutoPlayer::Play() {
   SetPhase("mold");
   SandPlayerScript* sand = nullptr;
-  const auto hasPlayer = [] { return FindObjectOfType<SandPlayerScript>() != nullptr; };
-  co_await StartRoutine(
-      TapUntil(WaxHudTarget::MoldOption, static_cast<int>(LevelSession().LevelMold()), hasPlayer));
+  co_await StartRoutine(ChooseMold());
   sand = FindObjectOfType<SandPlayerScript>();
   Ref<SandPlayerScript> player(sand);
   SetPhase("sand offer");

@@ -44,7 +44,11 @@ class WaxAutoPlayer : public Component {
   Routine Tap(Vec2 point);
   Routine Regrip();
   bool NearEdge() const;
-  Routine TapUntil(WaxHudTarget target, int key, std::function<bool()> done);
+  // Taps the target until `done`; at most `maxTaps` taps when it is above 0.
+  Routine TapUntil(WaxHudTarget target, int key, std::function<bool()> done, int maxTaps = 0);
+  Routine ChooseMold();
+  // Taps on a mold before another one of the bar is taken.
+  static constexpr int kTapsPerMold = 3;
   Routine PressMold(PourWaxBase& player);
   Routine Pour(PourWaxBase& player);
   Routine PlaceWicks(PourWaxBase& player);

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "platform/base/log.h"
-#include "platform/io/settings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/audio/vibration.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 
@@ -36,7 +36,7 @@ bool CoinScreen::LockButtons() {
 }
 
 void CoinScreen::ReadBalance() {
-  NumberOfCurrentCoins = PlayerPrefs::GetInt("Money", 0);
+  NumberOfCurrentCoins = PlayerProgress::Money();
   if (CoinCounter) CoinCounter->text = std::to_string(NumberOfCurrentCoins);
 }
 
@@ -51,14 +51,16 @@ void CoinScreen::FlyingCoinsCode(std::function<void()> action) {
   if (!credited_) {
     credited_ = true;
     // Credited first, onto what is stored now: leaving during the flight keeps the reward.
-    if (!PlayerPrefs::SetInt("Money", PlayerPrefs::GetInt("Money", 0) + NumberOfCoinsToAdd)) {
+    const int due = NumberOfCoinsToAdd - alreadyStored;
+    if (due != 0 && !PlayerProgress::AddMoney(due)) {
       Debug::LogError("end screen: the coins could not be stored");
     }
   }
   Sequence flight = Tweens::NewSequence();
   if (CoinCounter) {
     flight.Append(DOCounter(*CoinCounter, NumberOfCurrentCoins,
-                            NumberOfCurrentCoins + NumberOfCoinsToAdd, 1.0f, true));
+                            PlayerProgress::Clamped(NumberOfCurrentCoins, NumberOfCoinsToAdd), 1.0f,
+                            true));
   } else {
     flight.AppendInterval(1.0f);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // What the two coin screens share: the balance counter, the reward label, the
 // buttons that are all switched off at the first press, and the coin flight
-// that credits the reward once, as a delta on the stored "Money".
+// that credits the reward once, as a delta on the stored "Money" (what is not
+// in it already) through the one clamped coin path.
 
 #include <functional>
 #include <vector>
@@ -26,6 +27,10 @@ class CoinScreen : public Component, public IEndScreen {
   Ref<Button> noThanksButton;
   int NumberOfCurrentCoins = 0;
   int NumberOfCoinsToAdd = 0;
+  // Coins of NumberOfCoinsToAdd already in the stored balance (a level's
+  // reward is stored with the level's end): the flight shows them and credits
+  // only the rest (the ×3 video's difference).
+  int alreadyStored = 0;
 
   // A second add of the same callback, or a remove of a missing one, does nothing.
   void AddOnClickEvent(std::function<void()> callback);

@@ -8,6 +8,7 @@
 #include "platform/io/settings.h"
 #include "services/ads/ads_control.h"
 #include "services/analytics/analytics_control.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 
@@ -17,7 +18,7 @@ bool UiEndLevelScreen::IsDayEnded() const {
 }
 
 void UiEndLevelScreen::Init(StarsUiData starsUiData, int NumberOfCoins) {
-  _currentLevel = PlayerPrefs::GetInt("Level", 0);
+  _currentLevel = PlayerProgress::Level();
   MetaSession* session = MetaSession::Get();
   if (session != nullptr) session->HideOptionsPanel();
   const EndScreenFamily family = session != nullptr ? session->EndScreen() : EndScreenFamily::Diy;
@@ -41,6 +42,7 @@ void UiEndLevelScreen::Init(StarsUiData starsUiData, int NumberOfCoins) {
     return;
   }
   screen->gameObject().SetActive(true);
+  screen->alreadyStored = rewardAlreadyStored;
   screen->Init(starsUiData, NumberOfCoins);
   const bool unlocked = UnlockScreenUiControl::Instance().IsUnlockedInLevel(1);
   Ref<UiEndLevelScreen> self(this);

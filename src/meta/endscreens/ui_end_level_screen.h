@@ -27,6 +27,11 @@ class UiEndLevelScreen : public Component {
   Ref<UIEndDayScreen> uIEndDayScreen;
   Ref<GameObject> rateUsButton;  // its parent object is what is shown
 
+  // Coins of the reward that are already in the stored balance (the session
+  // stores the reward with the level's end); the reward screen adds only
+  // what goes beyond them. Set before Init.
+  int rewardAlreadyStored = 0;
+
   void Init(StarsUiData starsUiData, int NumberOfCoins);
   void OnScreensDone();
   void OnClickNoThanks();

@@ -7,11 +7,12 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 
 int UnlockScreenUiControl::GetLevel() {
-  return PlayerPrefs::GetInt("Level", 0);
+  return PlayerProgress::Level();
 }
 
 const UnlockItemsDataHolder* UnlockScreenUiControl::Holder() const {

@@ -1,35 +1,21 @@
 #include "meta/store/coins_helper.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
-#include "platform/base/log.h"
 #include "platform/core/object.h"
-#include "platform/io/settings.h"
 #include "platform/ui/ui_format.h"
 #include "platform/ui/ui_text.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 
-namespace {
-
-bool StoreMoney(std::int64_t value) {
-  const std::int64_t clamped = std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max());
-  if (PlayerPrefs::SetInt(CoinsHelper::kMoneyKey, static_cast<int>(clamped))) return true;
-  Debug::LogError("The coin balance could not be stored");
-  return false;
-}
-
-}  // namespace
-
 int CoinsHelper::GetMoney() {
-  return PlayerPrefs::GetInt(kMoneyKey, 0);
+  return PlayerProgress::Money();
 }
 
 bool CoinsHelper::AddCoins(int amount) {
-  return StoreMoney(static_cast<std::int64_t>(GetMoney()) + amount);
+  return PlayerProgress::AddMoney(amount);
 }
 
 bool CoinsHelper::AddCoinsOnlyPositive(int amount) {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's coin balance: the stored setting "Money". The store spends it, the end screens
-// add to it; labels tagged "MoneyText" show it.
+// add to it; labels tagged "MoneyText" show it. Every change goes through
+// PlayerProgress::AddMoney, the one clamped path.
 
 #include <string_view>
 

@@ -1,13 +1,13 @@
 #include "meta/store/shop_level.h"
 
 #include "meta/meta_session.h"
-#include "platform/io/settings.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 
 int ShopLevelNumber() {
   if (const MetaSession* session = MetaSession::Get()) return session->RunningLevel();
-  return PlayerPrefs::GetInt("Level", 0);
+  return PlayerProgress::Level();
 }
 
 }  // namespace cw

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/io/settings.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 
@@ -16,7 +17,7 @@ void StoreAutoOpenerOnDay::Start() {
 Routine StoreAutoOpenerOnDay::OpenIfDue() {
   co_await Wait::NextFrame();
   co_await Wait::NextFrame();
-  const int level = PlayerPrefs::GetInt("Level", 0);
+  const int level = PlayerProgress::Level();
   if (PlayerPrefs::GetInt(kOpenedKey, 0) == 1) co_return;
   StoreUI* ui = storeUI.get();
   if (ui == nullptr) ui = FindObjectOfType<StoreUI>();

@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/io/settings.h"
+#include "services/progress/player_progress.h"
 
 namespace cw {
 
@@ -44,9 +45,7 @@ void StoreCharactersControl::Pick() {
     if (GameObject* guest = rvCharacters[static_cast<std::size_t>(i)].get()) guest->SetActive(true);
   } else if (!characters.empty()) {
     const int count = static_cast<int>(characters.size());
-    const int next = PlayerPrefs::GetInt(kCharacterIndexKey, 0);
-    // A negative stored index (an old or edited file) starts the round again.
-    const int i = ((next % count) + count) % count;
+    const int i = PlayerProgress::Counter(kCharacterIndexKey) % count;
     if (GameObject* regular = characters[static_cast<std::size_t>(i)].get()) {
       regular->SetActive(true);
     }

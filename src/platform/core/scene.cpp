@@ -54,6 +54,14 @@ bool SceneManager::IsRegistered(std::string_view name) {
   return Builders().find(name) != Builders().end();
 }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+  std::vector<std::string> names;
+  names.reserve(Builders().size());
+  for (const auto& entry : Builders()) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
   auto it = Builders().find(name);
   return it == Builders().end() ? nullptr : &it->second;

@@ -80,6 +80,8 @@ class SceneManager {
   // Builders are process-wide: content registers its scenes once at start-up.
   static void RegisterScene(std::string name, Builder builder);
   static bool IsRegistered(std::string_view name);
+  // Every registered scene name, in name order.
+  static std::vector<std::string> RegisteredNames();
 
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);

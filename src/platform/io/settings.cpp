@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,12 +60,13 @@ class StmtUse {
 
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+  SqliteError(const std::string& what, int code, bool foreign = false)
+      : std::runtime_error(what), code_(code), foreign_(foreign) {}
   int code() const { return code_; }
-  // The file is not a database or its pages are damaged.
+  // The file is not a database, its pages are damaged, or its table is not ours.
   bool damaged() const {
     const int primary = code_ & 0xFF;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return foreign_ || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
   }
   // Another connection (another process) holds a lock.
   bool busy() const {
@@ -74,6 +76,7 @@ class SqliteError : public std::runtime_error {
 
  private:
   int code_;
+  bool foreign_;
 };
 
 bool RenameIfPresent(const fs::path& from, const fs::path& to) {
@@ -137,6 +140,7 @@ class SettingsStore {
 
   void Set(std::string_view key, const Value& value) {
     if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
+    RefuseIfReadOnly("write '" + std::string(key) + "'");
     StmtUse use(upsert_.get());
     sqlite3_stmt* s = use.get();
     BindKey(s, key);
@@ -158,6 +162,7 @@ class SettingsStore {
 
   void Delete(std::string_view key) {
     if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
+    RefuseIfReadOnly("delete '" + std::string(key) + "'");
     StmtUse use(delete_.get());
     BindKey(use.get(), key);
     StepDone(use.get(), "delete '" + std::string(key) + "'");
@@ -166,6 +171,7 @@ class SettingsStore {
 
   void DeleteAll() {
     cache_.clear();
+    RefuseIfReadOnly("delete all keys");
     StmtUse use(deleteAll_.get());
     StepDone(use.get(), "delete all keys");
   }
@@ -178,36 +184,148 @@ class SettingsStore {
   }
 
  private:
+  // Opens read-write; a store that cannot be written (a read-only or full
+  // folder) is opened to be read, so the stored values are still there.
   void OpenOnce(int busyTimeoutMs) {
+    try {
+      OpenWith(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyTimeoutMs);
+      return;
+    } catch (const SqliteError& e) {
+      if (e.busy() || e.damaged() || !Exists()) throw;
+      Debug::LogWarning(std::string(e.what()) + "; opening it to be read only");
+    }
+    try {
+      OpenWith("file:" + UriPath() + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+               busyTimeoutMs);
+    } catch (const SqliteError& e) {
+      if (e.busy() || e.damaged()) throw;
+      // A WAL database whose -shm cannot be made: the main file as it is on disk.
+      OpenWith("file:" + UriPath() + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+               busyTimeoutMs);
+    }
+  }
+
+  bool Exists() const {
+    std::error_code ec;
+    return fs::exists(file_, ec);
+  }
+
+  // The file name for a URI: '%', '?' and '#' would end or bend it.
+  std::string UriPath() const {
+    std::string out;
+    for (const char c : file_.string()) {
+      if (c == '%' || c == '?' || c == '#') {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        out += '%';
+        out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+        out += kHex[static_cast<unsigned char>(c) & 0xF];
+      } else {
+        out += c;
+      }
+    }
+    return out;
+  }
+
+  void OpenWith(const std::string& name, int flags, int busyTimeoutMs) {
+    Release();
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     db_.reset(raw);  // closed by the handle even when the open failed
     if (rc != SQLITE_OK) throw Error("open", rc);
     sqlite3_extended_result_codes(db_.get(), 1);
     sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
+    const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
+    // The table is looked at before anything is written: a file that is not
+    // ours is moved aside as it was.
+    const bool hasTable = HasTable();
+    if (hasTable) CheckSchema();
+    if (!readOnly) SetJournalMode();
+    Exec(Storage::fsyncEnabled() ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
+    if (!hasTable) {
+      Exec(
+          "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, "
+          "fvalue REAL, svalue TEXT)");
+    }
+    select_ = Prepare("SELECT type, ivalue, fvalue, svalue FROM prefs WHERE key = ?1");
+    if (!readOnly) {
+      upsert_ = Prepare(
+          "INSERT INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5) "
+          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ivalue = excluded.ivalue, "
+          "fvalue = excluded.fvalue, svalue = excluded.svalue");
+      delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+      deleteAll_ = Prepare("DELETE FROM prefs");
+    }
+    sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
+    readOnly_ = readOnly || sqlite3_db_readonly(db_.get(), "main") == 1;
+    if (readOnly_) {
+      Debug::LogError("PlayerPrefs: '" + file_.string() +
+                      "' can only be read; new values are kept in memory for this run");
+    }
+  }
 
-    const std::string mode = QueryText("PRAGMA journal_mode=WAL");
+  // WAL when it can be had; a folder where its -wal cannot be made keeps the
+  // rollback journal the file has.
+  void SetJournalMode() {
+    std::string mode;
+    try {
+      mode = QueryText("PRAGMA journal_mode=WAL");
+    } catch (const SqliteError& e) {
+      if (e.busy() || e.damaged()) throw;
+      mode = QueryText("PRAGMA journal_mode");
+      Debug::LogWarning(std::string(e.what()) + "; it keeps its journal mode '" + mode + "'");
+      return;
+    }
     if (mode != "wal") {
       Debug::LogWarning("PlayerPrefs: '" + file_.string() + "' runs in journal mode '" + mode +
                         "' instead of WAL");
     }
-    Exec(Storage::fsyncEnabled() ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
-    Exec(
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, "
-        "fvalue REAL, svalue TEXT)");
-    select_ = Prepare("SELECT type, ivalue, fvalue, svalue FROM prefs WHERE key = ?1");
-    upsert_ = Prepare(
-        "INSERT INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5) "
-        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ivalue = excluded.ivalue, "
-        "fvalue = excluded.fvalue, svalue = excluded.svalue");
-    delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
-    deleteAll_ = Prepare("DELETE FROM prefs");
-    sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
-    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
-      Debug::LogError("PlayerPrefs: '" + file_.string() +
-                      "' can only be read; new values are kept in memory for this run");
+  }
+
+  bool HasTable() {
+    StmtPtr stmt = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw Error("read the schema", rc);
+    return rc == SQLITE_ROW;
+  }
+
+  // A "prefs" table of another program is not ours to write into.
+  void CheckSchema() {
+    static constexpr const char* kColumns[] = {"key", "type", "ivalue", "fvalue", "svalue"};
+    StmtPtr stmt = Prepare("PRAGMA table_info(prefs)");
+    std::size_t n = 0;
+    bool same = true;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+      const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1));
+      same = same && n < std::size(kColumns) && name != nullptr &&
+             std::string_view(name) == kColumns[n];
+      ++n;
     }
+    if (rc != SQLITE_DONE) throw Error("read the schema", rc);
+    if (!same || n != std::size(kColumns)) {
+      throw SqliteError(
+          "PlayerPrefs: '" + file_.string() + "' has a 'prefs' table of another layout",
+          SQLITE_ERROR, true);
+    }
+  }
+
+  // One transaction around several writes: all of them or none reach the disk.
+ public:
+  void Begin() { Exec("BEGIN IMMEDIATE"); }
+  void Commit() { Exec("COMMIT"); }
+  void Rollback() {
+    cache_.clear();  // what the failed statements put there was not kept
+    if (db_ && sqlite3_get_autocommit(db_.get()) == 0) {
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+  }
+
+ private:
+  void RefuseIfReadOnly(const std::string& what) const {
+    if (!readOnly_ || upsert_) return;
+    throw SqliteError("PlayerPrefs: cannot " + what + " in '" + file_.string() +
+                          "': " + sqlite3_errstr(SQLITE_READONLY),
+                      SQLITE_READONLY);
   }
 
   void Release() {
@@ -279,6 +397,7 @@ class SettingsStore {
   StmtPtr deleteAll_;
   // Known keys and known-missing keys (nullopt); every write goes to the disk first.
   std::map<std::string, std::optional<Value>, std::less<>> cache_;
+  bool readOnly_ = false;
 };
 
 // The process-wide store behind the static front. Nothing here throws: a
@@ -323,11 +442,49 @@ class Prefs {
     return false;
   }
 
+  // Stores all of `writes` in one transaction; true when they are on disk.
+  bool PutMany(const std::vector<std::pair<std::string, std::optional<Value>>>& writes) {
+    FollowDataFolder();
+    const bool usable = Store() != nullptr;
+    bool inMemory = false;
+    for (const auto& [key, value] : writes) {
+      if (!usable || unseen_.contains(key)) {
+        unseen_.emplace(key);
+        memory_.insert_or_assign(key, value);
+        inMemory = true;
+      } else {
+        pending_.insert_or_assign(key, value);
+      }
+    }
+    Flush();
+    bool saved = !inMemory;
+    for (const auto& write : writes) saved = saved && !pending_.contains(write.first);
+    if (!saved) {
+      std::string keys;
+      for (const auto& write : writes) keys += (keys.empty() ? "'" : ", '") + write.first + "'";
+      Debug::LogError("PlayerPrefs: " + keys +
+                      " are not saved; they are kept in memory for this run");
+    }
+    return saved;
+  }
+
   bool Open() {
     FollowDataFolder();
     if (!Run([](SettingsStore& s) { s.ReadThrough(); })) return false;
     Flush();
     return true;
+  }
+
+  // One look without waiting long: whether the store can be read now.
+  PlayerPrefs::Availability TryOpen() {
+    FollowDataFolder();
+    if (Store(true) == nullptr) {
+      return failed_ ? PlayerPrefs::Availability::Unusable : PlayerPrefs::Availability::Busy;
+    }
+    if (!Run([](SettingsStore& s) { s.ReadThrough(); })) {
+      return failed_ ? PlayerPrefs::Availability::Unusable : PlayerPrefs::Availability::Busy;
+    }
+    return PlayerPrefs::Availability::Ready;
   }
 
   bool DeleteAll() {
@@ -375,16 +532,17 @@ class Prefs {
   }
 
   // The open store, or nullptr when it cannot be used now (logged once).
-  SettingsStore* Store() {
+  // `lookNow`: also before the next retry is due, waiting only briefly.
+  SettingsStore* Store(bool lookNow = false) {
     if (store_) return store_.get();
     if (failed_) return nullptr;
     const auto now = std::chrono::steady_clock::now();
-    if (retryAt_ && now < *retryAt_) return nullptr;
+    if (!lookNow && retryAt_ && now < *retryAt_) return nullptr;
     const fs::path file = fs::path(Storage::persistentDataPath()) / PlayerPrefs::kFileName;
     auto store = std::make_unique<SettingsStore>(file);
     try {
       try {
-        store->Open(retryAt_ ? kRetryBusyTimeoutMs : kOpenBusyTimeoutMs);
+        store->Open(retryAt_ || lookNow ? kRetryBusyTimeoutMs : kOpenBusyTimeoutMs);
       } catch (const SqliteError& e) {
         if (!e.damaged()) throw;
         repaired_ = true;
@@ -471,20 +629,27 @@ class Prefs {
     return false;
   }
 
-  // Writes the pending values in key order; stops at the first failure.
+  // Writes every pending value in one transaction: a crash keeps all of them
+  // or none. When it fails they all stay pending for the next write.
   void Flush() {
-    while (!pending_.empty()) {
-      auto it = pending_.begin();
-      const bool ok = Run([&](SettingsStore& s) {
-        if (it->second) {
-          s.Set(it->first, *it->second);
-        } else {
-          s.Delete(it->first);
+    if (pending_.empty()) return;
+    const bool ok = Run([&](SettingsStore& s) {
+      s.Begin();
+      try {
+        for (const auto& [key, value] : pending_) {
+          if (value) {
+            s.Set(key, *value);
+          } else {
+            s.Delete(key);
+          }
         }
-      });
-      if (!ok) return;
-      pending_.erase(it);
-    }
+        s.Commit();
+      } catch (...) {
+        s.Rollback();
+        throw;
+      }
+    });
+    if (ok) pending_.clear();
   }
 
   std::unique_ptr<SettingsStore> store_;
@@ -512,8 +677,37 @@ bool Write(std::string_view key, std::optional<Value> value) {
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+  return GetIntInRange(key, defaultValue, std::numeric_limits<int>::min(),
+                       std::numeric_limits<int>::max());
+}
+
+int PlayerPrefs::GetIntInRange(std::string_view key, int defaultValue, int min, int max) {
   const auto v = Lookup(key);
-  return v && v->type == ValueType::Int ? static_cast<int>(v->i) : defaultValue;
+  if (!v || v->type != ValueType::Int) return defaultValue;
+  if (v->i >= min && v->i <= max) return static_cast<int>(v->i);
+  const int used = v->i < min ? min : max;
+  Debug::LogWarning("PlayerPrefs: stored '" + std::string(key) + "' = " + std::to_string(v->i) +
+                    " is outside " + std::to_string(min) + ".." + std::to_string(max) + "; " +
+                    std::to_string(used) + " is used");
+  return used;
+}
+
+bool PlayerPrefs::SetIntsTogether(const std::vector<IntWrite>& writes) {
+  std::vector<std::pair<std::string, std::optional<Value>>> values;
+  values.reserve(writes.size());
+  for (const auto& [key, value] : writes) {
+    values.emplace_back(
+        key, value ? std::optional<Value>(Value{ValueType::Int, *value, 0.0, {}}) : std::nullopt);
+  }
+  Prefs& prefs = Prefs::Instance();
+  std::lock_guard lock(prefs.mutex);
+  return prefs.PutMany(values);
+}
+
+PlayerPrefs::Availability PlayerPrefs::TryOpen() {
+  Prefs& prefs = Prefs::Instance();
+  std::lock_guard lock(prefs.mutex);
+  return prefs.TryOpen();
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {

@@ -108,6 +108,13 @@ void WriteFileSynced(const fs::path& path, std::span<const std::uint8_t> bytes) 
 }  // namespace
 
 void Storage::SetDataDir(fs::path dir) {
+  // Made absolute once, here: every path below it then names the same place
+  // whatever the working folder is when it is used.
+  if (!dir.empty() && dir.is_relative()) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(dir, ec);
+    if (!ec) dir = absolute.lexically_normal();
+  }
   std::lock_guard lock(State().mutex);
   State().dataDir = std::move(dir);
   g_dataDirGeneration.fetch_add(1);

@@ -21,7 +21,8 @@ class Storage {
  public:
   // The player's data folder. The app passes --data-dir; without it the folder is
   // $XDG_DATA_HOME/candlewright or ~/.local/share/candlewright (also what an
-  // empty path selects).
+  // empty path selects). A relative folder is taken from the working folder
+  // at this call and kept absolute.
   static void SetDataDir(std::filesystem::path dir);
   // The data folder, created on first use.
   static std::string persistentDataPath();

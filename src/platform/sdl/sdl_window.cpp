@@ -74,7 +74,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    return fail(std::string("cannot start SDL video: ") + SDL_GetError());
+    return fail(std::string(kVideoStartError) + SDL_GetError());
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->aspect_ = options.aspect;

@@ -17,6 +17,8 @@ namespace cw {
 
 class SdlWindow final : public Window {
  public:
+  // How the error of a video system that would not start begins (no display, for one).
+  static constexpr const char* kVideoStartError = "cannot start SDL video: ";
   // Opens the window and makes its GL context current. nullptr, with `error` set, when SDL or
   // the context cannot be had.
   static std::unique_ptr<SdlWindow> Create(const WindowOptions& options, std::string* error);

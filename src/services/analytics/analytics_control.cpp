@@ -7,6 +7,7 @@
 #include "platform/core/input.h"
 #include "platform/io/settings.h"
 #include "services/ads/level_context.h"
+#include "services/progress/player_progress.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int kTargets = 4;
 
 int Money() {
-  return PlayerPrefs::GetInt("Money", 0);
+  return PlayerProgress::Money();
 }
 
 // A float the way the design event names print it: 85 -> "85", 2.5 -> "2.5".

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/io/storage.h"
@@ -60,9 +62,15 @@ void Apply(const nlohmann::json& j, PublisherSettings& s) {
 }
 
 void ApplyFile(const std::filesystem::path& path, PublisherSettings& s) {
-  std::ifstream in(path);
-  if (!in) return;
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  std::optional<std::vector<std::uint8_t>> bytes;
+  try {
+    bytes = Storage::ReadAllBytes(path);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("publisher settings: ") + e.what() + "; it is left out");
+    return;
+  }
+  if (!bytes) return;
+  const nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
   if (j.is_discarded()) {
     Debug::LogError("publisher settings: " + path.string() + " is not valid JSON");
     return;

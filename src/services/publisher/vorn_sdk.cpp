@@ -1,8 +1,10 @@
 #include "services/publisher/vorn_sdk.h"
 
-#include <fstream>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "framework/ui/ui_kit.h"
 #include "platform/base/log.h"
@@ -42,25 +44,58 @@ const vorn::PublisherSettings& Settings() {
   return vorn::PublisherSettings::Current();
 }
 
+// Deeper than this the file is not a console's configuration (its values are
+// flat); the limit keeps a hostile file from exhausting the stack.
+constexpr int kMaxRemoteDepth = 16;
+
+// A plain value as text; nullopt for an object or an array, which no switch takes.
+std::optional<std::string> PlainText(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_structured()) return std::nullopt;
+  return value.dump();
+}
+
 // The remote values as text, as a publisher's console would hand them out.
+// Anything that cannot be used is reported on one line and the defaults apply.
 std::map<std::string, std::string> ReadRemoteFile() {
   std::map<std::string, std::string> values;
   const std::string& file = Settings().remoteConfigFile;
   const std::filesystem::path path =
       file.empty() ? std::filesystem::path(Storage::assetDir()) / "remote_config.json"
                    : std::filesystem::path(file);
-  std::ifstream in(path);
-  if (!in) {
+  std::optional<std::vector<std::uint8_t>> bytes;
+  try {
+    bytes = Storage::ReadAllBytes(path);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("remote config: ") + e.what() + "; defaults apply");
+    return values;
+  }
+  if (!bytes) {
     Debug::LogWarning("remote config: " + path.string() + " cannot be read; defaults apply");
     return values;
   }
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  bool tooDeep = false;
+  const nlohmann::json::parser_callback_t limitDepth =
+      [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxRemoteDepth) tooDeep = true;
+        return !tooDeep;
+      };
+  const nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), limitDepth, false);
+  if (tooDeep) {
+    Debug::LogError("remote config: " + path.string() + " nests deeper than " +
+                    std::to_string(kMaxRemoteDepth) + " levels; defaults apply");
+    return values;
+  }
   if (!j.is_object()) {
-    Debug::LogError("remote config: " + path.string() + " is not a JSON object");
+    Debug::LogError("remote config: " + path.string() + " is not a JSON object; defaults apply");
     return values;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
-    values[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+    if (auto text = PlainText(it.value())) {
+      values[it.key()] = std::move(*text);
+    } else {
+      Debug::LogWarning("remote config: '" + it.key() + "' is not a plain value; ignored");
+    }
   }
   return values;
 }
