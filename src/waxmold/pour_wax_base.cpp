@@ -523,8 +523,11 @@ void PourWaxBase::TakeAPicture() {
   const Vec3 dir = centre - from;
   const Quat rotation = glm::length(dir) > 1e-5f ? glm::quatLookAtLH(glm::normalize(dir), Vec3(0, 1, 0))
                                                  : WallPictureCamPos->transform().rotation();
-  LevelSession().TakePicture(std::string("WaxMoldCandle_") + std::string(MoldTypeName(moldType)),
-                             from, rotation, 70.0f);
+  LevelSession().TakePicture(PictureLabel(), from, rotation, 70.0f);
+}
+
+std::string PourWaxBase::PictureLabel() const {
+  return std::string("WaxMoldCandle_") + std::string(MoldTypeName(moldType));
 }
 
 Transform* PourWaxBase::GetMoveObject() { return transform().parent(); }

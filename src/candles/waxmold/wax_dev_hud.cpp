@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "candles/waxmold/molds.h"
-#include "candles/waxmold/wax_meshes.h"
-#include "candles/waxmold/wax_props.h"
+#include "waxmold/wax_meshes.h"
+#include "waxmold/wax_props.h"
 #include "platform/base/log.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"
@@ -496,6 +496,12 @@ void WaxDevHud::ShowGuide(WaxGuide guide, Vec2 screenPoint) {
       break;
     case WaxGuide::HandInfinity:
       SetHint("Move the flame over the wicks");
+      break;
+    case WaxGuide::HandDown:
+      SetHint("Drag down to dip the candle");
+      break;
+    case WaxGuide::DotsHandTap:
+      SetHint("Pop every bubble");
       break;
   }
 }

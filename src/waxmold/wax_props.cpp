@@ -1,10 +1,10 @@
-#include "candles/waxmold/wax_props.h"
+#include "waxmold/wax_props.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "candles/waxmold/wax_meshes.h"
+#include "waxmold/wax_meshes.h"
 #include "common/candle_flame.h"
 #include "common/scene_kit.h"
 #include "platform/fx/paint.h"
