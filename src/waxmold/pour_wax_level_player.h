@@ -37,9 +37,15 @@ class PourWaxLevelPlayer final : public LevelPlayer {
     PointerAction action;
     action.position = e.position;
     switch (e.kind) {
-      case WaxPointerEvent::Kind::Down: action.kind = PointerAction::Kind::Down; break;
-      case WaxPointerEvent::Kind::Move: action.kind = PointerAction::Kind::Move; break;
-      case WaxPointerEvent::Kind::Up: action.kind = PointerAction::Kind::Up; break;
+      case WaxPointerEvent::Kind::Down:
+        action.kind = PointerAction::Kind::Down;
+        break;
+      case WaxPointerEvent::Kind::Move:
+        action.kind = PointerAction::Kind::Move;
+        break;
+      case WaxPointerEvent::Kind::Up:
+        action.kind = PointerAction::Kind::Up;
+        break;
     }
     if (action.kind == PointerAction::Kind::Move && !queue.empty() &&
         queue.back().kind == PointerAction::Kind::Move) {

@@ -80,15 +80,16 @@ void BuildPhotoCamera(GameObject& root, const GameObject& wallPicture, const Pou
 void BuildWick(Transform& wicks, GameObject& cavity, Transform& fires, Vec3 spot, int wickIndex,
                int wickCount, float dragHeight) {
   // Fire position at the wick's outer end (the wick lies along +Z, its tip beyond the top).
-  GameObject& fire = Pose("Fire " + std::to_string(wickIndex), fires,
-                          spot + Vec3(0.0f, 0.06f, 0.42f));
+  GameObject& fire =
+      Pose("Fire " + std::to_string(wickIndex), fires, spot + Vec3(0.0f, 0.06f, 0.42f));
   fire.SetTag("SetFirePoint");
   fire.AddComponent<SphereCollider>().radius = 0.32f;
   GameObject& placeholder = GameObject::Create("Flame Spot", &fire.transform());
   auto& ps = AddCandleFlame(placeholder);
   ps.main.playOnAwake = false;
   RoundParticles(placeholder);
-  if (auto* r = placeholder.GetComponent<ParticleSystemRenderer>()) r->SetRenderMode(ParticleRenderMode::Alpha);
+  if (auto* r = placeholder.GetComponent<ParticleSystemRenderer>())
+    r->SetRenderMode(ParticleRenderMode::Alpha);
   GameObject& glow = GameObject::Create("Wick Light", &fire.transform());
   glow.transform().SetLocalPosition({0.0f, 0.0f, 0.3f});
   auto& light = glow.AddComponent<Light>();
@@ -97,8 +98,8 @@ void BuildWick(Transform& wicks, GameObject& cavity, Transform& fires, Vec3 spot
   light.intensity = 1.6f;
   light.range = 3.0f;
   auto& spotlight = glow.AddComponent<EnableSpotlight>();
-  spotlight.flickeringCurve = AnimationCurve({{0.0f, 1.0f}, {0.15f, 0.8f}, {0.3f, 1.05f},
-                                              {0.5f, 0.9f}, {0.8f, 1.0f}});
+  spotlight.flickeringCurve =
+      AnimationCurve({{0.0f, 1.0f}, {0.15f, 0.8f}, {0.3f, 1.05f}, {0.5f, 0.9f}, {0.8f, 1.0f}});
   // The wick: its parent holds the wick first and the marker second.
   GameObject& slot = GameObject::Create("Wick " + std::to_string(wickIndex), &wicks);
   GameObject& wick = GameObject::Create("Wick", &slot.transform());
@@ -109,13 +110,15 @@ void BuildWick(Transform& wicks, GameObject& cavity, Transform& fires, Vec3 spot
   GameObject& marker = Pose("Wick Pos", slot.transform(), spot + Vec3(0.0f, 0.04f, 0.2f));
   auto& zone = marker.AddComponent<BoxCollider>();
   zone.size = Vec3(0.5f, 0.5f, 0.8f);
-  GameObject& line = FlatSprite("Marker Line", marker.transform(), UiSprites::RoundedRect(),
-                                0.25f, Color::white());
+  GameObject& line = FlatSprite("Marker Line", marker.transform(), UiSprites::RoundedRect(), 0.25f,
+                                Color::white());
   line.transform().SetLocalScale(line.transform().localScale() * Vec3(0.5f, 3.2f, 1.0f));
   auto& ws = wick.AddComponent<WickScript>();
   const float side = static_cast<float>(wickIndex - 1) - static_cast<float>(wickCount - 1) * 0.5f;
-  ws.StartPos = Ref<GameObject>(Pose("Wick Start", slot.transform(), {3.2f, dragHeight - 0.05f, -2.6f + 0.3f * side}));
-  ws.InitPos = Ref<GameObject>(Pose("Wick Init", slot.transform(), {1.1f * side, dragHeight, -2.2f}));
+  ws.StartPos = Ref<GameObject>(
+      Pose("Wick Start", slot.transform(), {3.2f, dragHeight - 0.05f, -2.6f + 0.3f * side}));
+  ws.InitPos =
+      Ref<GameObject>(Pose("Wick Init", slot.transform(), {1.1f * side, dragHeight, -2.2f}));
   GameObject& plane = Pose("Wick Plane", slot.transform(), {0.0f, dragHeight, 0.0f});
   AddPlaneNormal(plane, Vec3(0, 1, 0));
   plane.SetActive(false);
@@ -175,7 +178,8 @@ void BuildDecorations(GameObject& root, PourWaxBase& player) {
 }
 
 void BuildLightingRig(GameObject& root, PourWaxBase& player, bool chooseStand) {
-  player.CamPos = Ref<GameObject>(VCam("CamPos", root.transform(), {0.0f, 3.0f, -10.5f}, {0.0f, 1.6f, 0.0f}, 20));
+  player.CamPos = Ref<GameObject>(
+      VCam("CamPos", root.transform(), {0.0f, 3.0f, -10.5f}, {0.0f, 1.6f, 0.0f}, 20));
   player.CamPos->SetActive(false);
   player.EndLevelCamPos = Ref<GameObject>(
       VCam("EndLevelCamPos", root.transform(), {0.0f, 2.6f, -11.5f}, {0.0f, 1.3f, 0.0f}, 30));
@@ -207,10 +211,14 @@ void BuildLightingRig(GameObject& root, PourWaxBase& player, bool chooseStand) {
     creator.standData = StandList();
     const Vec3 middle = player.PosForDisplayTheCandle.front()->transform().position();
     const float centre = player.PosForDisplayTheCandle.size() > 1 ? 0.0f : middle.x;
-    creator.startPosition = Ref<GameObject>(Pose("Stand Start", stands.transform(), {-6.0f, 0.2f, middle.z}));
-    creator.middlePosition = Ref<GameObject>(Pose("Stand Middle", stands.transform(), {centre, 0.2f, middle.z}));
-    creator.exitPosition = Ref<GameObject>(Pose("Stand Exit", stands.transform(), {6.0f, 0.2f, middle.z}));
-    creator.standCamera = Ref<GameObject>(VCam("Stand Cam", stands.transform(), {0.0f, 2.8f, -10.5f}, {0.0f, 1.2f, 0.0f}, 25));
+    creator.startPosition =
+        Ref<GameObject>(Pose("Stand Start", stands.transform(), {-6.0f, 0.2f, middle.z}));
+    creator.middlePosition =
+        Ref<GameObject>(Pose("Stand Middle", stands.transform(), {centre, 0.2f, middle.z}));
+    creator.exitPosition =
+        Ref<GameObject>(Pose("Stand Exit", stands.transform(), {6.0f, 0.2f, middle.z}));
+    creator.standCamera = Ref<GameObject>(
+        VCam("Stand Cam", stands.transform(), {0.0f, 2.8f, -10.5f}, {0.0f, 1.2f, 0.0f}, 25));
     creator.standCamera->SetActive(false);
     player.standCreator = Ref<StandCreator>(creator);
   }

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/mathf.h"
 #include "hud/popit_type.h"
 #include "levelflow/level_records.h"
+#include "platform/base/mathf.h"
 #include "waxmold/wax_types.h"
 
 namespace cw {

@@ -34,7 +34,9 @@ void CandleScriptType1::SetColor(Color color) {
   if (auto* r = RendererAt(0)) r->material()->SetColor(color);
 }
 
-std::vector<BendDrive> CandleScriptType1::Drives() const { return {{2, 0, true}, {1, 1, false}}; }
+std::vector<BendDrive> CandleScriptType1::Drives() const {
+  return {{2, 0, true}, {1, 1, false}};
+}
 
 CW_REGISTER_COMPONENT(CandleScriptType1);
 

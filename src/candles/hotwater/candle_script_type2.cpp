@@ -32,7 +32,9 @@ void CandleScriptType2::SetColor(Color color) {
   if (auto* r = RendererAt(0)) r->material()->SetColor(color);
 }
 
-std::vector<BendDrive> CandleScriptType2::Drives() const { return {{1, -1, false}, {2, -1, false}}; }
+std::vector<BendDrive> CandleScriptType2::Drives() const {
+  return {{1, -1, false}, {2, -1, false}};
+}
 
 CW_REGISTER_COMPONENT(CandleScriptType2);
 

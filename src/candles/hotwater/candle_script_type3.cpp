@@ -4,7 +4,9 @@
 
 namespace cw {
 
-void CandleScriptType3::Start() { HotWaterCandleBase::Start(); }
+void CandleScriptType3::Start() {
+  HotWaterCandleBase::Start();
+}
 
 void CandleScriptType3::CalculeteTheUserInput() {
   if (DragLeft() && OverPad(0)) P1Collider += DragGain();
@@ -30,7 +32,9 @@ void CandleScriptType3::SetColor(Color color) {
   }
 }
 
-std::vector<BendDrive> CandleScriptType3::Drives() const { return {{1, 0, false}, {2, 1, false}}; }
+std::vector<BendDrive> CandleScriptType3::Drives() const {
+  return {{1, 0, false}, {2, 1, false}};
+}
 
 CW_REGISTER_COMPONENT(CandleScriptType3);
 

@@ -38,7 +38,9 @@ void CandleScriptType4::SetColor(Color color) {
   if (auto* r = RendererAt(0)) r->material()->SetColor(color);
 }
 
-std::vector<BendDrive> CandleScriptType4::Drives() const { return {{1, 0, true}, {2, 1, false}, {3, 2, false}}; }
+std::vector<BendDrive> CandleScriptType4::Drives() const {
+  return {{1, 0, true}, {2, 1, false}, {3, 2, false}};
+}
 
 CW_REGISTER_COMPONENT(CandleScriptType4);
 

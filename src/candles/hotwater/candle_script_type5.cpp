@@ -4,7 +4,9 @@
 
 namespace cw {
 
-void CandleScriptType5::Start() { HotWaterCandleBase::Start(); }
+void CandleScriptType5::Start() {
+  HotWaterCandleBase::Start();
+}
 
 void CandleScriptType5::CalculeteTheUserInput() {
   if (DragRight() && OverPad(0)) P1Collider += DragGain();
@@ -30,7 +32,9 @@ void CandleScriptType5::SetColor(Color color) {
   }
 }
 
-std::vector<BendDrive> CandleScriptType5::Drives() const { return {{1, 0, true}, {2, 1, true}}; }
+std::vector<BendDrive> CandleScriptType5::Drives() const {
+  return {{1, 0, true}, {2, 1, true}};
+}
 
 CW_REGISTER_COMPONENT(CandleScriptType5);
 

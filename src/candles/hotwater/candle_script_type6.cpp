@@ -27,7 +27,9 @@ void CandleScriptType6::SetColor(Color color) {
   if (auto* r = RendererAt(0)) r->material()->SetColor(color);
 }
 
-std::vector<BendDrive> CandleScriptType6::Drives() const { return {{2, -1, false}}; }
+std::vector<BendDrive> CandleScriptType6::Drives() const {
+  return {{2, -1, false}};
+}
 
 CW_REGISTER_COMPONENT(CandleScriptType6);
 

@@ -22,8 +22,12 @@ Vec2 ScreenOf(Vec3 world) {
   return Vec2(s.x, s.y);
 }
 
-float Width() { return static_cast<float>(Screen::width()); }
-float Height() { return static_cast<float>(Screen::height()); }
+float Width() {
+  return static_cast<float>(Screen::width());
+}
+float Height() {
+  return static_cast<float>(Screen::height());
+}
 
 // Close enough that the bend finishes by itself.
 bool WillFinish(const HotWaterCandleBase& candle, int n) {

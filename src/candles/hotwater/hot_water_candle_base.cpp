@@ -16,7 +16,9 @@
 
 namespace cw {
 
-void HotWaterCandleBase::Start() { TakeRenderers(); }
+void HotWaterCandleBase::Start() {
+  TakeRenderers();
+}
 
 void HotWaterCandleBase::TakeRenderers() {
   skinnedsMeshRenderer.clear();
@@ -25,7 +27,9 @@ void HotWaterCandleBase::TakeRenderers() {
   }
 }
 
-void HotWaterCandleBase::OnDestroy() { VibrationOff(); }
+void HotWaterCandleBase::OnDestroy() {
+  VibrationOff();
+}
 
 SkinnedMeshRenderer* HotWaterCandleBase::RendererAt(int index) const {
   if (index < 0 || index >= static_cast<int>(skinnedsMeshRenderer.size())) return nullptr;
@@ -93,8 +97,12 @@ void HotWaterCandleBase::OnTriggerEnter(Collider& other) {
 float HotWaterCandleBase::DragPixels() const {
   return std::fabs(oldPosMouse.x - Input::mousePosition().x);
 }
-bool HotWaterCandleBase::DragRight() const { return Input::mousePosition().x > oldPosMouse.x; }
-bool HotWaterCandleBase::DragLeft() const { return Input::mousePosition().x < oldPosMouse.x; }
+bool HotWaterCandleBase::DragRight() const {
+  return Input::mousePosition().x > oldPosMouse.x;
+}
+bool HotWaterCandleBase::DragLeft() const {
+  return Input::mousePosition().x < oldPosMouse.x;
+}
 
 bool HotWaterCandleBase::OverPad(int index) const {
   if (index < 0 || index >= static_cast<int>(ClicksPads.size())) return false;

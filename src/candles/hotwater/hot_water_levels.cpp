@@ -10,12 +10,11 @@
 #include "candles/hotwater/candle_script_type4.h"
 #include "candles/hotwater/candle_script_type5.h"
 #include "candles/hotwater/candle_script_type6.h"
+#include "candles/hotwater/hot_water_meshes.h"
 #include "candles/hotwater/player.h"
 #include "common/candle_flame.h"
 #include "common/confetti_burst.h"
-#include "candles/hotwater/hot_water_meshes.h"
 #include "common/scene_kit.h"
-#include "waxmold/wax_props.h"
 #include "meta/photos/end_level_render_camera.h"
 #include "platform/camrig/camrig.h"
 #include "platform/fx/effects.h"
@@ -29,6 +28,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "waxmold/enable_spotlight.h"
 #include "waxmold/lighter_script.h"
+#include "waxmold/wax_props.h"
 
 namespace cw::content {
 namespace {
@@ -62,7 +62,7 @@ GameObject& VCam(const std::string& name, Transform& parent, Vec3 position, Vec3
 struct CandleLayout {
   std::vector<float> columns;
   std::vector<std::vector<SoftShape>> shapes;  // per column
-  std::vector<Vec3> pads;                       // centres (local to the shaping pose)
+  std::vector<Vec3> pads;                      // centres (local to the shaping pose)
   Vec3 padSize{1.6f, 1.4f, 0.6f};
 };
 
@@ -79,10 +79,11 @@ CandleLayout Layout(HotWaterLevelType type) {
                 {Kind::Bend, 0.55f, 0.95f, 1.0f, 1.3f}}},
               {{0.0f, 2.3f, 0.0f}, {0.0f, 0.9f, 0.0f}}};
     case HotWaterLevelType::Type2:
-      return {{0.0f},
-              {{twist, {Kind::Bend, 0.1f, 0.55f, -1.0f, 0.8f}, {Kind::Twist, 0.5f, 1.0f, -1.0f, 1.2f}}},
-              {{0.0f, 1.6f, 0.0f}},
-              {1.8f, 3.0f, 0.6f}};
+      return {
+          {0.0f},
+          {{twist, {Kind::Bend, 0.1f, 0.55f, -1.0f, 0.8f}, {Kind::Twist, 0.5f, 1.0f, -1.0f, 1.2f}}},
+          {{0.0f, 1.6f, 0.0f}},
+          {1.8f, 3.0f, 0.6f}};
     case HotWaterLevelType::Type3:
       return {{-0.55f, 0.55f},
               {{{Kind::Bend, 0.2f, 0.9f, -1.0f, 0.8f}}, {{Kind::Bend, 0.2f, 0.9f, -1.0f, 0.8f}}},
@@ -111,12 +112,18 @@ CandleLayout Layout(HotWaterLevelType type) {
 
 HotWaterCandleBase& AddScript(GameObject& candle, HotWaterLevelType type) {
   switch (type) {
-    case HotWaterLevelType::Type1: return candle.AddComponent<CandleScriptType1>();
-    case HotWaterLevelType::Type2: return candle.AddComponent<CandleScriptType2>();
-    case HotWaterLevelType::Type3: return candle.AddComponent<CandleScriptType3>();
-    case HotWaterLevelType::Type4: return candle.AddComponent<CandleScriptType4>();
-    case HotWaterLevelType::Type5: return candle.AddComponent<CandleScriptType5>();
-    case HotWaterLevelType::Type6: return candle.AddComponent<CandleScriptType6>();
+    case HotWaterLevelType::Type1:
+      return candle.AddComponent<CandleScriptType1>();
+    case HotWaterLevelType::Type2:
+      return candle.AddComponent<CandleScriptType2>();
+    case HotWaterLevelType::Type3:
+      return candle.AddComponent<CandleScriptType3>();
+    case HotWaterLevelType::Type4:
+      return candle.AddComponent<CandleScriptType4>();
+    case HotWaterLevelType::Type5:
+      return candle.AddComponent<CandleScriptType5>();
+    case HotWaterLevelType::Type6:
+      return candle.AddComponent<CandleScriptType6>();
   }
   return candle.AddComponent<CandleScriptType1>();
 }
@@ -192,14 +199,15 @@ void BuildCandle(GameObject& root, Player& player, HotWaterLevelType type) {
 
 void BuildPot(GameObject& root, Player& player) {
   GameObject& pot = Pose("Hot Water", root.transform(), kPot);
-  const std::vector<Vec2> bowl = {{0.0f, 0.0f}, {1.05f, 0.0f}, {1.25f, 0.2f}, {1.35f, 0.8f},
-                                  {1.4f, 1.35f}, {1.5f, 1.4f}, {1.5f, 1.48f}, {1.3f, 1.48f},
-                                  {1.25f, 1.35f}};
+  const std::vector<Vec2> bowl = {{0.0f, 0.0f},  {1.05f, 0.0f}, {1.25f, 0.2f},
+                                  {1.35f, 0.8f}, {1.4f, 1.35f}, {1.5f, 1.4f},
+                                  {1.5f, 1.48f}, {1.3f, 1.48f}, {1.25f, 1.35f}};
   GameObject& body = GameObject::Create("Pot", &pot.transform());
   AddLook(body, meshes::Lathe(bowl, 40, false), LitMaterial(Color(0.62f, 0.84f, 0.9f, 1), 0.8f));
   GameObject& water = GameObject::Create("Water", &pot.transform());
   water.transform().SetLocalPosition({0.0f, kWaterY - kPot.y - 0.02f, 0.0f});
-  AddLook(water, meshes::Cylinder(1.27f, 0.04f, 40), LitMaterial(Color(0.7f, 0.9f, 1.0f, 1), 0.95f));
+  AddLook(water, meshes::Cylinder(1.27f, 0.04f, 40),
+          LitMaterial(Color(0.7f, 0.9f, 1.0f, 1), 0.95f));
   auto& surface = water.AddComponent<BoxCollider>();
   surface.size = Vec3(2.4f, 0.6f, 2.4f);
   surface.center = Vec3(0.0f, -0.3f, 0.0f);
@@ -217,7 +225,8 @@ void BuildPot(GameObject& root, Player& player) {
   RoundParticles(steam);
   player.hotWaterBottle = Ref<GameObject>(pot);
   // The candle is found only by its own trigger meeting this collider.
-  if (auto* candle = player.candleScripts.front()->GetComponentInChildren<HotWaterCandleBase>(true)) {
+  if (auto* candle =
+          player.candleScripts.front()->GetComponentInChildren<HotWaterCandleBase>(true)) {
     candle->water = Ref<Collider>(surface);
   }
 }
@@ -230,17 +239,24 @@ void BuildPoses(GameObject& root, Player& player) {
                       Ref<GameObject>(Pose("Pose Over Pot", poses.transform(), overPot)),
                       Ref<GameObject>(Pose("Pose Shape", poses.transform(), kShape)),
                       Ref<GameObject>(Pose("Pose Lighter", poses.transform(), kShape))};
-  player.SwitchCandleColorPos = Ref<GameObject>(Pose("Color Dip", poses.transform(), kStart + Vec3(0.0f, 0.5f, 0.0f)));
+  player.SwitchCandleColorPos =
+      Ref<GameObject>(Pose("Color Dip", poses.transform(), kStart + Vec3(0.0f, 0.5f, 0.0f)));
   player.cameraPos = {
-      Ref<GameObject>(VCam("Cam Start", root.transform(), {0.0f, 3.2f, -7.5f}, {0.0f, 1.6f, 0.0f}, 20)),
+      Ref<GameObject>(
+          VCam("Cam Start", root.transform(), {0.0f, 3.2f, -7.5f}, {0.0f, 1.6f, 0.0f}, 20)),
       Ref<GameObject>(),
-      Ref<GameObject>(VCam("Cam Pot", root.transform(), kPot + Vec3(-1.2f, 5.0f, -5.2f), kPot + Vec3(0.0f, 1.6f, 0.0f), 20)),
-      Ref<GameObject>(VCam("Cam Shape", root.transform(), {0.0f, 2.0f, -7.2f}, kShape + Vec3(0.0f, 1.7f, 0.0f), 20)),
-      Ref<GameObject>(VCam("Cam Lighter", root.transform(), {0.6f, 2.6f, -7.0f}, kShape + Vec3(0.0f, 1.8f, 0.0f), 20)),
-      Ref<GameObject>(VCam("Cam Photo", root.transform(), {0.0f, 2.3f, -5.6f}, kShape + Vec3(0.0f, 1.7f, 0.0f), 20)),
+      Ref<GameObject>(VCam("Cam Pot", root.transform(), kPot + Vec3(-1.2f, 5.0f, -5.2f),
+                           kPot + Vec3(0.0f, 1.6f, 0.0f), 20)),
+      Ref<GameObject>(VCam("Cam Shape", root.transform(), {0.0f, 2.0f, -7.2f},
+                           kShape + Vec3(0.0f, 1.7f, 0.0f), 20)),
+      Ref<GameObject>(VCam("Cam Lighter", root.transform(), {0.6f, 2.6f, -7.0f},
+                           kShape + Vec3(0.0f, 1.8f, 0.0f), 20)),
+      Ref<GameObject>(VCam("Cam Photo", root.transform(), {0.0f, 2.3f, -5.6f},
+                           kShape + Vec3(0.0f, 1.7f, 0.0f), 20)),
   };
   player.EndLevelCamPos =
-      Ref<GameObject>(VCam("EndLevelCamPos", root.transform(), {0.0f, 2.4f, -7.8f}, kShape + Vec3(0.0f, 1.6f, 0.0f), 30));
+      Ref<GameObject>(VCam("EndLevelCamPos", root.transform(), {0.0f, 2.4f, -7.8f},
+                           kShape + Vec3(0.0f, 1.6f, 0.0f), 30));
 }
 
 void BuildLighterAndEnd(GameObject& root, Player& player) {
@@ -277,9 +293,11 @@ void BuildLighterAndEnd(GameObject& root, Player& player) {
 void BuildRoom(GameObject& root) {
   GameObject& room = GameObject::Create("Workshop", &root.transform());
   GameObject& table = Pose("Work Table", room.transform(), {0.0f, -0.7f, 2.0f});
-  AddLook(table, meshes::Box({26.0f, 0.6f, 22.0f}), LitMaterial(Color(0.98f, 0.72f, 0.6f, 1), 0.2f));
+  AddLook(table, meshes::Box({26.0f, 0.6f, 22.0f}),
+          LitMaterial(Color(0.98f, 0.72f, 0.6f, 1), 0.2f));
   GameObject& wall = Pose("Back Wall", room.transform(), {0.0f, 4.0f, 9.0f});
-  AddLook(wall, meshes::Box({30.0f, 12.0f, 0.4f}), LitMaterial(Color(0.98f, 0.85f, 0.76f, 1), 0.1f));
+  AddLook(wall, meshes::Box({30.0f, 12.0f, 0.4f}),
+          LitMaterial(Color(0.98f, 0.85f, 0.76f, 1), 0.1f));
 }
 
 void BuildLevel(GameObject& root, HotWaterLevelType type) {

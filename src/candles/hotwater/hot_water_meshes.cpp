@@ -31,7 +31,8 @@ Vec3 Delta(const SoftShape& s, Vec3 p, float height, float radius) {
       return Vec3(offset * s.side, -drop * u, 0.0f);
     }
     case SoftShape::Kind::Twist: {
-      const float a = s.amount * 2.4f * Smooth((h - s.from) / std::max(0.05f, s.to - s.from)) * s.side;
+      const float a =
+          s.amount * 2.4f * Smooth((h - s.from) / std::max(0.05f, s.to - s.from)) * s.side;
       const float c = std::cos(a), sn = std::sin(a);
       return Vec3(p.x * c - p.z * sn - p.x, 0.0f, p.x * sn + p.z * c - p.z);
     }
@@ -81,7 +82,8 @@ std::shared_ptr<Mesh> SoftCandleMesh(const std::vector<SoftShape>& shapes, float
   const std::vector<Vec3> base = mesh->GetVertices();
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     std::vector<Vec3> delta(base.size());
-    for (std::size_t v = 0; v < base.size(); ++v) delta[v] = Delta(shapes[i], base[v], height, radius);
+    for (std::size_t v = 0; v < base.size(); ++v)
+      delta[v] = Delta(shapes[i], base[v], height, radius);
     mesh->AddBlendShapeFrame(ShapeName(shapes[i], i), std::move(delta));
   }
   return mesh;

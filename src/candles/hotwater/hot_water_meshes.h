@@ -26,7 +26,8 @@ struct SoftShape {
 };
 
 // A soft candle with these shapes, in order (shape i has blend index i).
-std::shared_ptr<Mesh> SoftCandleMesh(const std::vector<SoftShape>& shapes, float radius = kSoftCandleRadius,
+std::shared_ptr<Mesh> SoftCandleMesh(const std::vector<SoftShape>& shapes,
+                                     float radius = kSoftCandleRadius,
                                      float height = kSoftCandleHeight, int flutes = 6);
 
 }  // namespace cw::content

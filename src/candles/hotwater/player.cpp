@@ -85,7 +85,8 @@ void Player::MoveToPose(int k, float duration, std::function<void()> done) {
 }
 
 void Player::InitCandle() {
-  if (const std::optional<HotWaterCandleData> data = LevelSession().HotWaterData()) levelData = *data;
+  if (const std::optional<HotWaterCandleData> data = LevelSession().HotWaterData())
+    levelData = *data;
   steps_ = chooseStand ? 5 : 4;
   LevelHud().InitDots(steps_);
   TakeCandle(CandleIndex);
@@ -156,13 +157,16 @@ void Player::NextStep() {
       SetToTheLighterStep();
       NextStep();
       break;
-    case GameStep::Lighter: LevelHud().SetStep(false); break;
+    case GameStep::Lighter:
+      LevelHud().SetStep(false);
+      break;
     case GameStep::Stand: {
       LevelHud().SetStep(false);
       Tweens::DelayedCall(BlendTime(), [self] {
         if (!self) return;
         const Ref<StandCreator> creator = self->standCreator;
-        std::vector<WaxBarOption> options = creator ? creator->Options() : std::vector<WaxBarOption>{};
+        std::vector<WaxBarOption> options =
+            creator ? creator->Options() : std::vector<WaxBarOption>{};
         if (creator) creator->BeginChoosing();
         LevelHud().SetStandOkVisible(false);
         LevelHud().ShowStandBar(
@@ -177,7 +181,8 @@ void Player::NextStep() {
       }).SetTarget(this);
       break;
     }
-    case GameStep::None: break;
+    case GameStep::None:
+      break;
   }
 }
 
@@ -188,8 +193,8 @@ void Player::UiColorChoose_onSetOptioEvent(const WaxColor& color) {
   choosedColor = color;
   const Ref<Player> self(this);
   Transform& candle = Candle->transform();
-  const Vec3 aside = SwitchCandleColorPos ? SwitchCandleColorPos->transform().position()
-                                          : candle.position();
+  const Vec3 aside =
+      SwitchCandleColorPos ? SwitchCandleColorPos->transform().position() : candle.position();
   DOMove(candle, aside, 0.3f).OnComplete([self, color] {
     if (!self || !self->Candle) return;
     self->Candle->SetColor(color.color);
@@ -352,9 +357,10 @@ void Player::LighterScript_onFinishEvent(GameObject* firePosition) {
     const std::vector<WaxColor> requested = LevelSession().RequestedColors();
     const int colors = requested.empty() ? 100 : ColorsScore(self->choosedColor, requested.front());
     const std::string vip = LevelSession().IsRvLevel() ? "VIP LEVEL " : "";
-    LevelSession().Interstitial(vip + "OnFinishToLight HotWaterCandle", [self, decorations, colors] {
-      if (self) self->MakeWin(decorations, colors);
-    });
+    LevelSession().Interstitial(vip + "OnFinishToLight HotWaterCandle",
+                                [self, decorations, colors] {
+                                  if (self) self->MakeWin(decorations, colors);
+                                });
   }).SetTarget(this);
 }
 
@@ -380,8 +386,10 @@ void Player::MakeWin(int decorations, int colors) {
 void Player::TakeAPicture() {
   if (kPhotoPose >= static_cast<int>(cameraPos.size()) || !cameraPos[kPhotoPose]) return;
   const Transform& pose = cameraPos[kPhotoPose]->transform();
-  LevelSession().TakePicture("HotWaterCandle_" + std::string(HotWaterLevelTypeName(static_cast<HotWaterLevelType>(levelData.type))),
-                             pose.position(), pose.rotation(), 60.0f);
+  LevelSession().TakePicture(
+      "HotWaterCandle_" +
+          std::string(HotWaterLevelTypeName(static_cast<HotWaterLevelType>(levelData.type))),
+      pose.position(), pose.rotation(), 60.0f);
 }
 
 Transform* Player::GetMoveObject() {

@@ -9,7 +9,9 @@
 
 namespace cw {
 
-void Form::Awake() { meshFilter = Ref<MeshFilter>(GetComponent<MeshFilter>()); }
+void Form::Awake() {
+  meshFilter = Ref<MeshFilter>(GetComponent<MeshFilter>());
+}
 
 bool Form::poppable() const {
   const auto* sphere = GetComponent<SphereCollider>();

@@ -17,7 +17,9 @@ namespace {
 constexpr float kPushOut = 0.4f;
 // The share of the way left that one pop pushes the candle out, on the fixed step (the
 // same at any frame rate).
-float PushShare() { return std::clamp(Time::fixedDeltaTime() * 5.0f, 0.0f, 1.0f); }
+float PushShare() {
+  return std::clamp(Time::fixedDeltaTime() * 5.0f, 0.0f, 1.0f);
+}
 }  // namespace
 
 void PopItPlayer::Awake() {
@@ -79,7 +81,9 @@ Routine PopItPlayer::StartRoutine_() {
   NextStep();
 }
 
-void PopItPlayer::InvokeAfterTheStartFunction() { LevelHud().ShowProgress(true); }
+void PopItPlayer::InvokeAfterTheStartFunction() {
+  LevelHud().ShowProgress(true);
+}
 
 void PopItPlayer::PourWaxFunc() {
   for (MeshDeformerToObject* c : MeshDeformersToObjects()) c->SetMeshCollider();
@@ -196,7 +200,9 @@ void PopItPlayer::SendToAnalytics() {
   s.DesignEvent("ChoosePopit", std::string(ToString(type)));
 }
 
-std::string PopItPlayer::PictureLabel() const { return "Popit_" + std::string(ToString(type)); }
+std::string PopItPlayer::PictureLabel() const {
+  return "Popit_" + std::string(ToString(type));
+}
 
 CW_REGISTER_COMPONENT(PopItPlayer);
 

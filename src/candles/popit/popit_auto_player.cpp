@@ -13,7 +13,8 @@ namespace cw {
 
 Routine PopitAutoPlayer::Play() {
   SetPhase("shape");
-  const int pick = shape >= 0 ? shape : std::max(0, LevelSession().LevelTemplateIndex()) % kPopitTypeCount;
+  const int pick =
+      shape >= 0 ? shape : std::max(0, LevelSession().LevelTemplateIndex()) % kPopitTypeCount;
   const auto hasPlayer = [] { return FindObjectOfType<PopItPlayer>() != nullptr; };
   co_await StartRoutine(TapUntil(WaxHudTarget::PopitOption, pick, hasPlayer));
   Ref<PopItPlayer> player(FindObjectOfType<PopItPlayer>());

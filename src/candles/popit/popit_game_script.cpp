@@ -10,7 +10,9 @@
 
 namespace cw {
 
-void PopitGameScript::Start() { StartRoutine(ShowTheBar()); }
+void PopitGameScript::Start() {
+  StartRoutine(ShowTheBar());
+}
 
 Routine PopitGameScript::ShowTheBar() {
   if (camFirstPosition) camFirstPosition->SetActive(true);

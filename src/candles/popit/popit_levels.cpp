@@ -8,12 +8,10 @@
 #include "candles/popit/pop_it_player.h"
 #include "candles/popit/popit_game_script.h"
 #include "candles/popit/popit_mesh_deformer_to_object.h"
+#include "candles/popit/popit_shapes.h"
 #include "candles/popit/sub_mesh_deformer.h"
 #include "common/confetti_burst.h"
-#include "candles/popit/popit_shapes.h"
 #include "common/scene_kit.h"
-#include "waxmold/wax_level_parts.h"
-#include "waxmold/wax_props.h"
 #include "platform/camrig/camrig.h"
 #include "platform/fx/effects.h"
 #include "platform/fx/paint.h"
@@ -21,6 +19,8 @@
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "waxmold/wax_level_parts.h"
+#include "waxmold/wax_props.h"
 
 namespace cw::content {
 namespace {
@@ -29,11 +29,17 @@ using Step = PourWaxBase::sandStep;
 
 // The toy lying on its bubbles: outline x to world -x, outline y to world +z, the open side
 // (+Z) up.
-Quat Lying() { return glm::quat_cast(glm::mat3(Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 1, 0))); }
+Quat Lying() {
+  return glm::quat_cast(glm::mat3(Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 1, 0)));
+}
 // The candle standing, its wax face (+Z) towards the camera.
-Quat Standing() { return glm::quat_cast(glm::mat3(Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, -1))); }
+Quat Standing() {
+  return glm::quat_cast(glm::mat3(Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, -1)));
+}
 // The toy held up, bubbles towards the camera, leaning back a little.
-Quat Shown() { return glm::quat_cast(glm::mat3(Vec3(1, 0, 0), Vec3(0, 0.97f, 0.24f), Vec3(0, -0.24f, 0.97f))); }
+Quat Shown() {
+  return glm::quat_cast(glm::mat3(Vec3(1, 0, 0), Vec3(0, 0.97f, 0.24f), Vec3(0, -0.24f, 0.97f)));
+}
 
 constexpr Vec3 kSandPos{0.0f, 0.3f, 0.0f};
 
@@ -123,8 +129,10 @@ void BuildToy(GameObject& mold, PopItPlayer& player, PopitType type) {
 
 void BuildMold(GameObject& root, PopItPlayer& player, PopitType type) {
   GameObject& poses = GameObject::Create("Mold Poses", &root.transform());
-  player.StartPos = Ref<GameObject>(Pose("StartPos", poses.transform(), {0.0f, 7.0f, 3.0f}, Lying()));
-  player.Display = Ref<GameObject>(Pose("Display", poses.transform(), {0.0f, 2.2f, -1.2f}, Shown()));
+  player.StartPos =
+      Ref<GameObject>(Pose("StartPos", poses.transform(), {0.0f, 7.0f, 3.0f}, Lying()));
+  player.Display =
+      Ref<GameObject>(Pose("Display", poses.transform(), {0.0f, 2.2f, -1.2f}, Shown()));
   player.SandPos = Ref<GameObject>(Pose("SandPos", poses.transform(), kSandPos, Lying()));
   player.EndPosAfterMold =
       Ref<GameObject>(Pose("EndPosAfterMold", poses.transform(), {7.5f, 2.2f, 1.0f}, Shown()));
@@ -155,7 +163,8 @@ void BuildCavity(GameObject& root, PopItPlayer& player, PopitType type) {
   // The wick on the wax face, a little above the toy's middle, pointing to its top.
   const Silhouette outline = PopitOutline(type);
   const float y = outline.min().y + (outline.max().y - outline.min().y) * 0.55f;
-  const Vec3 spot = cavity.transform().TransformPoint(Vec3(0.0f, y, kPopitHalfDepth)) + Vec3(0.0f, 0.02f, 0.0f);
+  const Vec3 spot =
+      cavity.transform().TransformPoint(Vec3(0.0f, y, kPopitHalfDepth)) + Vec3(0.0f, 0.02f, 0.0f);
   BuildWick(wicks.transform(), cavity, fires.transform(), spot, 1, 1, spot.y + 0.33f);
   // Standing for the lighting: the bottom of the toy on the table.
   const Vec3 standing(0.0f, 0.35f - outline.min().y, -0.8f);
@@ -167,9 +176,14 @@ void BuildCavity(GameObject& root, PopItPlayer& player, PopitType type) {
 void BuildLevel(GameObject& root, PopitType type) {
   auto& player = root.AddComponent<PopItPlayer>();
   player.type = type;
-  player.sandSteps = {Step::Init,       Step::PourWax,    Step::PutTheWick,
-                      Step::Decorations, Step::WaxCooling, Step::StepBeforeSetOnFire,
-                      Step::SetTheWickOnFire, Step::Fire};
+  player.sandSteps = {Step::Init,
+                      Step::PourWax,
+                      Step::PutTheWick,
+                      Step::Decorations,
+                      Step::WaxCooling,
+                      Step::StepBeforeSetOnFire,
+                      Step::SetTheWickOnFire,
+                      Step::Fire};
   player.particleTemplate = &PopParticle();
   player.particlePositionOffset = Vec3(0.0f, 0.0f, -0.25f);
   VCam("Cam Pour", root.transform(), {0.0f, 7.4f, -7.4f}, {0.0f, -0.6f, 0.6f}, 10);
@@ -205,22 +219,27 @@ void BuildManager(GameObject& root) {
     const auto type = static_cast<PopitType>(i);
     script.popitLevels.push_back({type, &PopitLevel(type)});
   }
-  GameObject& cam = VCam("Cam First", root.transform(), {0.0f, 4.0f, -9.0f}, {0.0f, 1.6f, 0.0f}, 15);
+  GameObject& cam =
+      VCam("Cam First", root.transform(), {0.0f, 4.0f, -9.0f}, {0.0f, 1.6f, 0.0f}, 15);
   cam.SetActive(false);
   script.camFirstPosition = Ref<GameObject>(cam);
   // The workshop the level stands in: the work table and the wall behind it.
   GameObject& room = GameObject::Create("Workshop", &root.transform());
   GameObject& table = GameObject::Create("Work Table", &room.transform());
   table.transform().SetPosition({0.0f, -0.7f, 2.0f});
-  AddLook(table, meshes::Box({26.0f, 0.6f, 22.0f}), LitMaterial(Color(0.98f, 0.72f, 0.6f, 1), 0.2f));
+  AddLook(table, meshes::Box({26.0f, 0.6f, 22.0f}),
+          LitMaterial(Color(0.98f, 0.72f, 0.6f, 1), 0.2f));
   GameObject& wall = GameObject::Create("Back Wall", &room.transform());
   wall.transform().SetPosition({0.0f, 4.0f, 9.0f});
-  AddLook(wall, meshes::Box({30.0f, 12.0f, 0.4f}), LitMaterial(Color(0.98f, 0.85f, 0.76f, 1), 0.1f));
+  AddLook(wall, meshes::Box({30.0f, 12.0f, 0.4f}),
+          LitMaterial(Color(0.98f, 0.85f, 0.76f, 1), 0.1f));
 }
 
 }  // namespace
 
-const Template& PopitLevel(PopitType type) { return Levels()[Index(type)]; }
+const Template& PopitLevel(PopitType type) {
+  return Levels()[Index(type)];
+}
 
 std::vector<const Template*> PopitLevelTemplates() {
   std::vector<const Template*> out;
@@ -232,6 +251,5 @@ const Template& PopitManager() {
   static const Template manager("PopitManager", [](GameObject& root) { BuildManager(root); });
   return manager;
 }
-
 
 }  // namespace cw::content

@@ -31,8 +31,10 @@ void PopitMeshDeformerToObject::InitTheMesh() {
   FlushMesh();
 }
 
-// The base spots, then one over every bubble of the toy: the bubble's place taken into this
-// cavity's own space, on the wax face, a little inside it.
+// The base spots, then one over every bubble of the toy. A bubble's place is taken in the
+// toy's own space (its bubble body's parent): set down over the wax, the toy lies exactly where
+// this cavity is, so that is this cavity's space too, wherever the toy is held right now. The
+// spot sits on the wax face, a little inside it.
 void PopitMeshDeformerToObject::CreateListOfPositionsForObjects() {
   MeshDeformerToObject::CreateListOfPositionsForObjects();
   const Transform* p = transform().parent();
@@ -42,9 +44,11 @@ void PopitMeshDeformerToObject::CreateListOfPositionsForObjects() {
   float top = -std::numeric_limits<float>::infinity();
   for (const Vec3& v : StartVertices()) top = std::max(top, v.z);
   if (!std::isfinite(top)) return;
-  const Mat4 toLocal = transform().worldToLocalMatrix();
   for (Form* form : ggp->gameObject().GetComponentsInChildren<Form>(true)) {
-    Vec3 local = Vec3(toLocal * Vec4(form->transform().position(), 1.0f));
+    const Transform* body = form->transform().parent();
+    const Transform* toy = body != nullptr ? body->parent() : nullptr;
+    if (toy == nullptr) continue;
+    Vec3 local = toy->InverseTransformPoint(form->transform().position());
     local.z = top - 0.03f;
     GetDecorationsPositions().push_back({local, Vec3(0.0f, 0.0f, 1.0f)});
   }

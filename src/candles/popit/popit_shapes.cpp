@@ -22,11 +22,15 @@ void Poly(Silhouette& s, std::vector<Vec2> points, float g) {
   s.AddPolygon(std::move(points));
 }
 
-void Circle(Silhouette& s, Vec2 c, float r, float g) { s.AddCircle(c, std::max(0.01f, r + g)); }
+void Circle(Silhouette& s, Vec2 c, float r, float g) {
+  s.AddCircle(c, std::max(0.01f, r + g));
+}
 void Rect(Silhouette& s, Vec2 c, Vec2 size, float corner, float g, float turn = 0.0f) {
   s.AddRoundedRect(c, size + Vec2(2.0f * g), corner + g, turn);
 }
-void Capsule(Silhouette& s, Vec2 a, Vec2 b, float r, float g) { s.AddCapsule(a, b, r + g); }
+void Capsule(Silhouette& s, Vec2 a, Vec2 b, float r, float g) {
+  s.AddCapsule(a, b, r + g);
+}
 
 Silhouette Heart(float g) {
   Silhouette s;
@@ -136,15 +140,24 @@ void PaintRows(Mesh& mesh, PopitType type, float lighten) {
 
 Silhouette PopitOutline(PopitType type, float grow) {
   switch (type) {
-    case PopitType::Heart: return Heart(grow);
-    case PopitType::IceCream: return IceCream(grow);
-    case PopitType::JuiceCan: return JuiceCan(grow);
-    case PopitType::Owl: return Owl(grow);
-    case PopitType::PineappleFinal: return Pineapple(grow);
-    case PopitType::Duck: return Duck(grow);
-    case PopitType::Popsicle: return Popsicle(grow);
-    case PopitType::Mickey: return Mickey(grow);
-    case PopitType::Unicorn: return Unicorn(grow);
+    case PopitType::Heart:
+      return Heart(grow);
+    case PopitType::IceCream:
+      return IceCream(grow);
+    case PopitType::JuiceCan:
+      return JuiceCan(grow);
+    case PopitType::Owl:
+      return Owl(grow);
+    case PopitType::PineappleFinal:
+      return Pineapple(grow);
+    case PopitType::Duck:
+      return Duck(grow);
+    case PopitType::Popsicle:
+      return Popsicle(grow);
+    case PopitType::Mickey:
+      return Mickey(grow);
+    case PopitType::Unicorn:
+      return Unicorn(grow);
   }
   return Heart(grow);
 }
@@ -213,7 +226,8 @@ std::shared_ptr<Mesh> PopitBubbleMesh(Color color) {
 }
 
 std::shared_ptr<Mesh> PopitCavityMesh(PopitType type) {
-  auto mesh = meshes::Extrude(PopitOutline(type, -0.02f), kPopitHalfDepth * 2.0f - 0.02f, 0.1f, 2, 34);
+  auto mesh =
+      meshes::Extrude(PopitOutline(type, -0.02f), kPopitHalfDepth * 2.0f - 0.02f, 0.1f, 2, 34);
   mesh->name = "Popit Cavity";
   return mesh;
 }

@@ -48,31 +48,53 @@ void SubMeshDeformer::Start() {
   started_ = true;
 }
 
-void SubMeshDeformer::OnDestroy() { Form::onPressEvent.Remove(this, &SubMeshDeformer::Form_onPressEvent); }
+void SubMeshDeformer::OnDestroy() {
+  Form::onPressEvent.Remove(this, &SubMeshDeformer::Form_onPressEvent);
+}
 
+// The bubbles' meshes one after another in the body's space: bubble i owns the block that
+// starts at _formStart[i] and is as long as its own mesh.
 void SubMeshDeformer::CombineMesh() {
-  std::vector<CombineInstance> parts;
   _formStart.assign(_forms.size(), 0);
   _formCount.assign(_forms.size(), 0);
-  std::size_t next = 0;
+  std::vector<Vec3> positions, normals;
+  std::vector<Color> colors;
+  std::vector<Vec2> uvs;
+  std::vector<std::uint32_t> triangles;
   const Mat4 toBody = transform().worldToLocalMatrix();
   for (std::size_t i = 0; i < _forms.size(); ++i) {
     Form* form = _forms[i].get();
     auto* filter = form != nullptr ? form->GetComponent<MeshFilter>() : nullptr;
     std::shared_ptr<Mesh> shared = filter != nullptr ? filter->sharedMesh() : nullptr;
-    _formStart[i] = next;
+    _formStart[i] = positions.size();
     if (!shared) continue;
-    // Each bubble keeps its own block: its first vertex and its own count.
-    _formCount[i] = shared->vertexCount();
-    next += shared->vertexCount();
-    parts.push_back({shared, toBody * form->transform().localToWorldMatrix(), -1});
+    const Mat4 m = toBody * form->transform().localToWorldMatrix();
+    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
+    const auto base = static_cast<std::uint32_t>(positions.size());
+    const std::vector<Vec3>& v = shared->vertices();
+    const std::vector<Vec3>& vn = shared->normals();
+    const std::vector<Color>& vc = shared->colors();
+    const std::vector<Vec2>& vu = shared->uv();
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      positions.push_back(Vec3(m * Vec4(v[k], 1.0f)));
+      normals.push_back(k < vn.size() ? glm::normalize(n * vn[k]) : Vec3(0, 0, 1));
+      colors.push_back(k < vc.size() ? vc[k] : Color::white());
+      uvs.push_back(k < vu.size() ? vu[k] : Vec2(0.0f));
+    }
+    for (std::uint32_t t : shared->GetTriangles()) triangles.push_back(base + t);
+    _formCount[i] = v.size();
     if (auto* r = form->GetComponent<MeshRenderer>()) r->SetEnabled(false);
   }
-  _mesh = parts.empty() ? Mesh::Create("Popit Bubbles") : Mesh::Combine(parts, true);
-  _mesh->name = "Popit Bubbles";
+  _mesh = Mesh::Create("Popit Bubbles");
+  _mesh->SetVertices(positions);
+  _mesh->SetNormals(std::move(normals));
+  _mesh->SetColors(std::move(colors));
+  _mesh->SetUVs(std::move(uvs));
+  _mesh->SetTriangles(triangles);
+  _mesh->RecalculateBounds();
   _mesh->MarkDynamic();
   if (auto* filter = GetComponent<MeshFilter>()) filter->SetSharedMesh(_mesh);
-  _vertConst = _mesh->GetVertices();
+  _vertConst = std::move(positions);
   _vertices = _vertConst;
 }
 
@@ -134,9 +156,11 @@ void SubMeshDeformer::AnimateForm(int index) {
   t += Time::deltaTime();
   // A pop without a duration is over at once.
   const float share = animDuration > 0.0f ? std::clamp(t / animDuration, 0.0f, 1.0f) : 1.0f;
-  const float shareBefore = animDuration > 0.0f ? std::clamp(before / animDuration, 0.0f, 1.0f) : 1.0f;
+  const float shareBefore =
+      animDuration > 0.0f ? std::clamp(before / animDuration, 0.0f, 1.0f) : 1.0f;
   if (shareBefore >= 1.0f && before > 0.0f) return;  // done: nothing moves any more
-  const float c = std::clamp(animCurve.keys().empty() ? share : animCurve.Evaluate(share), 0.0f, 1.0f);
+  const float c =
+      std::clamp(animCurve.keys().empty() ? share : animCurve.Evaluate(share), 0.0f, 1.0f);
   std::span<Vec3> out = _mesh->mutableVertices();
   const std::size_t first = _formStart[i];
   const std::size_t last = std::min(first + _formCount[i], out.size());

@@ -8,8 +8,7 @@ namespace cw {
 namespace {
 
 Vec2 FreeSpot() {
-  return {static_cast<float>(Screen::width()) * 0.5f,
-          static_cast<float>(Screen::height()) * 0.62f};
+  return {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.62f};
 }
 
 }  // namespace

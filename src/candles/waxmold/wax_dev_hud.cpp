@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "candles/waxmold/molds.h"
-#include "waxmold/wax_meshes.h"
-#include "waxmold/wax_props.h"
 #include "platform/base/log.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 #include "services/audio/audio_manager.h"
+#include "waxmold/wax_meshes.h"
+#include "waxmold/wax_props.h"
 
 namespace cw::content {
 namespace {

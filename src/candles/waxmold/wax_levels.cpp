@@ -1,7 +1,5 @@
 #include "candles/waxmold/wax_levels.h"
 
-#include "waxmold/wax_level_parts.h"
-
 #include <array>
 #include <cmath>
 #include <map>
@@ -10,8 +8,6 @@
 #include "candles/waxmold/sand_game_script.h"
 #include "candles/waxmold/sand_player_script.h"
 #include "candles/waxmold/sand_player_script_with_animation_mold.h"
-#include "waxmold/wax_meshes.h"
-#include "waxmold/wax_props.h"
 #include "common/candle_flame.h"
 #include "common/confetti_burst.h"
 #include "common/scene_kit.h"
@@ -36,6 +32,9 @@
 #include "waxmold/sand_decoration_manager.h"
 #include "waxmold/sand_game_decoration.h"
 #include "waxmold/stand_creator.h"
+#include "waxmold/wax_level_parts.h"
+#include "waxmold/wax_meshes.h"
+#include "waxmold/wax_props.h"
 #include "waxmold/wick_script.h"
 
 namespace cw::content {
@@ -189,7 +188,6 @@ void BuildMold(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
 
 namespace {
 
-
 void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& spec,
                    const std::vector<CavityInfo>& info) {
   GameObject& poses = GameObject::Create("Candle Poses", &root.transform());
@@ -214,7 +212,6 @@ void BuildLighting(GameObject& root, SandPlayerScript& player, const MoldSpec& s
 }  // namespace
 
 namespace {
-
 
 std::vector<Step> StepsFor(const MoldSpec& spec) {
   std::vector<Step> s = {Step::Init, Step::PourWax, Step::PutTheWick, Step::Decorations,

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <utility>
 
-#include "content/hud/hud_options.h"
 #include "content/hud/hud_art.h"
+#include "content/hud/hud_options.h"
 #include "content/hud/hud_popups.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
@@ -130,9 +130,9 @@ int LighterIndex(const Template* lighter) {
 void WaxHudPort::Build() {
   popups = Ref<PopupsScript>(BuildPopups(transform()));
   requestBubble = Ref<StoreUiCandleBubble>(BuildRequestBubble(transform()));
-  Button& complete = hudart::PillButton("popItCompleteButton", &transform(), Vec2(0.5f, 0.0f),
-                                        Vec2(300.0f, 100.0f), Vec2(0.0f, 170.0f), hudart::kMint,
-                                        "POP ALL", 44);
+  Button& complete =
+      hudart::PillButton("popItCompleteButton", &transform(), Vec2(0.5f, 0.0f),
+                         Vec2(300.0f, 100.0f), Vec2(0.0f, 170.0f), hudart::kMint, "POP ALL", 44);
   complete.onClick.AddListener([this] { OnComplete(); });
   complete.gameObject().SetActive(false);
   completeButton = Ref<GameObject>(complete.gameObject());

@@ -67,8 +67,10 @@ TEST_F(HotWaterCandleTest, TheFirstVariantBendsRightOverPadZeroAndWritesItsBlend
   Shape(candle);
   EXPECT_GT(candle.P2Collider, 0.0f);
   ASSERT_NE(candle.skinnedMeshRenderer.get(), nullptr);
-  EXPECT_FLOAT_EQ(candle.skinnedMeshRenderer->GetBlendShapeWeight(candle.RightIndex), candle.P2Collider);
-  EXPECT_FLOAT_EQ(candle.skinnedMeshRenderer->GetBlendShapeWeight(candle.LeftIndex), candle.P1Collider);
+  EXPECT_FLOAT_EQ(candle.skinnedMeshRenderer->GetBlendShapeWeight(candle.RightIndex),
+                  candle.P2Collider);
+  EXPECT_FLOAT_EQ(candle.skinnedMeshRenderer->GetBlendShapeWeight(candle.LeftIndex),
+                  candle.P1Collider);
 }
 
 TEST_F(HotWaterCandleTest, OnlyTheWaterEndsTheDipOnceAndTheCandleNeverSinksBelowItsFloor) {

@@ -25,10 +25,12 @@ TEST_F(SubMeshDeformerTest, BubblesOfDifferentDetailEachPopTheirOwnBlockInward) 
   Frames(15);
   const auto& start = body.startVertices();
   const auto now = body.mesh()->GetVertices();
-  for (std::size_t v = body.FormFirstVertex(b); v < body.FormFirstVertex(b) + body.FormVertexCount(b); ++v) {
+  for (std::size_t v = body.FormFirstVertex(b);
+       v < body.FormFirstVertex(b) + body.FormVertexCount(b); ++v) {
     ASSERT_NEAR(now[v].z, -start[v].z, 1e-4f) << "bubble B is mirrored through its base at " << v;
   }
-  for (std::size_t v = body.FormFirstVertex(a); v < body.FormFirstVertex(a) + body.FormVertexCount(a); ++v) {
+  for (std::size_t v = body.FormFirstVertex(a);
+       v < body.FormFirstVertex(a) + body.FormVertexCount(a); ++v) {
     ASSERT_FLOAT_EQ(now[v].z, start[v].z) << "bubble A is untouched at " << v;
   }
 }
@@ -81,8 +83,7 @@ TEST_F(SubMeshDeformerTest, PoppingAllWithoutADurationOrSpreadPopsEveryBubbleAtO
 }
 
 TEST_F(SubMeshDeformerTest, ThePopsSweepFromTheBubbleNearestTheTopLeftInOnePointSevenSeconds) {
-  SubMeshDeformer& body =
-      Bubbles(nullptr, {{-1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, -1.0f}}, {Dome()});
+  SubMeshDeformer& body = Bubbles(nullptr, {{-1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, -1.0f}}, {Dome()});
   Frames(1);
   body.SetColliders();
   body.PopAllForms();
