@@ -39,7 +39,7 @@ Routine PopitAutoPlayer::Play() {
   Finish();
 }
 
-// Hovers over the bubbles not yet popped, nearest first, a few frames on each.
+// Taps the bubbles not yet popped, nearest first, as a finger does.
 Routine PopitAutoPlayer::PopBubbles(PopItPlayer& player) {
   const Ref<PopItPlayer> p(&player);
   while (p && !p->popping()) co_await Wait::NextFrame();
@@ -58,7 +58,11 @@ Routine PopitAutoPlayer::PopBubbles(PopItPlayer& player) {
     if (next == nullptr) break;
     const Vec3 s = cam->WorldToScreenPoint(next->transform().position());
     MoveTo(Vec2(s.x, s.y));
-    co_await Wait::Frames(3);
+    co_await Wait::NextFrame();
+    Down(Vec2(s.x, s.y));
+    co_await Wait::NextFrame();
+    Up();
+    co_await Wait::NextFrame();
     ++visits;
   }
   // Whatever would not pop, the complete button does.

@@ -16,7 +16,7 @@ class PopitAutoPlayer : public PourWaxAutoPlayer {
   PopitAutoPlayer() = default;
   PopitAutoPlayer(const PopitAutoPlayer&) = default;
 
-  // The shape it picks (by default one after another, level by level).
+  // The shape it picks (by default the level's place in the pop-it list, so one after another).
   int shape = -1;
 
  protected:

@@ -16,7 +16,8 @@
 namespace cw {
 namespace {
 
-// The colours the pop-it levels ask for: bright single colours first, two-colour toys later.
+// The colours the pop-it levels ask for: bright single colours first, two-colour toys later;
+// one level per shape, so the automatic player's choice walks through all nine.
 void Author(GameAssets& assets) {
   using C = ColorType;
   struct Entry {
@@ -24,9 +25,15 @@ void Author(GameAssets& assets) {
     std::vector<C> colors;
   };
   static const std::vector<Entry> levels = {
-      {1, {C::Pink, C::Yellow, C::Blue}},      {1, {C::Green, C::Purple}},
-      {2, {C::Pink, C::Blue, C::Yellow}},      {1, {C::Orange, C::Red}},
-      {2, {C::GreenBlue, C::Purple, C::Pink}}, {2, {C::Yellow, C::Green, C::Blue}},
+      {1, {C::Pink, C::Yellow, C::Blue}},
+      {1, {C::Green, C::Purple}},
+      {2, {C::Pink, C::Blue, C::Yellow}},
+      {1, {C::Orange, C::Red}},
+      {2, {C::GreenBlue, C::Purple, C::Pink}},
+      {2, {C::Yellow, C::Green, C::Blue}},
+      {1, {C::Purple, C::Pink}},
+      {2, {C::Red, C::White, C::Blue}},
+      {2, {C::Orange, C::Yellow, C::Pink}},
   };
   assets.PopitLevels = &content::PopitManager();
   assets.popitLevelDatas.clear();

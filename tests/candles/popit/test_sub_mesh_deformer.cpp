@@ -91,7 +91,9 @@ TEST_F(SubMeshDeformerTest, ThePopsSweepFromTheBubbleNearestTheTopLeftInOnePoint
   float first = 10.0f, last = -1.0f;
   for (std::size_t i = 0; i < forms.size(); ++i) {
     const float d = body.popDelay(i);
-    if (forms[i]->transform().localPosition().x < -0.5f) EXPECT_FLOAT_EQ(d, 0.0f);
+    if (forms[i]->transform().localPosition().x < -0.5f) {
+      EXPECT_FLOAT_EQ(d, 0.0f) << "the top-left bubble pops first";
+    }
     first = std::min(first, d);
     last = std::max(last, d);
   }
