@@ -121,6 +121,7 @@ void SubMeshDeformer::Update() {
   for (std::size_t i = 0; i < _forms.size(); ++i) {
     if (Pressed(i)) AnimateForm(static_cast<int>(i));
   }
+  FlushMesh();
   isAllPopitsArePressed = AreWeFinishThePopit();
   // Only once the bubbles can be popped: a toy without bubbles finishes when it is lifted, not
   // before anyone listens.
@@ -169,6 +170,13 @@ void SubMeshDeformer::AnimateForm(int index) {
     out[v].z = z0 + c * (-2.0f * z0);
     _vertices[v].z = out[v].z;
   }
+  changed_ = true;
+}
+
+// One upload and one normal pass per frame, however many bubbles moved.
+void SubMeshDeformer::FlushMesh() {
+  if (!changed_ || !_mesh) return;
+  changed_ = false;
   _mesh->RecalculateNormals();
 }
 

@@ -42,6 +42,8 @@ class SubMeshDeformer : public Component {
   bool AreWeFinishThePopit() const;
   void PlayTheGuide();
   void AnimateForm(int index);
+  // Recomputes the normals once if any bubble moved since the last flush (the frame does it).
+  void FlushMesh();
   void CombineMesh();
   void OnFinishEvent();
 
@@ -77,6 +79,7 @@ class SubMeshDeformer : public Component {
   std::vector<float> popDelays_;
   bool started_ = false;
   bool poppable_ = false;
+  bool changed_ = false;
 };
 
 }  // namespace cw

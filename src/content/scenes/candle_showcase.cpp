@@ -54,16 +54,16 @@ void Flame(Vec3 at) {
 
 // Each toy upright, bubbles to the camera, its candle standing in front of it, lit.
 void BuildPopits() {
-  Room({0.0f, 6.5f, -19.0f}, {0.0f, 5.0f, 0.0f});
+  Room({0.0f, 7.0f, -24.0f}, {0.0f, 6.2f, 0.0f});
   const Quat toyFacing = glm::quat_cast(glm::mat3(Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, -1)));
   for (int i = 0; i < kPopitTypeCount; ++i) {
     const auto type = static_cast<PopitType>(i);
-    const float x = (static_cast<float>(i % 3) - 1.0f) * 4.4f;
-    const float y = 10.0f - static_cast<float>(i / 3) * 4.6f;
+    const float x = (static_cast<float>(i % 3) - 1.0f) * 4.0f;
+    const float y = 11.8f - static_cast<float>(i / 3) * 4.6f;
     const Silhouette outline = PopitOutline(type);
     // The toy: plate, rim and bubbles (domes toward -Z), seen from the bubble side.
     GameObject& toy = GameObject::Create(std::string("Toy ") + std::string(ToString(type)));
-    toy.transform().SetPosition({x + 0.6f, y, 1.2f});
+    toy.transform().SetPosition({x + 0.6f, y - 1.9f - outline.min().y * 0.8f, 0.6f});
     toy.transform().SetLocalScale(Vec3(0.8f));
     const auto white = LitMaterial(Color::white(), 0.55f);
     GameObject& plate = GameObject::Create("Plate", &toy.transform());
@@ -77,9 +77,13 @@ void BuildPopits() {
       bubble.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
       AddLook(bubble, PopitBubbleMesh(PopitRainbow(type, b.y)), white);
     }
-    // The candle cast in it, standing on the table line of its row, wax face to the camera.
+    if (i % 3 == 0) {
+      AddMeshObject("Shelf", meshes::Box({13.0f, 0.2f, 2.4f}), LitMaterial(Color(1.0f, 0.94f, 0.86f, 1), 0.3f),
+                    {0.0f, y - 2.05f, 0.0f});
+    }
+    // The candle cast in it, standing on its shelf, wax face to the camera.
     GameObject& candle = GameObject::Create("Candle");
-    candle.transform().SetPositionAndRotation({x - 0.5f, y - 1.7f - outline.min().y * 0.6f, -0.6f},
+    candle.transform().SetPositionAndRotation({x - 0.5f, y - 1.95f - outline.min().y * 0.6f, -0.6f},
                                               toyFacing);
     candle.transform().SetLocalScale(Vec3(0.6f));
     AddLook(candle, PopitCavityMesh(type),
@@ -92,12 +96,14 @@ void BuildPopits() {
 
 // The six soft candles bent to the targets of their shipped level, lit.
 void BuildSoftCandles() {
-  Room({0.0f, 4.2f, -13.5f}, {0.0f, 3.4f, 0.0f});
+  Room({0.0f, 4.0f, -15.5f}, {0.0f, 3.6f, 0.0f});
+  AddMeshObject("Shelf", meshes::Box({9.0f, 0.25f, 2.0f}), LitMaterial(Color(1.0f, 0.94f, 0.86f, 1), 0.3f),
+                {0.0f, 3.88f, 0.0f});
   const std::vector<HotWaterCandleData>& data = HotWaterLevelsData();
   for (int t = 0; t < kHotWaterLevelTypeCount; ++t) {
     const auto type = static_cast<HotWaterLevelType>(t);
     const GameObject& level = HotWaterLevel(type).Prototype();
-    const float x = (static_cast<float>(t % 3) - 1.0f) * 2.6f;
+    const float x = (static_cast<float>(t % 3) - 1.0f) * 2.8f;
     const float y = t < 3 ? 4.0f : 0.0f;
     HotWaterCandleData targets;
     for (const HotWaterCandleData& d : data) {
