@@ -264,6 +264,15 @@ void WaxHudPort::ShowPopitBar(const std::vector<PopitType>& shapes,
     const bool shown = std::find(shapes.begin(), shapes.end(), option->popitType) != shapes.end();
     option->gameObject().SetActive(shown);
   }
+  // Level by level a different shape comes first, so every toy shows without scrolling in turn.
+  const int index = LevelSession().LevelTemplateIndex();
+  if (index >= 0) {
+    const auto wanted = static_cast<PopitType>(index % kPopitTypeCount);
+    const std::vector<UiPopitChoose*> options = bar->GetTheUiSelectObjectAllOption();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (options[i]->popitType == wanted) bar->SwitchOptionPosition(0, static_cast<int>(i));
+    }
+  }
   bar->onSetOptioEvent.Add(this, &WaxHudPort::OnPopit);
   ShowBar(bar);
 }
