@@ -8,6 +8,7 @@
 #include "content/scenes/game_scene.h"
 #include "content/scenes/hud_scene.h"
 #include "content/scenes/physics_check.h"
+#include "content/scenes/candle_showcase.h"
 #include "content/scenes/render_check.h"
 #include "content/scenes/workbench.h"
 #include "content/shop/shop_scene.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
   RegisterGameScene();
   RegisterWorkbenchScene();
   RegisterRenderCheck();
+  RegisterCandleShowcases();
   RegisterGalleryScene();
   RegisterPhysicsScene();
   RegisterBundleScenes();

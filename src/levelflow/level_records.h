@@ -16,9 +16,15 @@ struct PourWaxLevelData {
   std::vector<int> colors;
 };
 
-// Hot-water level settings; the type picks the template.
+// Hot-water level settings: the type picks the template; p1..p4 are the bend targets (blend
+// weights 0..100). A candle that bends fewer than four values has the others at 0.
 struct HotWaterCandleData {
   int type = 0;
+  float p1 = 0.0f;
+  float p2 = 0.0f;
+  float p3 = 0.0f;
+  float p4 = 0.0f;
+  float Target(int n) const { return n == 1 ? p1 : n == 2 ? p2 : n == 3 ? p3 : p4; }
 };
 
 // Runner level colours.

@@ -93,6 +93,8 @@ void LevelServices::DesignEvent(const std::string& name, const std::string& valu
     analytics.SetDesignEvent(DesignChooseEventType::CandleChoose, label, 0.0f);
   } else if (name == "ChooseMold") {
     analytics.SetDesignEvent(DesignChooseEventType::ChooseMold, label, 0.0f);
+  } else if (name == "ChoosePopit") {
+    analytics.SetDesignEvent(DesignChooseEventType::ChoosePopit, label, 0.0f);
   } else {
     analytics.SetDesignEvent(name + ":" + label, number);
   }

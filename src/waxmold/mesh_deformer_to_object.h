@@ -90,6 +90,10 @@ class MeshDeformerToObject : public Component {
   void LateUpdate() override;
 
   virtual void InitTheMesh();
+  // For variants that flatten the mesh their own way: the working vertices, and the mark that
+  // they changed (uploaded with the next flush).
+  std::vector<Vec3>& WorkingVertices() noexcept { return vertices_; }
+  void MarkVerticesChanged() noexcept { dirty_ = true; }
 
  private:
   void FinishRoutine();

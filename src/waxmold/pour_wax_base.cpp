@@ -164,17 +164,34 @@ void PourWaxBase::NextStep() {
     return;
   }
   switch (sandSteps[static_cast<std::size_t>(indexOfSteps_)]) {
-    case sandStep::PourWax: PourWaxFunc(); break;
-    case sandStep::PutTheWick: PutTheWickOnTheCandleFunc(); break;
-    case sandStep::Decorations: PutTheDicorationFunc(); break;
-    case sandStep::WaxCooling: WaxCoolingFunc(); break;
-    case sandStep::StepBeforeSetOnFire: StepBeforeSetOnFireFunc(); break;
-    case sandStep::SetTheWickOnFire: SetTheWickOnFireFunc(); break;
-    case sandStep::Fire: FireFunc(); break;
-    case sandStep::ChooseStand: MakeChooseStand(); break;
+    case sandStep::PourWax:
+      PourWaxFunc();
+      break;
+    case sandStep::PutTheWick:
+      PutTheWickOnTheCandleFunc();
+      break;
+    case sandStep::Decorations:
+      PutTheDicorationFunc();
+      break;
+    case sandStep::WaxCooling:
+      WaxCoolingFunc();
+      break;
+    case sandStep::StepBeforeSetOnFire:
+      StepBeforeSetOnFireFunc();
+      break;
+    case sandStep::SetTheWickOnFire:
+      SetTheWickOnFireFunc();
+      break;
+    case sandStep::Fire:
+      FireFunc();
+      break;
+    case sandStep::ChooseStand:
+      MakeChooseStand();
+      break;
     case sandStep::Init:
     case sandStep::Nono:
-    case sandStep::Dream: break;
+    case sandStep::Dream:
+      break;
   }
 }
 
@@ -266,7 +283,8 @@ void PourWaxBase::OnFinishTheWax(MeshDeformerToObject* cavity) {
 
 void PourWaxBase::PutTheWickOnTheCandleFunc() {
   LevelHud().HideRequest();
-  if (currWick_ >= static_cast<int>(wicks_.size()) || !wicks_[static_cast<std::size_t>(currWick_)]) {
+  if (currWick_ >= static_cast<int>(wicks_.size()) ||
+      !wicks_[static_cast<std::size_t>(currWick_)]) {
     Debug::LogError("No wick to place", this);
     return;
   }
@@ -284,7 +302,7 @@ void PourWaxBase::OnPutTheWick() {
   WickScript* wick = wicks_[static_cast<std::size_t>(currWick_)].get();
   LevelHud().ShowSticker();
   if (wick != nullptr) {
-    Transform* parent = wick->meshDeformer ? &wick->meshDeformer->transform()
+    Transform* parent = wick->meshDeformer                   ? &wick->meshDeformer->transform()
                         : !cavities_.empty() && cavities_[0] ? &cavities_[0]->transform()
                                                              : nullptr;
     if (parent != nullptr) wick->transform().SetParent(parent, true);
@@ -335,8 +353,8 @@ void PourWaxBase::WaxCoolingFunc() {
     cavities[i]->WaxCooling([this, i, cavity, last] {
       if (i == 0) Checkpoint("WaxCooling");
       if (!cavity) return;
-      const GameObject* pose = i < PosForDisplayTheCandle.size() ? PosForDisplayTheCandle[i].get()
-                                                                 : nullptr;
+      const GameObject* pose =
+          i < PosForDisplayTheCandle.size() ? PosForDisplayTheCandle[i].get() : nullptr;
       if (pose == nullptr) {
         if (last) {
           ++indexOfSteps_;
@@ -479,7 +497,9 @@ void PourWaxBase::OnFinishToLight(GameObject* firePosition) {
   }).SetTarget(this);
 }
 
-void PourWaxBase::FireFunc() { LevelHud().SetStep(true); }
+void PourWaxBase::FireFunc() {
+  LevelHud().SetStep(true);
+}
 
 // --- the win ----------------------------------------------------------------------------
 
@@ -491,15 +511,16 @@ void PourWaxBase::MakeWin() {
     left += static_cast<int>(c->GetDecorationsPositions().size());
   }
   const int offered = decorationsOffered_;
-  float decorations = offered <= 0 ? 100.0f
-                                   : static_cast<float>(offered - left) /
-                                         static_cast<float>(offered) * 100.0f;
+  float decorations =
+      offered <= 0 ? 100.0f
+                   : static_cast<float>(offered - left) / static_cast<float>(offered) * 100.0f;
   if (decorations > 10.0f) decorations = 100.0f;
   // Divided by the colours actually asked for; a level that asks none has nothing to miss.
   const float colors =
-      requested_ <= 0 ? 100.0f
-                      : (1.0f - static_cast<float>(remaining_.size()) / static_cast<float>(requested_)) *
-                            100.0f;
+      requested_ <= 0
+          ? 100.0f
+          : (1.0f - static_cast<float>(remaining_.size()) / static_cast<float>(requested_)) *
+                100.0f;
   score_ = WaxScore{decorations, colors, GetCreativityScore()};
   LevelSession().Win(score_, 100);
   SendToAnalytics();
@@ -521,12 +542,18 @@ void PourWaxBase::TakeAPicture() {
   if (!cavities.empty()) centre /= static_cast<float>(cavities.size());
   const Vec3 from = WallPictureCamPos->transform().position();
   const Vec3 dir = centre - from;
-  const Quat rotation = glm::length(dir) > 1e-5f ? glm::quatLookAtLH(glm::normalize(dir), Vec3(0, 1, 0))
-                                                 : WallPictureCamPos->transform().rotation();
-  LevelSession().TakePicture(std::string("WaxMoldCandle_") + std::string(MoldTypeName(moldType)),
-                             from, rotation, 70.0f);
+  const Quat rotation = glm::length(dir) > 1e-5f
+                            ? glm::quatLookAtLH(glm::normalize(dir), Vec3(0, 1, 0))
+                            : WallPictureCamPos->transform().rotation();
+  LevelSession().TakePicture(PictureLabel(), from, rotation, 70.0f);
 }
 
-Transform* PourWaxBase::GetMoveObject() { return transform().parent(); }
+std::string PourWaxBase::PictureLabel() const {
+  return std::string("WaxMoldCandle_") + std::string(MoldTypeName(moldType));
+}
+
+Transform* PourWaxBase::GetMoveObject() {
+  return transform().parent();
+}
 
 }  // namespace cw

@@ -116,6 +116,8 @@ class PourWaxBase : public BasePlayer {
   virtual float GetCreativityScore() const { return 50.0f; }
   virtual void SendToAnalytics() {}
   virtual void MakeChooseStand();
+  // The photo's label on the wall.
+  virtual std::string PictureLabel() const;
 
   void SetCurrentStep(sandStep step);
   void Checkpoint(const std::string& moment);

@@ -66,6 +66,25 @@ std::vector<WaxColor> WaxGameSession::ColorCatalogue() const {
   return out;
 }
 
+std::vector<WaxColor> WaxGameSession::SecondColorCatalogue() const {
+  std::vector<WaxColor> out;
+  BarsControl* bars = BarsControl::Instance();
+  UiWaxColorBar* bar = bars != nullptr ? bars->UiColorChoose() : nullptr;
+  if (bar == nullptr) return out;
+  for (const ColorData& c : bar->GetAllOption()) {
+    WaxColor w = ColorOf(static_cast<int>(c.colorType));
+    w.color = c.color;
+    out.push_back(w);
+  }
+  return out;
+}
+
+std::optional<HotWaterCandleData> WaxGameSession::HotWaterData() const {
+  const LevelData* data = Data();
+  if (data == nullptr || data->levelType != LevelType::HotWaterCandle) return std::nullopt;
+  return data->hotwaterCandleLevelData;
+}
+
 bool WaxGameSession::RemoteSwitch(std::string_view key, bool fallback) const {
   return LevelServices::RemoteSwitch(key, fallback);
 }

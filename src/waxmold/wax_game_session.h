@@ -25,6 +25,8 @@ class WaxGameSession : public Component, public WaxLevelSession {
   std::vector<const Template*> LevelTemplates() const override;
   std::vector<WaxColor> RequestedColors() const override;
   std::vector<WaxColor> ColorCatalogue() const override;
+  std::vector<WaxColor> SecondColorCatalogue() const override;
+  std::optional<HotWaterCandleData> HotWaterData() const override;
   bool RemoteSwitch(std::string_view key, bool fallback) const override;
   void Interstitial(const std::string& placement, std::function<void()> then) override;
   void RewardedAd(const std::string& location, int levelNumber,

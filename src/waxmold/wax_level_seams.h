@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hud/popit_type.h"
+#include "levelflow/level_records.h"
 #include "platform/base/mathf.h"
 #include "waxmold/wax_types.h"
 
@@ -18,7 +20,14 @@ namespace cw {
 
 class Template;
 
-enum class WaxGuide { DotsHandSwipeLeft, DotsHandSwipeRight, HandSandDrag, HandInfinity };
+enum class WaxGuide {
+  DotsHandSwipeLeft,
+  DotsHandSwipeRight,
+  HandSandDrag,
+  HandInfinity,
+  HandDown,
+  DotsHandTap,
+};
 
 // What the automatic player may ask the HUD to point at. `key` picks the option: the MoldType,
 // colour type, DecorationType or option index; unused for the buttons.
@@ -32,6 +41,9 @@ enum class WaxHudTarget {
   StandOk,
   LighterOption,
   SandDecline,
+  SecondColorOption,
+  PopitOption,
+  CompleteButton,
 };
 
 // One entry of the lighter or stand bar: a name and the colour its icon is drawn in.
@@ -61,6 +73,12 @@ class WaxLevelHud {
                             std::function<void()> onFinish) = 0;
   virtual void SetFinishButtonFor(float progress) = 0;
   virtual void HideColorBar() = 0;
+  // The second colour bar (the hot-water candle's tints), without a finish button.
+  virtual void ShowSecondColorBar(const std::vector<WaxColor>& colors,
+                                  std::function<void(const WaxColor&)> onPick) {
+    ShowColorBar(colors, std::move(onPick), {});
+  }
+  virtual void HideSecondColorBar() { HideColorBar(); }
 
   // The request bubble of the level's colours; `TickRequest` puts a check mark on one.
   virtual void ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) = 0;
@@ -93,6 +111,16 @@ class WaxLevelHud {
                               std::function<void(int)> onPick) = 0;
   virtual void HideLighterBar() = 0;
 
+  // The pop-it shape bar, and the button that pops the bubbles left.
+  virtual void ShowPopitBar(const std::vector<PopitType>& shapes,
+                            std::function<void(PopitType)> onPick) {
+    (void)shapes;
+    (void)onPick;
+  }
+  virtual void HidePopitBar() {}
+  virtual void ShowCompleteButton(std::function<void()> onClick) { (void)onClick; }
+  virtual void HideCompleteButton() {}
+
   virtual void ShowGuide(WaxGuide guide, Vec2 screenPoint) = 0;
   virtual void HideGuide() = 0;
   virtual void ShowSticker() = 0;
@@ -117,8 +145,11 @@ class WaxLevelSession {
   // when the session has none and the sand manager keeps its own list.
   virtual std::vector<const Template*> LevelTemplates() const { return {}; }
   virtual std::vector<WaxColor> RequestedColors() const = 0;
-  // Every colour the colour bar offers.
+  // Every colour the colour bar offers, and the second bar.
   virtual std::vector<WaxColor> ColorCatalogue() const = 0;
+  virtual std::vector<WaxColor> SecondColorCatalogue() const { return ColorCatalogue(); }
+  // The hot-water settings of the level (none when the level is not one).
+  virtual std::optional<HotWaterCandleData> HotWaterData() const { return std::nullopt; }
   // Remote switches by key ("autocomplete_sand", "RV_sand", "RV_hostage").
   virtual bool RemoteSwitch(std::string_view key, bool fallback) const = 0;
   // `then` runs when the advertisement closes (at once when ads are off).

@@ -71,7 +71,7 @@ TEST_F(LevelKindsTest, AKindWithoutANameOrAPickIsRefused) {
 
 // The shipped catalogue is what the registered kinds author: each kind in the shipped order
 // joins both order variants by type value; a kind kept out of it (the fixture) does not.
-TEST_F(LevelKindsTest, TheShippedOrderIsTheRegisteredKindsInTypeOrder) {
+TEST_F(LevelKindsTest, TheShippedOrderOpensWithWaxMoldThenPlaysEveryKindInTurn) {
   RegisterFixtureKind();
   LevelKind extra = Extra();
   int authored = 0;
@@ -88,7 +88,19 @@ TEST_F(LevelKindsTest, TheShippedOrderIsTheRegisteredKindsInTypeOrder) {
   EXPECT_EQ(shipped.front(), LevelType::WaxMoldCandle);
   EXPECT_EQ(shipped.back(), kExtraType);
   EXPECT_EQ(std::find(shipped.begin(), shipped.end(), kFixtureType), shipped.end());
-  for (const LevelsOrderABTest& order : assets.levelsOrders) EXPECT_EQ(order.levelsOrder, shipped);
+  // Three wax-mold levels, then twice every other kind once and a wax-mold level; the second
+  // variant plays the other kinds in reverse.
+  const std::vector<LevelType> others(shipped.begin() + 1, shipped.end());
+  for (std::size_t v = 0; v < assets.levelsOrders.size(); ++v) {
+    std::vector<LevelType> round = others;
+    if (v == 1) std::reverse(round.begin(), round.end());
+    std::vector<LevelType> expected(3, LevelType::WaxMoldCandle);
+    for (int r = 0; r < 2; ++r) {
+      expected.insert(expected.end(), round.begin(), round.end());
+      expected.push_back(LevelType::WaxMoldCandle);
+    }
+    EXPECT_EQ(assets.levelsOrders[v].levelsOrder, expected) << "variant " << v;
+  }
   EXPECT_FALSE(assets.waxMoldLevels.empty()) << "the wax-mold kind authored its levels";
 }
 

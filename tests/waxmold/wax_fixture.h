@@ -2,6 +2,7 @@
 // Shared pieces of the wax-mold tests: a world with silent audio, a HUD that records what the
 // level asked of it, a session with settable answers, and a small cavity.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ class RecordingHud : public Component, public WaxLevelHud {
   std::function<void()> finishColor;
   std::function<void(int)> pickStand, pickLighter;
   std::function<void()> standOk;
+  std::function<void(PopitType)> pickPopit;
+  std::function<void()> complete;
+  std::vector<std::pair<WaxGuide, Vec2>> guides;
   float progress = -1.0f;
   bool finishShown = false;
   int steps = 0;
@@ -77,8 +81,27 @@ class RecordingHud : public Component, public WaxLevelHud {
     pickLighter = std::move(onPick);
   }
   void HideLighterBar() override {}
-  void ShowGuide(WaxGuide, Vec2) override {}
-  void HideGuide() override {}
+  void ShowGuide(WaxGuide guide, Vec2 at) override { guides.push_back({guide, at}); }
+  void HideGuide() override { calls.push_back("HideGuide"); }
+  void ShowSecondColorBar(const std::vector<WaxColor>&,
+                          std::function<void(const WaxColor&)> onPick) override {
+    calls.push_back("ShowSecondColorBar");
+    pickColor = std::move(onPick);
+  }
+  void HideSecondColorBar() override { calls.push_back("HideSecondColorBar"); }
+  void ShowPopitBar(const std::vector<PopitType>&, std::function<void(PopitType)> onPick) override {
+    calls.push_back("ShowPopitBar");
+    pickPopit = std::move(onPick);
+  }
+  void HidePopitBar() override { calls.push_back("HidePopitBar"); }
+  void ShowCompleteButton(std::function<void()> onClick) override {
+    calls.push_back("ShowCompleteButton");
+    complete = std::move(onClick);
+  }
+  void HideCompleteButton() override { calls.push_back("HideCompleteButton"); }
+  int Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+  }
   void ShowSticker() override {}
   std::optional<Vec2> ScreenPoint(WaxHudTarget, int) const override { return std::nullopt; }
 };

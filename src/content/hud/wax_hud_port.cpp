@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "content/hud/hud_art.h"
 #include "content/hud/hud_options.h"
 #include "content/hud/hud_popups.h"
 #include "content/hud/hud_template.h"
@@ -15,6 +16,7 @@
 #include "hud/popups_script.h"
 #include "meta/store/store_ui_candle_bubble.h"
 #include "platform/base/random.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 
 namespace cw::content {
@@ -139,6 +141,12 @@ WaxLevelHud* BuildLevelHudScreen() {
 void WaxHudPort::Build() {
   popups = Ref<PopupsScript>(BuildPopups(transform()));
   requestBubble = Ref<StoreUiCandleBubble>(BuildRequestBubble(transform()));
+  Button& complete =
+      hudart::PillButton("popItCompleteButton", &transform(), Vec2(0.5f, 0.0f),
+                         Vec2(300.0f, 100.0f), Vec2(0.0f, 170.0f), hudart::kMint, "POP ALL", 44);
+  complete.onClick.AddListener([this] { OnComplete(); });
+  complete.gameObject().SetActive(false);
+  completeButton = Ref<GameObject>(complete.gameObject());
 }
 
 BarsControl* WaxHudPort::Bars() const {
@@ -184,7 +192,18 @@ void WaxHudPort::ShowColorBar(const std::vector<WaxColor>&,
                               std::function<void(const WaxColor&)> onPick,
                               std::function<void()> onFinish) {
   BarsControl* bars = Bars();
-  UiWaxColorBar* bar = bars != nullptr ? bars->UIWaxColorBar() : nullptr;
+  ShowColors(bars != nullptr ? bars->UIWaxColorBar() : nullptr, std::move(onPick),
+             std::move(onFinish));
+}
+
+void WaxHudPort::ShowSecondColorBar(const std::vector<WaxColor>&,
+                                    std::function<void(const WaxColor&)> onPick) {
+  BarsControl* bars = Bars();
+  ShowColors(bars != nullptr ? bars->UiColorChoose() : nullptr, std::move(onPick), {});
+}
+
+void WaxHudPort::ShowColors(UiWaxColorBar* bar, std::function<void(const WaxColor&)> onPick,
+                            std::function<void()> onFinish) {
   if (bar == nullptr) return;
   onColor_ = std::move(onPick);
   onColorFinish_ = std::move(onFinish);
@@ -227,13 +246,79 @@ void WaxHudPort::SetFinishButtonFor(float progress) {
 
 void WaxHudPort::HideColorBar() {
   BarsControl* bars = Bars();
-  UiWaxColorBar* bar = bars != nullptr ? bars->UIWaxColorBar() : nullptr;
+  HideColors(bars != nullptr ? bars->UIWaxColorBar() : nullptr);
+}
+
+void WaxHudPort::HideSecondColorBar() {
+  BarsControl* bars = Bars();
+  HideColors(bars != nullptr ? bars->UiColorChoose() : nullptr);
+}
+
+void WaxHudPort::HideColors(UiWaxColorBar* bar) {
   if (bar == nullptr) return;
   bar->onSetOptioEvent.Remove(this, &WaxHudPort::OnColor);
   bar->onFinish.Remove(this, &WaxHudPort::OnColorFinish);
   onColor_ = {};
   onColorFinish_ = {};
   HideBar(bar);
+}
+
+// --- pop-it shape bar and complete button -----------------------------------------------------
+
+void WaxHudPort::ShowPopitBar(const std::vector<PopitType>& shapes,
+                              std::function<void(PopitType)> onPick) {
+  BarsControl* bars = Bars();
+  UiPopitBar* bar = bars != nullptr ? bars->UIPopitBar() : nullptr;
+  if (bar == nullptr) return;
+  onPopit_ = std::move(onPick);
+  for (UiPopitChoose* option : bar->GetTheUiSelectObjectAllOption()) {
+    const bool shown = std::find(shapes.begin(), shapes.end(), option->popitType) != shapes.end();
+    option->gameObject().SetActive(shown);
+  }
+  // Level by level a different shape comes first, so every toy shows without scrolling in turn.
+  const int index = LevelSession().LevelTemplateIndex();
+  if (index >= 0) {
+    const auto wanted = static_cast<PopitType>(index % kPopitTypeCount);
+    const std::vector<UiPopitChoose*> options = bar->GetTheUiSelectObjectAllOption();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (options[i]->popitType == wanted) bar->SwitchOptionPosition(0, static_cast<int>(i));
+    }
+  }
+  bar->onSetOptioEvent.Add(this, &WaxHudPort::OnPopit);
+  ShowBar(bar);
+}
+
+void WaxHudPort::OnPopit(PopitType shape) {
+  if (onPopit_) onPopit_(shape);
+}
+
+void WaxHudPort::HidePopitBar() {
+  BarsControl* bars = Bars();
+  UiPopitBar* bar = bars != nullptr ? bars->UIPopitBar() : nullptr;
+  if (bar == nullptr) return;
+  bar->onSetOptioEvent.Remove(this, &WaxHudPort::OnPopit);
+  onPopit_ = {};
+  HideBar(bar);
+}
+
+void WaxHudPort::ShowCompleteButton(std::function<void()> onClick) {
+  GameObject* button = completeButton.get();
+  if (button == nullptr) return;
+  onComplete_ = std::move(onClick);
+  button->SetActive(true);
+  button->transform().SetLocalScale(Vec3(0.2f));
+  DOScale(button->transform(), 1.0f, 0.3f).SetEase(Ease::OutBack);
+}
+
+void WaxHudPort::OnComplete() {
+  std::function<void()> pressed = std::move(onComplete_);
+  onComplete_ = {};
+  HideCompleteButton();
+  if (pressed) pressed();
+}
+
+void WaxHudPort::HideCompleteButton() {
+  if (GameObject* button = completeButton.get()) button->SetActive(false);
 }
 
 // --- request bubble --------------------------------------------------------------------------
@@ -474,6 +559,13 @@ void WaxHudPort::ShowGuide(WaxGuide guide, Vec2 screenPoint) {
     case WaxGuide::HandInfinity:
       hand->SetGuide(GuideScript::TypeOfGuide::HandInfinity, 0.0f, 0.0f, 1.0f, true);
       break;
+    case WaxGuide::HandDown:
+      hand->SetGuide(GuideScript::TypeOfGuide::HandDown, screenPoint.x, screenPoint.y, 1.0f, true);
+      break;
+    case WaxGuide::DotsHandTap:
+      hand->SetGuide(GuideScript::TypeOfGuide::DotsHandTap, screenPoint.x, screenPoint.y, 1.0f,
+                     true);
+      break;
   }
 }
 
@@ -525,6 +617,19 @@ std::optional<Vec2> WaxHudPort::ScreenPoint(WaxHudTarget target, int key) const 
     case WaxHudTarget::LighterOption:
       return OptionPoint(bars->UILighterBar(),
                          [key](const UiLighterChoose&, int index) { return index == key; });
+    case WaxHudTarget::SecondColorOption:
+      return OptionPoint(bars->UiColorChoose(), [key](const UiWaxColor& o, int) {
+        return static_cast<int>(o.colorType) == key;
+      });
+    case WaxHudTarget::PopitOption:
+      return OptionPoint(bars->UIPopitBar(), [key](const UiPopitChoose& o, int) {
+        return static_cast<int>(o.popitType) == key;
+      });
+    case WaxHudTarget::CompleteButton: {
+      const GameObject* button = completeButton.get();
+      if (button == nullptr || button->transform().localScale().x < 0.95f) return std::nullopt;
+      return PressPoint(*button);
+    }
     case WaxHudTarget::SandDecline: {
       PopupsScript* shown = popups.get();
       if (shown == nullptr || !shown->rVButtons || !shown->rVButtons->shown()) return std::nullopt;

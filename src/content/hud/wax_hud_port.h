@@ -16,6 +16,7 @@ class BarsControl;
 class PopupsScript;
 class RectTransform;
 class StoreUiCandleBubble;
+class UiWaxColorBar;
 class Template;
 struct ColorData;
 }  // namespace cw
@@ -33,6 +34,8 @@ class WaxHudPort : public Component, public WaxLevelHud {
 
   Ref<PopupsScript> popups;
   Ref<StoreUiCandleBubble> requestBubble;
+  // The pop-it level's complete button ("popItCompleteButton").
+  Ref<GameObject> completeButton;
 
   // Builds the pop-ups and the request bubble under this HUD object.
   void Build();
@@ -46,6 +49,14 @@ class WaxHudPort : public Component, public WaxLevelHud {
                     std::function<void()> onFinish) override;
   void SetFinishButtonFor(float progress) override;
   void HideColorBar() override;
+  void ShowSecondColorBar(const std::vector<WaxColor>& colors,
+                          std::function<void(const WaxColor&)> onPick) override;
+  void HideSecondColorBar() override;
+  void ShowPopitBar(const std::vector<PopitType>& shapes,
+                    std::function<void(PopitType)> onPick) override;
+  void HidePopitBar() override;
+  void ShowCompleteButton(std::function<void()> onClick) override;
+  void HideCompleteButton() override;
   void ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) override;
   void TickRequest(int colorType) override;
   void HideRequest() override;
@@ -79,6 +90,11 @@ class WaxHudPort : public Component, public WaxLevelHud {
   void OnColor(ColorData color);
   void OnColorFinish();
   void OnMold(MoldType mold);
+  void OnPopit(PopitType shape);
+  void OnComplete();
+  void ShowColors(UiWaxColorBar* bar, std::function<void(const WaxColor&)> onPick,
+                  std::function<void()> onFinish);
+  void HideColors(UiWaxColorBar* bar);
   void OnDecoration(DecorationType kind);
   void OnDecorationFinish();
   void OnStand(StandType stand);
@@ -87,6 +103,8 @@ class WaxHudPort : public Component, public WaxLevelHud {
   std::function<void(const WaxColor&)> onColor_;
   std::function<void()> onColorFinish_;
   std::function<void(MoldType)> onMold_;
+  std::function<void(PopitType)> onPopit_;
+  std::function<void()> onComplete_;
   std::function<void(DecorationType)> onDecoration_;
   std::function<void()> onDecorationFinish_;
   std::function<void(int)> onStand_;

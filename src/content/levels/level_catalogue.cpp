@@ -1,6 +1,8 @@
 #include "content/levels/level_catalogue.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "levelflow/game_assets.h"
 #include "levelflow/level_kind.h"
@@ -15,12 +17,29 @@ CatalogueAuthor& Override() {
 
 void ShippedCatalogue(GameAssets& assets) {
   assets.endLevelTitles = {"Candle done!", "Beautiful!", "Well poured!", "So cosy!"};
-  // Each registered kind authors its levels and joins both order variants, by type value.
   assets.levelsOrders = {LevelsOrderABTest{}, LevelsOrderABTest{}};
+  // Three wax-mold levels to learn the pouring, then rounds of every other kind once followed
+  // by a wax-mold level (the second variant plays the other kinds in reverse).
+  std::vector<LevelType> others;
+  bool wax = false;
   for (const LevelKind* kind : LevelKinds::All()) {
     if (!kind->inShippedOrder) continue;
     if (kind->author) kind->author(assets);
-    for (LevelsOrderABTest& order : assets.levelsOrders) order.levelsOrder.push_back(kind->type);
+    if (kind->type == LevelType::WaxMoldCandle) {
+      wax = true;
+    } else {
+      others.push_back(kind->type);
+    }
+  }
+  for (std::size_t v = 0; v < assets.levelsOrders.size(); ++v) {
+    std::vector<LevelType> round = others;
+    if (v % 2 == 1) std::reverse(round.begin(), round.end());
+    std::vector<LevelType>& order = assets.levelsOrders[v].levelsOrder;
+    if (wax) order.assign(3, LevelType::WaxMoldCandle);
+    for (int r = 0; r < 2 && !round.empty(); ++r) {
+      order.insert(order.end(), round.begin(), round.end());
+      if (wax) order.push_back(LevelType::WaxMoldCandle);
+    }
   }
   for (LevelsOrderABTest& order : assets.levelsOrders) {
     order.unlockItemsData.unlockItemsData = {

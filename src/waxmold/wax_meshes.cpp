@@ -1,4 +1,4 @@
-#include "candles/waxmold/wax_meshes.h"
+#include "waxmold/wax_meshes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,9 @@
-#include "candles/waxmold/wax_props.h"
+#include "waxmold/wax_props.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "candles/waxmold/wax_meshes.h"
 #include "common/candle_flame.h"
 #include "common/scene_kit.h"
 #include "platform/fx/paint.h"
@@ -18,6 +17,7 @@
 #include "waxmold/lighter_script.h"
 #include "waxmold/sand_decoration_manager.h"
 #include "waxmold/sand_decoration_part.h"
+#include "waxmold/wax_meshes.h"
 
 namespace cw::content {
 namespace {

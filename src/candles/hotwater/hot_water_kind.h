@@ -1,0 +1,8 @@
+#pragma once
+// The hot-water level type as a level kind.
+
+namespace cw {
+
+void RegisterHotWaterKind();
+
+}  // namespace cw
