@@ -40,6 +40,15 @@ void DipCandleCollideHandler::GatherCourse(GameObject& course) {
 DipCandleCollideHandler::Result DipCandleCollideHandler::checkForCollision() {
   Result result;
   const Vec3 at = transform().position();
+  // A pool's far wall stands inside its box: it is looked at first, or a candle held down
+  // would plough through it.
+  for (const Ref<Collider>& wall : poolWalls) {
+    Collider* c = wall.get();
+    if (c != nullptr && c->isActiveAndEnabled() && c->OverlapsSphere(at, CollisionRadius)) {
+      LiftOut();
+      return result;
+    }
+  }
   DipCandleColorLayer* insideNow = nullptr;
   for (const Ref<DipCandleColorLayer>& ref : pools) {
     DipCandleColorLayer* pool = ref.get();
@@ -69,13 +78,6 @@ DipCandleCollideHandler::Result DipCandleCollideHandler::checkForCollision() {
   inside_ = Ref<DipCandleColorLayer>(insideNow);
   if (result.touchedPool) return result;
 
-  for (const Ref<Collider>& wall : poolWalls) {
-    Collider* c = wall.get();
-    if (c != nullptr && c->isActiveAndEnabled() && c->OverlapsSphere(at, CollisionRadius)) {
-      LiftOut();
-      return result;
-    }
-  }
   for (const Ref<DipCandleObstacle>& ref : obstacles) {
     DipCandleObstacle* obstacle = ref.get();
     Collider* c = obstacle != nullptr ? obstacle->collider() : nullptr;

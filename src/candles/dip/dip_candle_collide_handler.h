@@ -49,8 +49,8 @@ class DipCandleCollideHandler : public Component {
   std::vector<Ref<DolphinCoin>> coins;
   void GatherCourse(GameObject& course);
 
-  // The frame's contacts. Pools first (the first one touched answers), then a wall (which
-  // ends the scan), then obstacles and coins.
+  // The frame's contacts. A pool wall first (it lifts the candle out and ends the scan), then
+  // pools (the first one touched answers), then obstacles and coins.
   Result checkForCollision();
   // Pools the candle has left this frame after taking their shell (each reported once).
   DipCandleColorLayer* poolJustLeft();

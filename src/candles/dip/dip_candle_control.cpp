@@ -220,6 +220,8 @@ void DipCandleControl::onPlayerFinishLevel(GameObject& pos) {
   }
   Transform& t = player->transform();
   Tweens::Kill(t);
+  // It flies free of its thread.
+  if (Transform* thread = t.Find("Thread")) thread->gameObject().SetActive(false);
   const Vec3 from = t.position();
   const Vec3 to = pos.transform().position();
   Vec3 middle = Slerp(from, to, 0.5f);

@@ -29,6 +29,19 @@ namespace {
 using course_art::Empty;
 using course_art::Piece;
 
+const Template*& SceneCourse() {
+  static const Template* course = nullptr;
+  return course;
+}
+
+const Template* StandaloneCourse() {
+  if (SceneCourse() != nullptr) return SceneCourse();
+  const char* pick = std::getenv("CW_DIP_COURSE");
+  const std::size_t index = pick != nullptr ? static_cast<std::size_t>(std::atoi(pick)) : 0u;
+  const std::vector<const Template*>& courses = DipCourses();
+  return courses[index < courses.size() ? index : 0u];
+}
+
 constexpr float kAirY = 1.6f;
 constexpr float kCandleRadius = 0.22f;
 constexpr float kCandleHeight = 2.2f;
@@ -97,6 +110,7 @@ void BuildDipScene() {
   collide.AirPos = Ref<GameObject>(air);
   collide.CollisionRadius = 0.3f;
   collide.bodyHeight = kCandleHeight;
+  collide.LayerThickness = 0.035f;
 
   GameObject& rail = Empty("Camera Rail", nullptr, Vec3(0.0f, 0.0f, 0.0f));
   rail.AddComponent<CourseCameraRail>().target = Ref<GameObject>(candle);
@@ -128,16 +142,17 @@ void BuildDipScene() {
   dip.Player_ = Ref<GameObject>(candle);
   dip.railObject = Ref<GameObject>(rail);
   dip.firePos = Ref<GameObject>(Empty("Fire Pos", nullptr, Vec3(0.0f)));
-  const char* pick = std::getenv("CW_DIP_COURSE");
-  const std::size_t index = pick != nullptr ? static_cast<std::size_t>(std::atoi(pick)) : 0u;
-  const std::vector<const Template*>& courses = DipCourses();
-  dip.fallbackCourse = courses[index < courses.size() ? index : 0u];
+  dip.fallbackCourse = StandaloneCourse();
 
   BuildLevelPhotoCamera(kSky);
-  BuildEndLevelView(nullptr, Vec3(0.0f), 30.0f);
+  BuildEndLevelView(nullptr, Vec3(0.0f, 0.0f, -0.8f), 30.0f);
 }
 
 }  // namespace
+
+void SetDipSceneCourse(const Template* course) {
+  SceneCourse() = course;
+}
 
 void RegisterDipCandleScene() {
   SceneManager::RegisterScene(kDipCandleScene, [] { BuildDipScene(); });

@@ -168,8 +168,8 @@ void BuildCourse(GameObject& root, const DipCourseSpec& spec) {
         standAt);
   GameObject& spot = Empty("Candle Pos", &r, standAt + Vec3(0.0f, 0.9f, 0.0f));
   base.CandlePos.emplace_back(spot);
-  GameObject& look = Empty("Candle Look", &r, standAt + Vec3(0.0f, 1.7f, 0.0f));
-  GameObject& view = Empty("End Level Camera", &r, standAt + Vec3(3.2f, 2.6f, -3.4f));
+  GameObject& look = Empty("Candle Look", &r, standAt + Vec3(0.0f, 1.9f, 0.0f));
+  GameObject& view = Empty("End Level Camera", &r, standAt + Vec3(3.4f, 3.0f, -4.2f));
   auto& cam = view.AddComponent<VirtualCamera>();
   cam.priority = 30;
   cam.lens.fieldOfView = 38.0f;
