@@ -32,7 +32,7 @@ using course_art::Piece;
 const Color kSky(0.84f, 0.93f, 0.96f, 1);
 constexpr float kAirY = 0.75f;
 constexpr float kCandleRadius = 0.16f;
-constexpr float kCandleLength = 1.3f;
+constexpr float kCandleLength = 1.0f;
 
 const Template*& SceneCourse() {
   static const Template* course = nullptr;
@@ -89,7 +89,7 @@ void BuildRollScene() {
   vcam.priority = 10;
   vcam.lens.fieldOfView = 47.0f;
   vcam.follow = Ref<GameObject>(rail);
-  vcam.followOffset = Vec3(0.7f, 1.9f, -2.6f);
+  vcam.followOffset = Vec3(0.35f, 2.0f, -2.6f);
   vcam.lookAt = Ref<GameObject>(look);
   candle->camera = Ref<VirtualCamera>(vcam);
 

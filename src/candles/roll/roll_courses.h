@@ -25,7 +25,7 @@ struct RollCourseSpec {
 
 inline constexpr float kRollJointLength = 0.1f;
 inline constexpr float kRollSheetThickness = 0.02f;
-inline constexpr float kRollSheetWidth = 1.2f;
+inline constexpr float kRollSheetWidth = 0.9f;
 
 const std::vector<RollCourseSpec>& RollCourseSpecs();
 const std::vector<const Template*>& RollCourses();

@@ -76,7 +76,7 @@ GameObject& BuildBurner(GameObject*& firePos) {
 void BuildLabels(RunnerCandleMain& main) {
   GameObject& canvas = uikit::CanvasRoot("Runner Labels", 5);
   RectTransform& score = uikit::Box("Score", canvas.transform(), {0.5f, 1}, {0.5f, 1}, {360, 120},
-                                    {0, -330});
+                                    {0, -440});
   uikit::AddImage(score, UiSprites::RoundedRect(), Color(0.2f, 0.14f, 0.16f, 0.6f));
   main.scoreText = Ref<Text>(uikit::AddLabel(uikit::Fill("Score Label", score.transform()), "0/0", 64,
                                              uikit::kCream, TextAnchor::MiddleCenter, true));
