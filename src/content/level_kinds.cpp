@@ -1,11 +1,17 @@
 #include "content/level_kinds.h"
 
+#include "candles/dip/dip_candle_kind.h"
+#include "candles/roll/roll_candle_kind.h"
+#include "candles/runner/runner_candle_kind.h"
 #include "candles/waxmold/wax_mold_kind.h"
 
 namespace cw::content {
 
 void RegisterLevelKinds() {
   RegisterWaxMoldKind();
+  RegisterDipCandleKind();
+  RegisterRunnerCandleKind();
+  RegisterRollCandleKind();
 }
 
 }  // namespace cw::content

@@ -287,6 +287,8 @@ Routine GameManager::PhotoRoutine() {
 bool GameManager::TakeWinPhoto() {
   if (photoTaken_ || !currentLevelData) return false;
   photoTaken_ = true;
+  const LevelKind* kind = currentLevelData->Kind();
+  if (kind != nullptr && !kind->takesPhoto) return false;
   CandlePhotoSaver* saver = FindObjectOfType<CandlePhotoSaver>();
   if (saver == nullptr) {
     Debug::LogWarning("GameManager: no photo camera in the scene; the candle is not photographed");
@@ -295,7 +297,6 @@ bool GameManager::TakeWinPhoto() {
   if (EndLevelRenderCamera* view = LevelPhotoView()) {
     if (auto* positioner = saver->GetComponent<PhotoTakerPositioner>()) positioner->UseView(*view);
   }
-  const LevelKind* kind = currentLevelData->Kind();
   const std::string shape =
       kind != nullptr && kind->photoShape ? kind->photoShape(*currentLevelData) : std::string();
   if (!saver->TakePictureFor(LevelTypeName(currentLevelData->levelType), shape)) {

@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <vector>
 
-#include "candles/dip/course_camera_rail.h"
+#include "common/course_camera_rail.h"
 #include "candles/dip/dip_candle_coins_handler.h"
 #include "candles/dip/dip_candle_collide_handler.h"
 #include "candles/dip/dip_candle_color_layer.h"
 #include "candles/dip/dip_candle_level_base.h"
-#include "candles/dip/dip_candle_level_progress.h"
+#include "common/dip_candle_level_progress.h"
 #include "candles/dip/dip_candle_movement_handler.h"
 #include "candles/dip/dip_candle_pool_positions_handler.h"
 #include "candles/dip/dip_candle_prog_bar_handler.h"
-#include "candles/dip/roll_candle_gradient_handler.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/stars_ui_data.h"
-#include "levelflow/game_manager.h"
+#include "levelflow/level_data.h"
+#include "levelflow/level_services.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/fx/effects.h"
@@ -55,10 +56,9 @@ StarsUiData DipCandleControl::ResultFor(int stars) {
 }
 
 const Template* DipCandleControl::CourseTemplate() const {
-  GameManager* gm = GameManager::instance.get();
-  if (gm != nullptr && gm->currentLevelData && gm->currentLevelData->levelType == LevelType::DipCandle &&
-      gm->currentLevelData->levelTemplate != nullptr) {
-    return gm->currentLevelData->levelTemplate;
+  const LevelData* record = LevelServices::Record();
+  if (record != nullptr && record->levelType == LevelType::DipCandle && record->levelTemplate != nullptr) {
+    return record->levelTemplate;
   }
   return fallbackCourse;
 }
@@ -294,8 +294,8 @@ void DipCandleControl::onFinishEvent() {
   NumberOfStars = stars;
   if (DipCandleProgBarHandler* bar = barHandler.get()) bar->play = false;
   const int coins = CoinsHandler ? CoinsHandler->coins : 0;
-  if (GameManager* gm = GameManager::instance.get()) {
-    gm->Win(ResultFor(stars), coins);
+  if (LevelServices::HasSession()) {
+    LevelServices::Win(ResultFor(stars), coins);
   } else {
     Debug::Log("DipCandle: course done with " + std::to_string(stars) + " stars and " +
                std::to_string(coins) + " coins");

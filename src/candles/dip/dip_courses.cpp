@@ -3,7 +3,7 @@
 #include <deque>
 #include <memory>
 
-#include "candles/dip/course_art.h"
+#include "common/course_art.h"
 #include "candles/dip/dip_candle_color_layer.h"
 #include "candles/dip/dip_candle_level_base.h"
 #include "candles/dip/dip_candle_movement_handler.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "candles/dip/course_art.h"
-#include "candles/dip/course_camera_rail.h"
-#include "candles/dip/dip_candle_level_progress.h"
-#include "candles/dip/roll_candle_gradient_handler.h"
+#include "common/course_art.h"
+#include "common/course_camera_rail.h"
+#include "common/dip_candle_level_progress.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "candles/roll/candle_control.h"
 #include "candles/roll/radius_control.h"
 #include "candles/roll/roll_candle_movement_control.h"

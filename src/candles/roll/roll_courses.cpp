@@ -3,7 +3,7 @@
 #include <deque>
 #include <memory>
 
-#include "candles/dip/course_art.h"
+#include "common/course_art.h"
 #include "candles/roll/roll_level_base.h"
 #include "candles/roll/roll_part_base.h"
 #include "platform/camrig/camrig.h"

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "candles/dip/course_camera_rail.h"
-#include "candles/dip/dip_candle_level_progress.h"
-#include "candles/dip/roll_candle_gradient_handler.h"
+#include "common/course_camera_rail.h"
+#include "common/dip_candle_level_progress.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "candles/roll/candle_control.h"
 #include "candles/roll/roll_level_base.h"
 #include "candles/roll/rolling_control.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/stars_ui_data.h"
-#include "levelflow/game_manager.h"
+#include "levelflow/level_data.h"
+#include "levelflow/level_services.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/fx/effects.h"
@@ -29,10 +30,9 @@ StarsUiData RollLevelsControl::ResultFor(int stars) {
 }
 
 const Template* RollLevelsControl::CourseTemplate() const {
-  GameManager* gm = GameManager::instance.get();
-  if (gm != nullptr && gm->currentLevelData && gm->currentLevelData->levelType == LevelType::RollCandle &&
-      gm->currentLevelData->levelTemplate != nullptr) {
-    return gm->currentLevelData->levelTemplate;
+  const LevelData* record = LevelServices::Record();
+  if (record != nullptr && record->levelType == LevelType::RollCandle && record->levelTemplate != nullptr) {
+    return record->levelTemplate;
   }
   return fallbackCourse;
 }
@@ -187,8 +187,8 @@ void RollLevelsControl::ChooseFirework(const Template* firework) {
 void RollLevelsControl::onFinishEvent() {
   Vibration::Instance().Rigid();
   const int stars = NumberOfStars;
-  if (GameManager* gm = GameManager::instance.get()) {
-    gm->Win(ResultFor(stars), 100);
+  if (LevelServices::HasSession()) {
+    LevelServices::Win(ResultFor(stars), 100);
   } else {
     Debug::Log("RollCandle: course done with " + std::to_string(stars) + " stars");
   }

@@ -1,6 +1,6 @@
 #include "candles/runner/runner_candle_lightning_control.h"
 
-#include "candles/dip/roll_candle_gradient_handler.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "candles/runner/runner_candle_cotrol.h"
 #include "platform/core/input.h"
 #include "platform/core/time.h"

@@ -4,20 +4,21 @@
 #include <cmath>
 #include <string>
 
-#include "candles/dip/course_camera_rail.h"
-#include "candles/dip/dip_candle_level_progress.h"
-#include "candles/dip/roll_candle_gradient_handler.h"
+#include "common/course_camera_rail.h"
+#include "common/dip_candle_level_progress.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "candles/runner/runner_candle_combo_handler.h"
 #include "candles/runner/runner_candle_cotrol.h"
 #include "candles/runner/runner_candle_level.h"
 #include "candles/runner/runner_candle_lightning_control.h"
 #include "candles/runner/runner_candle_movement_control.h"
 #include "candles/runner/runner_candle_table_burn_handler.h"
-#include "candles/dip/course_art.h"
+#include "common/course_art.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/stars_ui_data.h"
-#include "levelflow/game_manager.h"
+#include "levelflow/level_data.h"
+#include "levelflow/level_services.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/fx/effects.h"
@@ -46,11 +47,9 @@ std::string RunnerCandleMain::ScoreLabel(int lit, int total) {
 }
 
 const Template* RunnerCandleMain::CourseTemplate() const {
-  GameManager* gm = GameManager::instance.get();
-  if (gm != nullptr && gm->currentLevelData &&
-      gm->currentLevelData->levelType == LevelType::CandleRunner &&
-      gm->currentLevelData->levelTemplate != nullptr) {
-    return gm->currentLevelData->levelTemplate;
+  const LevelData* record = LevelServices::Record();
+  if (record != nullptr && record->levelType == LevelType::CandleRunner && record->levelTemplate != nullptr) {
+    return record->levelTemplate;
   }
   return fallbackCourse;
 }
@@ -73,10 +72,9 @@ void RunnerCandleMain::Start() {
   numOfCandles = static_cast<int>(candles.size());
   if (RunnerCandleLightningControl* light = lightningControl.get()) {
     std::vector<Color> colors;
-    GameManager* gm = GameManager::instance.get();
-    if (gm != nullptr && gm->currentLevelData &&
-        gm->currentLevelData->levelType == LevelType::CandleRunner) {
-      for (int c : gm->currentLevelData->runnerCandleLevelsData.colors) colors.push_back(course_art::Pastel(c));
+    const LevelData* record = LevelServices::Record();
+    if (record != nullptr && record->levelType == LevelType::CandleRunner) {
+      for (int c : record->runnerCandleLevelsData.colors) colors.push_back(course_art::Pastel(c));
     }
     light->GradientColor = colors.empty() ? defaultCandleColors : colors;
     light->GradientInit();
@@ -227,8 +225,8 @@ void RunnerCandleMain::onPlayerFinish() {
   qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Confetti);
   NumberOfStars = StarsFor(numOfLightedCandles, numOfCandles);
   if (GameObject* view = EndLevelCamPos.get()) view->SetActive(true);
-  if (GameManager* gm = GameManager::instance.get()) {
-    gm->Win(ResultFor(NumberOfStars), 100);
+  if (LevelServices::HasSession()) {
+    LevelServices::Win(ResultFor(NumberOfStars), 100);
   } else {
     Debug::Log("RunnerCandle: run done, " + ScoreLabel(numOfLightedCandles, numOfCandles) +
                " lit, " + std::to_string(NumberOfStars) + " stars");

@@ -4,7 +4,7 @@
 #include <deque>
 #include <memory>
 
-#include "candles/dip/course_art.h"
+#include "common/course_art.h"
 #include "candles/runner/runner_candle_cotrol.h"
 #include "candles/runner/runner_candle_level.h"
 #include "platform/camrig/camrig.h"

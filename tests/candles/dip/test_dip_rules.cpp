@@ -5,9 +5,9 @@
 
 #include "candles/dip/camera_shake.h"
 #include "candles/dip/dip_candle_level_base.h"
-#include "candles/dip/dip_candle_level_progress.h"
+#include "common/dip_candle_level_progress.h"
 #include "candles/dip/dip_candle_prog_bar_handler.h"
-#include "candles/dip/roll_candle_gradient_handler.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "hud/stars_ui_data.h"
 #include "dip_fixture.h"
 #include "platform/camrig/camrig.h"

@@ -1,4 +1,4 @@
-#include "candles/dip/course_art.h"
+#include "common/course_art.h"
 
 #include <array>
 #include <vector>

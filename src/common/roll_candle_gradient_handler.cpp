@@ -1,4 +1,4 @@
-#include "candles/dip/roll_candle_gradient_handler.h"
+#include "common/roll_candle_gradient_handler.h"
 
 #include <algorithm>
 

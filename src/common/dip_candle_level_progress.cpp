@@ -1,4 +1,4 @@
-#include "candles/dip/dip_candle_level_progress.h"
+#include "common/dip_candle_level_progress.h"
 
 #include <algorithm>
 #include <cmath>

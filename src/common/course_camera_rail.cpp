@@ -1,4 +1,4 @@
-#include "candles/dip/course_camera_rail.h"
+#include "common/course_camera_rail.h"
 
 #include <algorithm>
 
