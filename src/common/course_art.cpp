@@ -31,7 +31,8 @@ std::shared_ptr<Material> Wax(Color color, float gloss) {
 std::shared_ptr<Material> Glow(Color color, float strength) {
   auto m = Material::Create("Unlit");
   m->SetColor(color);
-  m->SetColor("_EmissionColor", Color(color.r * strength, color.g * strength, color.b * strength, 1));
+  m->SetColor("_EmissionColor",
+              Color(color.r * strength, color.g * strength, color.b * strength, 1));
   return m;
 }
 
@@ -53,18 +54,23 @@ GameObject& Empty(const std::string& name, Transform* parent, Vec3 localPosition
 
 std::shared_ptr<Mesh> TaperMesh(float radius, float height) {
   const float top = radius * 0.86f;
-  const std::vector<Vec2> profile = {
-      {0.0f, -radius},          {radius * 0.55f, -radius * 0.85f}, {radius * 0.9f, -radius * 0.45f},
-      {radius, 0.0f},           {(radius + top) * 0.5f, height * 0.5f},
-      {top, height - 0.08f},    {top * 0.8f, height - 0.02f},      {0.0f, height}};
+  const std::vector<Vec2> profile = {{0.0f, -radius},
+                                     {radius * 0.55f, -radius * 0.85f},
+                                     {radius * 0.9f, -radius * 0.45f},
+                                     {radius, 0.0f},
+                                     {(radius + top) * 0.5f, height * 0.5f},
+                                     {top, height - 0.08f},
+                                     {top * 0.8f, height - 0.02f},
+                                     {0.0f, height}};
   return meshes::Lathe(profile, 28, true);
 }
 
 GameObject& Flame(Transform* parent, Vec3 position, float size) {
   GameObject& root = Empty("Flame", parent, position);
   static const std::shared_ptr<Mesh> drop = meshes::Sphere(0.5f, 16, 12);
-  GameObject& outer = Piece("Outer", &root.transform(), drop, Glow(Color(1.0f, 0.62f, 0.22f, 1), 2.4f),
-                            Vec3(0.0f, size * 0.55f, 0.0f));
+  GameObject& outer =
+      Piece("Outer", &root.transform(), drop, Glow(Color(1.0f, 0.62f, 0.22f, 1), 2.4f),
+            Vec3(0.0f, size * 0.55f, 0.0f));
   outer.transform().SetLocalScale(Vec3(size * 0.55f, size * 1.1f, size * 0.55f));
   GameObject& core = Piece("Core", &root.transform(), drop, Glow(Color(1.0f, 0.95f, 0.7f, 1), 3.2f),
                            Vec3(0.0f, size * 0.42f, 0.0f));
@@ -123,7 +129,8 @@ Color Pastel(int index) {
       Color(0.99f, 0.76f, 0.52f, 1), Color(0.55f, 0.76f, 0.96f, 1), Color(0.98f, 0.90f, 0.52f, 1),
       Color(0.93f, 0.52f, 0.48f, 1), Color(0.62f, 0.88f, 0.92f, 1)};
   const std::size_t n = colors.size();
-  return colors[static_cast<std::size_t>(((index % static_cast<int>(n)) + static_cast<int>(n))) % n];
+  return colors[static_cast<std::size_t>(((index % static_cast<int>(n)) + static_cast<int>(n))) %
+                n];
 }
 
 }  // namespace cw::course_art

@@ -33,8 +33,8 @@ struct Census {
 };
 
 Census Take() {
-  return Census{Count<GameManager>(), Count<MainUiScript>(), Count<GameAssets>(),
-                Count<CrossfadeScenes>(), Count<BarsControl>(), Count<GuideScript>(),
+  return Census{Count<GameManager>(),     Count<MainUiScript>(), Count<GameAssets>(),
+                Count<CrossfadeScenes>(), Count<BarsControl>(),  Count<GuideScript>(),
                 Count<Transform>()};
 }
 
@@ -94,7 +94,8 @@ TEST_F(OwnSceneTest, TwentyTripsLeaveOneOfEachSurvivorAndNothingGrows) {
     }
   }
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 20);
-  EXPECT_EQ(PlayerPrefs::GetInt(kFixtureCounter), 20 % 3);  // the three fixture levels, round and round
+  EXPECT_EQ(PlayerPrefs::GetInt(kFixtureCounter),
+            20 % 3);  // the three fixture levels, round and round
 }
 
 // In the level's scene: the survivors are there once, the HUD is over the scene, the level was
@@ -104,7 +105,8 @@ TEST_F(OwnSceneTest, TheHudAndTheWinCanvasAreOverTheLevelsScene) {
   ASSERT_EQ(Play(1), 0);  // the first level starts at once; the second from the start screen
   ASSERT_TRUE(RunUntil([&] { return HomeAgain(1); }));
   ASSERT_TRUE(RunUntil([&] {
-    if (Button* start = app::StartButtonOnScreen(); start != nullptr && !CrossfadeScenes::IsSwitching()) {
+    if (Button* start = app::StartButtonOnScreen();
+        start != nullptr && !CrossfadeScenes::IsSwitching()) {
       Tap(start->gameObject().GetComponent<RectTransform>()->screenRect().center());
     }
     return InLevelScene();

@@ -118,7 +118,8 @@ void DipCandleCollideHandler::HitObstacle(DipCandleObstacle& obstacle) {
   }
   const float back = transform().position().z - obstacle.hitValue;
   DOMoveZ(transform(), back, obstacle.hitDuration).SetEase(Ease::OutQuad);
-  if (CameraShake* shake = CameraShake::Instance()) shake->shakeCamera(cameraShakeForce, cameraShakeTime);
+  if (CameraShake* shake = CameraShake::Instance())
+    shake->shakeCamera(cameraShakeForce, cameraShakeTime);
   Vibration::Instance().Light();
 }
 
@@ -133,8 +134,8 @@ void DipCandleCollideHandler::CollectCoins() {
     if (coin == nullptr || coin->collected()) continue;
     const Vec3 c = coin->transform().position();
     const float reach = currRadius + coin->radius;
-    if (std::abs(c.z - at.z) < reach && std::abs(c.x - at.x) < reach && c.y > bottom - coin->radius &&
-        c.y < top + coin->radius) {
+    if (std::abs(c.z - at.z) < reach && std::abs(c.x - at.x) < reach &&
+        c.y > bottom - coin->radius && c.y < top + coin->radius) {
       coin->Collect(*bank);
     }
   }

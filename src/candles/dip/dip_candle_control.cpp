@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/course_camera_rail.h"
 #include "candles/dip/dip_candle_coins_handler.h"
 #include "candles/dip/dip_candle_collide_handler.h"
 #include "candles/dip/dip_candle_color_layer.h"
 #include "candles/dip/dip_candle_level_base.h"
-#include "common/dip_candle_level_progress.h"
 #include "candles/dip/dip_candle_movement_handler.h"
 #include "candles/dip/dip_candle_pool_positions_handler.h"
 #include "candles/dip/dip_candle_prog_bar_handler.h"
+#include "common/course_camera_rail.h"
+#include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
@@ -33,11 +33,14 @@ namespace {
 const Color kMissedBorder(215.0f / 255.0f, 0.0f, 21.0f / 255.0f, 1.0f);
 const Color kDippedBorder(30.0f / 255.0f, 219.0f / 255.0f, 30.0f / 255.0f, 1.0f);
 
-BarsControl* Bars() { return BarsControl::Instance(); }
+BarsControl* Bars() {
+  return BarsControl::Instance();
+}
 
 void Emoji(EmojisBarActionType type) {
   BarsControl* bars = Bars();
-  if (EmojisBarControl* emojis = bars != nullptr ? bars->EmojisBar() : nullptr) emojis->SetAction(type);
+  if (EmojisBarControl* emojis = bars != nullptr ? bars->EmojisBar() : nullptr)
+    emojis->SetAction(type);
 }
 
 }  // namespace
@@ -57,7 +60,8 @@ StarsUiData DipCandleControl::ResultFor(int stars) {
 
 const Template* DipCandleControl::CourseTemplate() const {
   const LevelData* record = LevelServices::Record();
-  if (record != nullptr && record->levelType == LevelType::DipCandle && record->levelTemplate != nullptr) {
+  if (record != nullptr && record->levelType == LevelType::DipCandle &&
+      record->levelTemplate != nullptr) {
     return record->levelTemplate;
   }
   return fallbackCourse;
@@ -119,7 +123,8 @@ void DipCandleControl::SetUpCourse() {
   if (DipCandlePoolPositionsHandler* positions = poolPositionHandler.get()) {
     positions->SetPools(std::move(pools));
   }
-  if (BarsControl* bars = Bars()) bars->SetProgressBar(BarsControl::BarType::ProgressBarWithStars, true);
+  if (BarsControl* bars = Bars())
+    bars->SetProgressBar(BarsControl::BarType::ProgressBarWithStars, true);
 }
 
 Routine DipCandleControl::StartAfterInstruction() {
@@ -170,7 +175,8 @@ void DipCandleControl::StepCourse() {
   } else if (!contact.touchedPool && next != nullptr && z > next->farEdgeZ() &&
              !next->playerEnteredThePool) {
     OnMissed();
-  } else if (next != nullptr && next->alreadyAdded && z > next->farEdgeZ() && positions != nullptr) {
+  } else if (next != nullptr && next->alreadyAdded && z > next->farEdgeZ() &&
+             positions != nullptr) {
     // Dipped in a pool that was not the one coming up (a skipped check): move past it.
     positions->Advance();
   }
@@ -212,7 +218,8 @@ void DipCandleControl::OnMissed() {
 
 void DipCandleControl::onPlayerFinishLevel(GameObject& pos) {
   phase_ = Phase::Flying;
-  if (DipCandlePoolPositionsHandler* positions = poolPositionHandler.get()) positions->ShowHand(false);
+  if (DipCandlePoolPositionsHandler* positions = poolPositionHandler.get())
+    positions->ShowHand(false);
   GameObject* player = Player_.get();
   if (player == nullptr) {
     ShowFireworks();
@@ -265,7 +272,8 @@ void DipCandleControl::ChooseFirework(const Template* firework) {
   if (GameObject* fire = firePos.get()) {
     if (firework != nullptr) firework->Instantiate(&fire->transform());
     if (fire->transform().childCount() > 0) {
-      if (auto* ps = fire->transform().GetChild(0).gameObject().GetComponent<ParticleSystem>()) ps->Play();
+      if (auto* ps = fire->transform().GetChild(0).gameObject().GetComponent<ParticleSystem>())
+        ps->Play();
     }
   }
   qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Confetti);
@@ -281,7 +289,8 @@ void DipCandleControl::onFinishEvent() {
   BarsControl* bars = Bars();
   int stars = 0;
   if (bars != nullptr) {
-    if (EffectsControl* fx = bars->Effects()) fx->SetEffect(EffectsControl::TypeOfEffect::EndLevelConfetti);
+    if (EffectsControl* fx = bars->Effects())
+      fx->SetEffect(EffectsControl::TypeOfEffect::EndLevelConfetti);
     // The bar shows what was earned before it is read, however far it still had to fill.
     if (DipCandleProgBarHandler* bar = barHandler.get()) {
       bar->currBarValue = bar->endValue;

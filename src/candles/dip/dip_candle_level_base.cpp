@@ -19,7 +19,8 @@ std::vector<std::string> DipCandleLevelBase::Validate() const {
       auto* pool = holder->GetChild(i).gameObject().GetComponent<DipCandleColorLayer>();
       if (pool == nullptr) continue;
       ++pools;
-      if (pool->box() == nullptr) problems.push_back(name + "pool " + std::to_string(i) + " has no box");
+      if (pool->box() == nullptr)
+        problems.push_back(name + "pool " + std::to_string(i) + " has no box");
       lastPoolEnd = std::max(lastPoolEnd, pool->farEdgeZ());
     }
   }
@@ -29,7 +30,8 @@ std::vector<std::string> DipCandleLevelBase::Validate() const {
   } else if (pools > 0 && FinishLine->transform().position().z <= lastPoolEnd) {
     problems.push_back(name + "the finish line is not after the last pool");
   }
-  if (CandlePos.empty() || !CandlePos.front()) problems.push_back(name + "it has no presentation spot");
+  if (CandlePos.empty() || !CandlePos.front())
+    problems.push_back(name + "it has no presentation spot");
   return problems;
 }
 

@@ -16,8 +16,8 @@ class DipCandleObstacle : public Component {
   DipCandleObstacle(const DipCandleObstacle&) = default;
 
   float decreaseStarBarValue = 10.0f;
-  float hitValue = 1.0f;      // how far back the candle is knocked (world units)
-  float hitDuration = 0.2f;   // seconds
+  float hitValue = 1.0f;     // how far back the candle is knocked (world units)
+  float hitDuration = 0.2f;  // seconds
 
   // Called every frame with whether the candle touches it; true on the frame a new touch
   // begins (the only frame that costs anything).

@@ -4,17 +4,17 @@
 #include <memory>
 
 #include "candles/dip/camera_shake.h"
-#include "common/course_art.h"
-#include "common/course_camera_rail.h"
 #include "candles/dip/dip_candle_coins_handler.h"
 #include "candles/dip/dip_candle_collide_handler.h"
 #include "candles/dip/dip_candle_control.h"
-#include "common/dip_candle_level_progress.h"
 #include "candles/dip/dip_candle_movement_handler.h"
 #include "candles/dip/dip_candle_particle_handler.h"
 #include "candles/dip/dip_candle_pool_positions_handler.h"
 #include "candles/dip/dip_candle_prog_bar_handler.h"
 #include "candles/dip/dip_courses.h"
+#include "common/course_art.h"
+#include "common/course_camera_rail.h"
+#include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
 #include "meta/photos/level_photo_camera.h"
 #include "platform/camrig/camrig.h"
@@ -105,7 +105,8 @@ void BuildDipScene() {
   move.PoolFloor = Ref<GameObject>(floor);
   move.speed = 2.2f;
   move.verticalMovementTime = 1.6f;
-  move.particleHandler = Ref<DipCandleParticleHandler>(*candle.GetComponent<DipCandleParticleHandler>());
+  move.particleHandler =
+      Ref<DipCandleParticleHandler>(*candle.GetComponent<DipCandleParticleHandler>());
   auto& collide = candle.AddComponent<DipCandleCollideHandler>();
   collide.AirPos = Ref<GameObject>(air);
   collide.CollisionRadius = 0.3f;

@@ -3,12 +3,12 @@
 #include <deque>
 #include <memory>
 
-#include "common/course_art.h"
 #include "candles/dip/dip_candle_color_layer.h"
 #include "candles/dip/dip_candle_level_base.h"
 #include "candles/dip/dip_candle_movement_handler.h"
 #include "candles/dip/dip_candle_obstacle.h"
 #include "candles/dip/dolphin_coin.h"
+#include "common/course_art.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
 #include "platform/mesh/mesh_builders.h"
@@ -37,7 +37,8 @@ std::shared_ptr<Mesh> UnitBox() {
 // A slab of floor whose top is at the course's ground height, from x0 to x1 and z0 to z1.
 void Ground(Transform& parent, float x0, float x1, float z0, float z1) {
   if (z1 - z0 <= 1e-3f) return;
-  GameObject& slab = Empty("Ground", &parent, Vec3((x0 + x1) * 0.5f, kDipGroundY, (z0 + z1) * 0.5f));
+  GameObject& slab =
+      Empty("Ground", &parent, Vec3((x0 + x1) * 0.5f, kDipGroundY, (z0 + z1) * 0.5f));
   slab.SetTag("ground");
   auto& box = slab.AddComponent<BoxCollider>();
   box.size = Vec3(x1 - x0, kGroundDepth, z1 - z0);
@@ -54,13 +55,17 @@ void Rim(Transform& pool, float length) {
   const float w = kDipPoolWidth * 0.5f;
   const float t = 0.12f;
   Piece("Side", &border.transform(), UnitBox(), material, Vec3(-w - t * 0.5f, 0, 0))
-      .transform().SetLocalScale(Vec3(t, 0.07f, length + 2 * t));
+      .transform()
+      .SetLocalScale(Vec3(t, 0.07f, length + 2 * t));
   Piece("Side", &border.transform(), UnitBox(), material, Vec3(w + t * 0.5f, 0, 0))
-      .transform().SetLocalScale(Vec3(t, 0.07f, length + 2 * t));
+      .transform()
+      .SetLocalScale(Vec3(t, 0.07f, length + 2 * t));
   Piece("End", &border.transform(), UnitBox(), material, Vec3(0, 0, -length * 0.5f - t * 0.5f))
-      .transform().SetLocalScale(Vec3(kDipPoolWidth, 0.07f, t));
+      .transform()
+      .SetLocalScale(Vec3(kDipPoolWidth, 0.07f, t));
   Piece("End", &border.transform(), UnitBox(), material, Vec3(0, 0, length * 0.5f + t * 0.5f))
-      .transform().SetLocalScale(Vec3(kDipPoolWidth, 0.07f, t));
+      .transform()
+      .SetLocalScale(Vec3(kDipPoolWidth, 0.07f, t));
 }
 
 void Pool(Transform& holder, const DipPoolSpec& spec, int index) {
@@ -76,16 +81,16 @@ void Pool(Transform& holder, const DipPoolSpec& spec, int index) {
   const Color color = Pastel(spec.color);
   auto wax = course_art::Wax(color, 0.7f);
   wax->SetColor("_DeepWaterColor", color);
-  GameObject& surface = Piece("Wax", &pool.transform(), UnitBox(), wax,
-                              Vec3(0.0f, kDipWaxY - 0.03f, 0.0f));
+  GameObject& surface =
+      Piece("Wax", &pool.transform(), UnitBox(), wax, Vec3(0.0f, kDipWaxY - 0.03f, 0.0f));
   surface.transform().SetLocalScale(Vec3(kDipPoolWidth, 0.06f, spec.length));
   GameObject& basin = Piece("Basin", &pool.transform(), UnitBox(), Lit(color * 0.8f, 0.2f),
                             Vec3(0.0f, (kDipPoolFloorY + kDipWaxY - 0.1f) * 0.5f, 0.0f));
   basin.transform().SetLocalScale(
       Vec3(kDipPoolWidth + 0.02f, kDipWaxY - 0.1f - kDipPoolFloorY, spec.length + 0.02f));
   basin.GetComponent<MeshRenderer>()->castShadows = false;
-  GameObject& wall = Empty("Far Wall", &pool.transform(), Vec3(0.0f, kDipPoolFloorY * 0.5f,
-                                                                 spec.length * 0.5f - 0.05f));
+  GameObject& wall = Empty("Far Wall", &pool.transform(),
+                           Vec3(0.0f, kDipPoolFloorY * 0.5f, spec.length * 0.5f - 0.05f));
   wall.SetTag("poolWall");
   wall.SetLayer(DipCandleMovementHandler::kRayIgnoredLayer);
   wall.AddComponent<BoxCollider>().size = Vec3(kDipPoolWidth, -kDipPoolFloorY, 0.1f);
@@ -112,10 +117,10 @@ void Obstacle(Transform& parent, float z, int index) {
   box.center = Vec3(0.0f, 0.4f, 0.0f);
   go.AddComponent<DipCandleObstacle>();
   for (int i = 0; i < 3; ++i) {
-    GameObject& block = Piece("Block", &go.transform(), UnitBox(),
-                              course_art::Wax(Pastel(index + i + 2), 0.3f),
-                              Vec3(0.0f, 0.13f + 0.26f * static_cast<float>(i), 0.0f),
-                              Vec3(0.0f, 12.0f * static_cast<float>(i % 2 ? 1 : -1), 0.0f));
+    GameObject& block =
+        Piece("Block", &go.transform(), UnitBox(), course_art::Wax(Pastel(index + i + 2), 0.3f),
+              Vec3(0.0f, 0.13f + 0.26f * static_cast<float>(i), 0.0f),
+              Vec3(0.0f, 12.0f * static_cast<float>(i % 2 ? 1 : -1), 0.0f));
     block.transform().SetLocalScale(Vec3(0.6f - 0.08f * static_cast<float>(i), 0.26f, 0.42f));
   }
 }
@@ -129,9 +134,11 @@ void FinishGate(Transform& parent, GameObject& finish) {
   for (int i = 0; i < 8; ++i) {
     for (int row = 0; row < 2; ++row) {
       const bool light = (i + row) % 2 == 0;
-      Piece("Check", &finish.transform(), UnitBox(), light ? white : dark,
-            Vec3(-1.05f + 0.3f * static_cast<float>(i), 2.45f + 0.2f * static_cast<float>(row), 0.0f))
-          .transform().SetLocalScale(Vec3(0.3f, 0.2f, 0.05f));
+      Piece(
+          "Check", &finish.transform(), UnitBox(), light ? white : dark,
+          Vec3(-1.05f + 0.3f * static_cast<float>(i), 2.45f + 0.2f * static_cast<float>(row), 0.0f))
+          .transform()
+          .SetLocalScale(Vec3(0.3f, 0.2f, 0.05f));
     }
   }
   (void)parent;
@@ -139,7 +146,8 @@ void FinishGate(Transform& parent, GameObject& finish) {
 
 void BuildCourse(GameObject& root, const DipCourseSpec& spec) {
   auto& base = root.AddComponent<DipCandleLevelBase>();
-  for (int g : spec.gradient) base.gradient.push_back(Pastel(g) * 0.35f + Color(0.65f, 0.62f, 0.6f, 0.65f));
+  for (int g : spec.gradient)
+    base.gradient.push_back(Pastel(g) * 0.35f + Color(0.65f, 0.62f, 0.6f, 0.65f));
   Transform& r = root.transform();
   GameObject& holder = Empty("Pools", &r, Vec3(0.0f));
   int index = 0;
@@ -162,10 +170,10 @@ void BuildCourse(GameObject& root, const DipCourseSpec& spec) {
   base.FinishLine = Ref<GameObject>(finish);
 
   const Vec3 standAt(0.0f, kDipGroundY, spec.finishZ + 3.6f);
-  const std::vector<Vec2> plinth = {{0.0f, 0.0f}, {0.62f, 0.0f}, {0.62f, 0.08f}, {0.5f, 0.14f},
+  const std::vector<Vec2> plinth = {{0.0f, 0.0f},  {0.62f, 0.0f},  {0.62f, 0.08f}, {0.5f, 0.14f},
                                     {0.46f, 0.5f}, {0.58f, 0.56f}, {0.58f, 0.62f}, {0.0f, 0.62f}};
-  Piece("Candle Stand", &r, meshes::Lathe(plinth, 32, true), Lit(Color(0.99f, 0.93f, 0.86f, 1), 0.55f),
-        standAt);
+  Piece("Candle Stand", &r, meshes::Lathe(plinth, 32, true),
+        Lit(Color(0.99f, 0.93f, 0.86f, 1), 0.55f), standAt);
   GameObject& spot = Empty("Candle Pos", &r, standAt + Vec3(0.0f, 0.9f, 0.0f));
   base.CandlePos.emplace_back(spot);
   GameObject& look = Empty("Candle Look", &r, standAt + Vec3(0.0f, 1.9f, 0.0f));
@@ -182,9 +190,8 @@ void BuildCourse(GameObject& root, const DipCourseSpec& spec) {
 
 const Template& DipShellTemplate() {
   static const Template shell("Dip Shell", [](GameObject& root) {
-    const std::vector<Vec2> cup = {{0.0f, 0.0f},  {0.3f, 0.02f}, {0.46f, 0.09f},
-                                   {0.5f, 0.22f}, {0.5f, 0.97f}, {0.47f, 1.0f},
-                                   {0.0f, 1.0f}};
+    const std::vector<Vec2> cup = {{0.0f, 0.0f},  {0.3f, 0.02f}, {0.46f, 0.09f}, {0.5f, 0.22f},
+                                   {0.5f, 0.97f}, {0.47f, 1.0f}, {0.0f, 1.0f}};
     static const std::shared_ptr<Mesh> mesh = meshes::Lathe(cup, 32, true);
     root.AddComponent<MeshFilter>().SetSharedMesh(mesh);
     root.AddComponent<MeshRenderer>().SetSharedMaterial(course_art::Wax(Color::white(), 0.45f));

@@ -32,7 +32,8 @@ void CandleControl::OnEnable() {
   if (!spinController) spinController = Ref<SpinControl>(GetComponent<SpinControl>());
   if (!rollingControl) rollingControl = Ref<RollingControl>(GetComponent<RollingControl>());
   if (!camera) {
-    if (GameObject* cm = FindGameObject("CM")) camera = Ref<VirtualCamera>(cm->GetComponent<VirtualCamera>());
+    if (GameObject* cm = FindGameObject("CM"))
+      camera = Ref<VirtualCamera>(cm->GetComponent<VirtualCamera>());
   }
   radius = radiuscotroller ? radiuscotroller->GetValue() : 0.0f;
   startRadius_ = radius;
@@ -64,7 +65,8 @@ void CandleControl::Update() {
   RollingControl* rolling = rollingControl.get();
   RadiusControl* radiusControl = radiuscotroller.get();
   SpinControl* spinControl = spinController.get();
-  if (move == nullptr || rolling == nullptr || radiusControl == nullptr || spinControl == nullptr) return;
+  if (move == nullptr || rolling == nullptr || radiusControl == nullptr || spinControl == nullptr)
+    return;
   if (move->isGrounded) {
     RaycastHit hit;
     if (Physics::Raycast(transform().position(), Vec3(0, -1, 0), hit) && hit.collider != nullptr) {
@@ -84,13 +86,15 @@ void CandleControl::Update() {
                    BarValue(rolling->numberOfGoodPlaneThatWeAddToTheRoll, NumberOfGoodsParts));
   }
   if (VirtualCamera* cam = camera.get()) {
-    cam->lens.fieldOfView = std::clamp(baseFieldOfView + (radius - startRadius_) * fieldOfViewPerRadius,
-                                       baseFieldOfView, maxFieldOfView);
+    cam->lens.fieldOfView =
+        std::clamp(baseFieldOfView + (radius - startRadius_) * fieldOfViewPerRadius,
+                   baseFieldOfView, maxFieldOfView);
   }
 }
 
 void CandleControl::LateUpdate() {
-  if (RollCandleMovementControl* move = candleMovementController.get()) move->MoveCandle(radius, Speed);
+  if (RollCandleMovementControl* move = candleMovementController.get())
+    move->MoveCandle(radius, Speed);
 }
 
 CW_REGISTER_COMPONENT(CandleControl);

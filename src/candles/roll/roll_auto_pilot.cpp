@@ -23,7 +23,8 @@ std::optional<Vec2> FireworkPoint() {
   }
   for (auto* option : bar->GetTheUiSelectObjectAllOption()) {
     if (!option->gameObject().activeInHierarchy()) continue;
-    if (const auto* r = option->gameObject().GetComponent<RectTransform>()) return r->screenRect().center();
+    if (const auto* r = option->gameObject().GetComponent<RectTransform>())
+      return r->screenRect().center();
   }
   return std::nullopt;
 }

@@ -4,10 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "common/course_art.h"
-#include "common/course_camera_rail.h"
-#include "common/dip_candle_level_progress.h"
-#include "common/roll_candle_gradient_handler.h"
 #include "candles/roll/candle_control.h"
 #include "candles/roll/radius_control.h"
 #include "candles/roll/roll_candle_movement_control.h"
@@ -16,6 +12,10 @@
 #include "candles/roll/rolling_control.h"
 #include "candles/roll/spin_control.h"
 #include "candles/roll/trail_effect.h"
+#include "common/course_art.h"
+#include "common/course_camera_rail.h"
+#include "common/dip_candle_level_progress.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "meta/photos/level_photo_camera.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
@@ -57,7 +57,8 @@ GameObject& BuildCandle(CandleControl*& control) {
   static const std::shared_ptr<Mesh> wick = meshes::Cylinder(0.015f, 0.12f, 8);
   Piece("Wick", &spinner.transform(), wick, Lit(Color(0.25f, 0.2f, 0.18f, 1), 0.1f),
         Vec3(kCandleLength * 0.5f + 0.05f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 90.0f));
-  GameObject& marker = Empty("Trail Marker", &spinner.transform(), Vec3(0.0f, -kCandleRadius, 0.0f));
+  GameObject& marker =
+      Empty("Trail Marker", &spinner.transform(), Vec3(0.0f, -kCandleRadius, 0.0f));
   spinner.AddComponent<RadiusControl>();
   spinner.AddComponent<SpinControl>();
   auto& rolling = spinner.AddComponent<RollingControl>();

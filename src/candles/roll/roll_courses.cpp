@@ -3,9 +3,9 @@
 #include <deque>
 #include <memory>
 
-#include "common/course_art.h"
 #include "candles/roll/roll_level_base.h"
 #include "candles/roll/roll_part_base.h"
+#include "common/course_art.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
 #include "platform/mesh/mesh_builders.h"
@@ -37,10 +37,12 @@ void Sheet(Transform& parent, const RollSheetSpec& spec, int index) {
   const Color color = spec.good ? Pastel(spec.color) : kBadSheet;
   auto wax = course_art::Wax(color, spec.good ? 0.45f : 0.15f);
   for (int j = 0; j < spec.joints; ++j) {
-    GameObject& joint = Piece("Joint", &sheet.transform(), UnitBox(), wax,
-                              Vec3(0.0f, kRollSheetThickness * 0.5f,
-                                   -length * 0.5f + (static_cast<float>(j) + 0.5f) * kRollJointLength));
-    joint.transform().SetLocalScale(Vec3(kRollSheetWidth, kRollSheetThickness, kRollJointLength * 0.96f));
+    GameObject& joint =
+        Piece("Joint", &sheet.transform(), UnitBox(), wax,
+              Vec3(0.0f, kRollSheetThickness * 0.5f,
+                   -length * 0.5f + (static_cast<float>(j) + 0.5f) * kRollJointLength));
+    joint.transform().SetLocalScale(
+        Vec3(kRollSheetWidth, kRollSheetThickness, kRollJointLength * 0.96f));
   }
   auto& part = sheet.AddComponent<RollPartBase>();
   part.typeOfRollPart = spec.good ? RollPartBase::TypeOfRollPart::GoodToRoll
@@ -52,7 +54,8 @@ void Sheet(Transform& parent, const RollSheetSpec& spec, int index) {
 void BuildCourse(GameObject& root, const RollCourseSpec& spec) {
   Transform& r = root.transform();
   auto& base = root.AddComponent<RollLevelBase>();
-  for (int g : spec.gradient) base.gradient.push_back(Pastel(g) * 0.35f + Color(0.65f, 0.62f, 0.6f, 0.65f));
+  for (int g : spec.gradient)
+    base.gradient.push_back(Pastel(g) * 0.35f + Color(0.65f, 0.62f, 0.6f, 0.65f));
   GameObject& floor = Empty("Ground", &r, Vec3(0.0f, 0.0f, spec.finishZ * 0.5f));
   floor.SetTag("ground");
   const float length = spec.finishZ + 24.0f;
@@ -61,7 +64,8 @@ void BuildCourse(GameObject& root, const RollCourseSpec& spec) {
   box.center = Vec3(0.0f, -0.25f, 0.0f);
   Piece("Floor", &floor.transform(), UnitBox(), Lit(Color(0.95f, 0.88f, 0.84f, 1), 0.25f),
         Vec3(0.0f, -0.25f, 0.0f))
-      .transform().SetLocalScale(box.size);
+      .transform()
+      .SetLocalScale(box.size);
   int index = 0;
   for (const RollSheetSpec& sheet : spec.sheets) Sheet(r, sheet, index++);
   GameObject& finish = Empty("FinishLinePosition", &r, Vec3(0.0f, 0.0f, spec.finishZ));
@@ -70,17 +74,20 @@ void BuildCourse(GameObject& root, const RollCourseSpec& spec) {
   for (int i = 0; i < 10; ++i) {
     Piece("Check", &finish.transform(), UnitBox(), i % 2 == 0 ? white : dark,
           Vec3(-0.9f + 0.2f * static_cast<float>(i), 0.003f, 0.0f))
-        .transform().SetLocalScale(Vec3(0.2f, 0.004f, 0.2f));
+        .transform()
+        .SetLocalScale(Vec3(0.2f, 0.004f, 0.2f));
   }
   base.FinishLine = Ref<GameObject>(finish);
   const Vec3 standAt(0.0f, 0.0f, spec.finishZ + 3.0f);
   GameObject& stand = Empty("CandleStandB", &r, standAt);
   auto wood = Lit(Color(0.86f, 0.68f, 0.54f, 1), 0.35f);
   Piece("Base", &stand.transform(), UnitBox(), wood, Vec3(0.0f, 0.06f, 0.0f))
-      .transform().SetLocalScale(Vec3(1.6f, 0.12f, 0.7f));
+      .transform()
+      .SetLocalScale(Vec3(1.6f, 0.12f, 0.7f));
   for (float x : {-0.55f, 0.55f}) {
     Piece("Cradle", &stand.transform(), UnitBox(), wood, Vec3(x, 0.22f, 0.0f))
-        .transform().SetLocalScale(Vec3(0.12f, 0.22f, 0.5f));
+        .transform()
+        .SetLocalScale(Vec3(0.12f, 0.22f, 0.5f));
   }
   GameObject& spot = Empty("Candle Pos", &r, standAt + Vec3(0.0f, 0.62f, 0.0f));
   base.CandlePos = Ref<GameObject>(spot);

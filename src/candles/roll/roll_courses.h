@@ -10,10 +10,10 @@ namespace cw {
 class Template;
 
 struct RollSheetSpec {
-  float z = 0.0f;       // where the sheet starts along the course
-  int joints = 10;      // strips, 0.1 long each
+  float z = 0.0f;   // where the sheet starts along the course
+  int joints = 10;  // strips, 0.1 long each
   bool good = true;
-  int color = 0;        // pastel index of a good sheet
+  int color = 0;  // pastel index of a good sheet
 };
 
 struct RollCourseSpec {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "common/course_camera_rail.h"
-#include "common/dip_candle_level_progress.h"
-#include "common/roll_candle_gradient_handler.h"
 #include "candles/roll/candle_control.h"
 #include "candles/roll/roll_level_base.h"
 #include "candles/roll/rolling_control.h"
+#include "common/course_camera_rail.h"
+#include "common/dip_candle_level_progress.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/stars_ui_data.h"
@@ -31,7 +31,8 @@ StarsUiData RollLevelsControl::ResultFor(int stars) {
 
 const Template* RollLevelsControl::CourseTemplate() const {
   const LevelData* record = LevelServices::Record();
-  if (record != nullptr && record->levelType == LevelType::RollCandle && record->levelTemplate != nullptr) {
+  if (record != nullptr && record->levelType == LevelType::RollCandle &&
+      record->levelTemplate != nullptr) {
     return record->levelTemplate;
   }
   return fallbackCourse;
@@ -174,7 +175,8 @@ void RollLevelsControl::ChooseFirework(const Template* firework) {
   if (GameObject* fire = firePos.get()) {
     if (firework != nullptr) firework->Instantiate(&fire->transform());
     if (fire->transform().childCount() > 0) {
-      if (auto* ps = fire->transform().GetChild(0).gameObject().GetComponent<ParticleSystem>()) ps->Play();
+      if (auto* ps = fire->transform().GetChild(0).gameObject().GetComponent<ParticleSystem>())
+        ps->Play();
     }
   }
   qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Confetti);

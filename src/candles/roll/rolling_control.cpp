@@ -32,7 +32,8 @@ void RollingControl::Count(const RollPartBase& part) {
   }
   ++badSheetsRolled;
   numberOfGoodPlaneThatWeAddToTheRoll = std::max(0, numberOfGoodPlaneThatWeAddToTheRoll - 1);
-  numberOfGoodPlaneForEffects = numberOfGoodPlaneForEffects > 0 ? -1 : numberOfGoodPlaneForEffects - 1;
+  numberOfGoodPlaneForEffects =
+      numberOfGoodPlaneForEffects > 0 ? -1 : numberOfGoodPlaneForEffects - 1;
   if (numberOfGoodPlaneForEffects <= -3) {
     numberOfGoodPlaneForEffects = 0;
     if (emojis != nullptr) emojis->SetAction(EmojisBarActionType::Angry);
@@ -58,7 +59,8 @@ float RollingControl::UpdateControl(float radius, float addFactor) {
     // On the spiral in the candle's own frame: it reaches the floor when the spin catches up.
     joint->SetLocalPosition(Vec3(x, -r * std::cos(phi), r * std::sin(phi)));
     joint->SetLocalEulerAngles(Vec3(-laidAngle, 0.0f, 0.0f));
-    if (GameObject* marker = trail.get()) marker->transform().SetLocalPosition(joint->localPosition());
+    if (GameObject* marker = trail.get())
+      marker->transform().SetLocalPosition(joint->localPosition());
     sum += angle;
     r += angle * addFactor;
   }

@@ -10,7 +10,8 @@ namespace cw {
 
 void RunnerCandleCotrol::changeColor(Color color) {
   if (transform().childCount() == 0) return;
-  if (auto* r = transform().GetChild(0).gameObject().GetComponent<Renderer>()) r->material()->SetColor(color);
+  if (auto* r = transform().GetChild(0).gameObject().GetComponent<Renderer>())
+    r->material()->SetColor(color);
 }
 
 bool RunnerCandleCotrol::Light(Color color) {

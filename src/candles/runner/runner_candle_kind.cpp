@@ -22,10 +22,18 @@ class RunnerLevelPlayer final : public LevelPlayer {
     PointerAction action;
     action.position = next->position;
     switch (next->kind) {
-      case RunnerPointerAction::Kind::Tap: action.kind = PointerAction::Kind::Tap; break;
-      case RunnerPointerAction::Kind::Down: action.kind = PointerAction::Kind::Down; break;
-      case RunnerPointerAction::Kind::Move: action.kind = PointerAction::Kind::Move; break;
-      case RunnerPointerAction::Kind::Up: action.kind = PointerAction::Kind::Up; break;
+      case RunnerPointerAction::Kind::Tap:
+        action.kind = PointerAction::Kind::Tap;
+        break;
+      case RunnerPointerAction::Kind::Down:
+        action.kind = PointerAction::Kind::Down;
+        break;
+      case RunnerPointerAction::Kind::Move:
+        action.kind = PointerAction::Kind::Move;
+        break;
+      case RunnerPointerAction::Kind::Up:
+        action.kind = PointerAction::Kind::Up;
+        break;
     }
     return action;
   }
@@ -54,7 +62,8 @@ void RegisterRunnerCandleKind() {
     }
   };
   kind.choose = [](LevelData& level, GameAssets& assets) {
-    if (!level.PickFromCounter("RunnerCandleLevels", assets.RunnerCandleLevels.size())) return false;
+    if (!level.PickFromCounter("RunnerCandleLevels", assets.RunnerCandleLevels.size()))
+      return false;
     const auto i = static_cast<std::size_t>(level.levelIndex);
     level.levelTemplate = assets.RunnerCandleLevels[i];
     if (i < assets.RunnerCandleLevelsData.size()) {

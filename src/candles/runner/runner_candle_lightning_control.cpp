@@ -1,7 +1,7 @@
 #include "candles/runner/runner_candle_lightning_control.h"
 
-#include "common/roll_candle_gradient_handler.h"
 #include "candles/runner/runner_candle_cotrol.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "platform/core/input.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
@@ -43,7 +43,8 @@ void RunnerCandleLightningControl::Update() {
   for (const Ref<RunnerCandleCotrol>& ref : candles) {
     RunnerCandleCotrol* candle = ref.get();
     SphereCollider* point = candle != nullptr ? candle->firePoint.get() : nullptr;
-    if (point == nullptr || !point->isActiveAndEnabled() || !point->OverlapsSphere(at, radius)) continue;
+    if (point == nullptr || !point->isActiveAndEnabled() || !point->OverlapsSphere(at, radius))
+      continue;
     if (!candle->Light(NextColor())) continue;
     Vibration::Instance().Light();
     if (onLit) onLit(*candle);

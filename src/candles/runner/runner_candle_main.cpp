@@ -4,9 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "common/course_camera_rail.h"
-#include "common/dip_candle_level_progress.h"
-#include "common/roll_candle_gradient_handler.h"
 #include "candles/runner/runner_candle_combo_handler.h"
 #include "candles/runner/runner_candle_cotrol.h"
 #include "candles/runner/runner_candle_level.h"
@@ -14,6 +11,9 @@
 #include "candles/runner/runner_candle_movement_control.h"
 #include "candles/runner/runner_candle_table_burn_handler.h"
 #include "common/course_art.h"
+#include "common/course_camera_rail.h"
+#include "common/dip_candle_level_progress.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/stars_ui_data.h"
@@ -48,7 +48,8 @@ std::string RunnerCandleMain::ScoreLabel(int lit, int total) {
 
 const Template* RunnerCandleMain::CourseTemplate() const {
   const LevelData* record = LevelServices::Record();
-  if (record != nullptr && record->levelType == LevelType::CandleRunner && record->levelTemplate != nullptr) {
+  if (record != nullptr && record->levelType == LevelType::CandleRunner &&
+      record->levelTemplate != nullptr) {
     return record->levelTemplate;
   }
   return fallbackCourse;
@@ -89,7 +90,8 @@ void RunnerCandleMain::Start() {
     if (level != nullptr) move->finishLine = level->finishLine;
     move->SetEnabled(false);
   }
-  if (GameObject* rail = railObject.get(); rail != nullptr && level != nullptr && level->finishLine) {
+  if (GameObject* rail = railObject.get();
+      rail != nullptr && level != nullptr && level->finishLine) {
     if (auto* follow = rail->GetComponent<CourseCameraRail>()) {
       follow->stopZ = level->finishLine->transform().position().z;
     }
@@ -157,7 +159,8 @@ void RunnerCandleMain::OnLit(RunnerCandleCotrol& candle) {
 
 void RunnerCandleMain::ShowLabels(bool on) {
   if (Text* score = scoreText.get()) score->gameObject().SetActive(on);
-  if (Text* combo = comboTextText.get(); combo != nullptr && !on) combo->gameObject().SetActive(false);
+  if (Text* combo = comboTextText.get(); combo != nullptr && !on)
+    combo->gameObject().SetActive(false);
 }
 
 void RunnerCandleMain::Update() {

@@ -19,7 +19,7 @@ class RunnerCandleMovementControl : public Component {
   bool play = true;
   Ref<GameObject> finishLine;
   bool lightIsOn = false;
-  float moveSpeed = 1.2f;      // forward, units per second
+  float moveSpeed = 1.2f;       // forward, units per second
   float rotationSpeed = 0.15f;  // seconds per tilt
   float rightScreenPos = 0.84f;
   float leftScreenPos = -0.07f;

@@ -4,16 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "common/course_art.h"
-#include "common/course_camera_rail.h"
-#include "common/dip_candle_level_progress.h"
-#include "common/roll_candle_gradient_handler.h"
 #include "candles/runner/runner_candle_combo_handler.h"
 #include "candles/runner/runner_candle_lightning_control.h"
 #include "candles/runner/runner_candle_main.h"
 #include "candles/runner/runner_candle_movement_control.h"
 #include "candles/runner/runner_candle_table_burn_handler.h"
 #include "candles/runner/runner_courses.h"
+#include "common/course_art.h"
+#include "common/course_camera_rail.h"
+#include "common/dip_candle_level_progress.h"
+#include "common/roll_candle_gradient_handler.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
 #include "platform/fx/effects.h"
@@ -64,10 +64,12 @@ GameObject& BuildBurner(GameObject*& firePos) {
   static const std::shared_ptr<Mesh> drop = meshes::Sphere(0.5f, 16, 10);
   Piece("Outer", &flame.transform(), drop, course_art::Glow(Color(1.0f, 0.56f, 0.2f, 1), 2.4f),
         Vec3(-0.035f, 0.0f, 0.0f))
-      .transform().SetLocalScale(Vec3(0.08f, 0.035f, 0.035f));
+      .transform()
+      .SetLocalScale(Vec3(0.08f, 0.035f, 0.035f));
   Piece("Core", &flame.transform(), drop, course_art::Glow(Color(0.55f, 0.75f, 1.0f, 1), 2.8f),
         Vec3(-0.018f, 0.0f, 0.0f))
-      .transform().SetLocalScale(Vec3(0.04f, 0.018f, 0.018f));
+      .transform()
+      .SetLocalScale(Vec3(0.04f, 0.018f, 0.018f));
   flame.SetActive(false);
   firePos = &fire;
   return burner;
@@ -75,13 +77,13 @@ GameObject& BuildBurner(GameObject*& firePos) {
 
 void BuildLabels(RunnerCandleMain& main) {
   GameObject& canvas = uikit::CanvasRoot("Runner Labels", 5);
-  RectTransform& score = uikit::Box("Score", canvas.transform(), {0.5f, 1}, {0.5f, 1}, {360, 120},
-                                    {0, -440});
+  RectTransform& score =
+      uikit::Box("Score", canvas.transform(), {0.5f, 1}, {0.5f, 1}, {360, 120}, {0, -440});
   uikit::AddImage(score, UiSprites::RoundedRect(), Color(0.2f, 0.14f, 0.16f, 0.6f));
-  main.scoreText = Ref<Text>(uikit::AddLabel(uikit::Fill("Score Label", score.transform()), "0/0", 64,
-                                             uikit::kCream, TextAnchor::MiddleCenter, true));
-  RectTransform& combo = uikit::Box("Combo", canvas.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                    {500, 200}, {0, 380});
+  main.scoreText = Ref<Text>(uikit::AddLabel(uikit::Fill("Score Label", score.transform()), "0/0",
+                                             64, uikit::kCream, TextAnchor::MiddleCenter, true));
+  RectTransform& combo =
+      uikit::Box("Combo", canvas.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 200}, {0, 380});
   Text& comboText = uikit::AddLabel(combo, "", 120, uikit::kWax, TextAnchor::MiddleCenter, true);
   comboText.gameObject().AddComponent<Outline>().effectColor = Color(1, 1, 1, 0.8f);
   main.comboTextText = Ref<Text>(comboText);
@@ -91,11 +93,11 @@ void BuildLabels(RunnerCandleMain& main) {
 void BuildRunnerScene() {
   GameObject& cameraObject = course_art::Stage(kSky, 0.05f);
   cameraObject.GetComponent<Camera>()->nearClipPlane = 0.05f;
-  GameObject& floor = Piece("Floor", nullptr, meshes::Box(Vec3(1.0f)), Lit(kSky, 0.2f),
-                            Vec3(0.3f, -0.95f, 40.0f));
+  GameObject& floor =
+      Piece("Floor", nullptr, meshes::Box(Vec3(1.0f)), Lit(kSky, 0.2f), Vec3(0.3f, -0.95f, 40.0f));
   floor.transform().SetLocalScale(Vec3(14.0f, 0.1f, 120.0f));
-  GameObject& wall = Piece("Wall", nullptr, meshes::Box(Vec3(1.0f)), Lit(kSky, 0.2f),
-                           Vec3(-2.4f, 1.0f, 40.0f));
+  GameObject& wall =
+      Piece("Wall", nullptr, meshes::Box(Vec3(1.0f)), Lit(kSky, 0.2f), Vec3(-2.4f, 1.0f, 40.0f));
   wall.transform().SetLocalScale(Vec3(0.1f, 5.0f, 120.0f));
 
   GameObject* fire = nullptr;

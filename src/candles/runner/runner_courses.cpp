@@ -4,9 +4,9 @@
 #include <deque>
 #include <memory>
 
-#include "common/course_art.h"
 #include "candles/runner/runner_candle_cotrol.h"
 #include "candles/runner/runner_candle_level.h"
+#include "common/course_art.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
 #include "platform/mesh/mesh_builders.h"
@@ -36,8 +36,8 @@ std::shared_ptr<Mesh> PillarMesh() {
 void Candle(Transform& holder, float x, float z) {
   GameObject& candle = Empty("Candle", &holder, Vec3(x, 0.0f, z));
   // Child 0: the look that takes the colour.
-  Piece("Look", &candle.transform(), PillarMesh(), course_art::Wax(Color(0.5f, 0.5f, 0.5f, 1), 0.35f),
-        Vec3(0.0f));
+  Piece("Look", &candle.transform(), PillarMesh(),
+        course_art::Wax(Color(0.5f, 0.5f, 0.5f, 1), 0.35f), Vec3(0.0f));
   static const std::shared_ptr<Mesh> wick = meshes::Cylinder(0.006f, 0.04f, 6);
   Piece("Wick", &candle.transform(), wick, Lit(Color(0.2f, 0.16f, 0.14f, 1), 0.1f),
         Vec3(0.0f, 0.215f, 0.0f));
@@ -48,18 +48,22 @@ void Candle(Transform& holder, float x, float z) {
 }
 
 void Table(Transform& root, float z0, float z1) {
-  GameObject& table = Empty("Table", &root, Vec3((kTableLeft + kTableRight) * 0.5f, 0.0f, (z0 + z1) * 0.5f));
+  GameObject& table =
+      Empty("Table", &root, Vec3((kTableLeft + kTableRight) * 0.5f, 0.0f, (z0 + z1) * 0.5f));
   table.SetTag("ground");
   auto& box = table.AddComponent<BoxCollider>();
   box.size = Vec3(kTableRight - kTableLeft, kTableDepth, z1 - z0);
   box.center = Vec3(0.0f, -kTableDepth * 0.5f, 0.0f);
-  Piece("Top", &table.transform(), meshes::Box(Vec3(1.0f)), Lit(Color(0.86f, 0.66f, 0.50f, 1), 0.3f),
-        Vec3(0.0f, -kTableDepth * 0.5f, 0.0f))
-      .transform().SetLocalScale(box.size);
+  Piece("Top", &table.transform(), meshes::Box(Vec3(1.0f)),
+        Lit(Color(0.86f, 0.66f, 0.50f, 1), 0.3f), Vec3(0.0f, -kTableDepth * 0.5f, 0.0f))
+      .transform()
+      .SetLocalScale(box.size);
   // A runner cloth down the middle of the table.
-  Piece("Cloth", &table.transform(), meshes::Box(Vec3(1.0f)), Lit(Color(0.99f, 0.94f, 0.90f, 1), 0.2f),
+  Piece("Cloth", &table.transform(), meshes::Box(Vec3(1.0f)),
+        Lit(Color(0.99f, 0.94f, 0.90f, 1), 0.2f),
         Vec3(RunnerLaneX(1) - table.transform().position().x, 0.001f, 0.0f))
-      .transform().SetLocalScale(Vec3(1.1f, 0.002f, z1 - z0));
+      .transform()
+      .SetLocalScale(Vec3(1.1f, 0.002f, z1 - z0));
 }
 
 void BuildCourse(GameObject& root, const RunnerCourseSpec& spec) {
@@ -76,13 +80,14 @@ void BuildCourse(GameObject& root, const RunnerCourseSpec& spec) {
     Piece("Check", &finish.transform(), meshes::Box(Vec3(1.0f)),
           Lit(i % 2 == 0 ? Color(1, 1, 1, 1) : Color(0.3f, 0.24f, 0.28f, 1), 0.4f),
           Vec3(kTableLeft + 0.1f + 0.2f * static_cast<float>(i), 0.002f, 0.0f))
-        .transform().SetLocalScale(Vec3(0.2f, 0.003f, 0.12f));
+        .transform()
+        .SetLocalScale(Vec3(0.2f, 0.003f, 0.12f));
   }
   auto& level = root.AddComponent<RunnerCandleLevel>();
   level.candleHolder = Ref<GameObject>(holder);
   level.finishLine = Ref<GameObject>(finish);
-  level.EndLevelBurnerPos = Ref<GameObject>(
-      Empty("End Level Burner Pos", &r, Vec3(1.6f, 1.6f, spec.finishZ + 1.8f)));
+  level.EndLevelBurnerPos =
+      Ref<GameObject>(Empty("End Level Burner Pos", &r, Vec3(1.6f, 1.6f, spec.finishZ + 1.8f)));
   GameObject& look = Empty("End Level Look", &r, Vec3(RunnerLaneX(1), 0.0f, spec.finishZ - 2.2f));
   GameObject& view = Empty("End Level Camera", &r, Vec3(0.9f, 1.5f, spec.finishZ + 0.2f));
   auto& cam = view.AddComponent<VirtualCamera>();
@@ -149,7 +154,8 @@ const std::vector<RunnerCourseSpec>& RunnerCourseSpecs() {
   static const std::vector<RunnerCourseSpec> specs = {
       Course("Runner Course 1", 2.0f, 0.7f, {2, 2, 2, 1, 1, 2, 4, 4, 2, 2, 1, 2, 4, 2}),
       Course("Runner Course 2", 2.0f, 0.7f, {2, 4, 4, 2, 1, 1, 3, 0, 2, 4, 6, 0, 2, 1, 2, 4}),
-      Course("Runner Course 3", 2.0f, 0.65f, {1, 2, 4, 2, 1, 3, 0, 6, 0, 4, 2, 1, 1, 2, 6, 0, 4, 2}),
+      Course("Runner Course 3", 2.0f, 0.65f,
+             {1, 2, 4, 2, 1, 3, 0, 6, 0, 4, 2, 1, 1, 2, 6, 0, 4, 2}),
       Course("Runner Course 4", 2.0f, 0.6f,
              {2, 1, 2, 4, 6, 0, 3, 0, 2, 2, 4, 2, 1, 3, 0, 2, 4, 4, 6, 0, 2}),
   };
@@ -159,7 +165,8 @@ const std::vector<RunnerCourseSpec>& RunnerCourseSpecs() {
 const std::vector<const Template*>& RunnerCourses() {
   static const std::vector<const Template*> courses = [] {
     std::vector<const Template*> list;
-    for (const RunnerCourseSpec& spec : RunnerCourseSpecs()) list.push_back(&MakeRunnerCourse(spec));
+    for (const RunnerCourseSpec& spec : RunnerCourseSpecs())
+      list.push_back(&MakeRunnerCourse(spec));
     return list;
   }();
   return courses;

@@ -50,10 +50,9 @@ TEST_F(DipCourse, ACarefulRunDipsEveryPoolOnceAndWinsThreeStars) {
   for (int i = 0; i < 900 && c.phase() == DipCandleControl::Phase::Playing; ++i) {
     PilotFrame(c);
     const float z = CandleZ(c);
-    const bool overPool = std::any_of(c.poolPositionHandler->Pools.begin(),
-                                      c.poolPositionHandler->Pools.end(), [z](const auto& p) {
-                                        return z > p->nearEdgeZ() + 0.05f && z < p->farEdgeZ() - 0.05f;
-                                      });
+    const bool overPool = std::any_of(
+        c.poolPositionHandler->Pools.begin(), c.poolPositionHandler->Pools.end(),
+        [z](const auto& p) { return z > p->nearEdgeZ() + 0.05f && z < p->farEdgeZ() - 0.05f; });
     (overPool ? lowestInPool : lowestOverGround) =
         std::min(overPool ? lowestInPool : lowestOverGround, CandleY(c));
   }
@@ -152,9 +151,8 @@ TEST_F(DipPiecesInWorld, ObstacleAndCoinLatches) {
 }
 
 TEST_F(DipPiecesInWorld, AShellTemplateWithoutARadiusStillMakesAFiniteShell) {
-  const Template flat("Flat Shell", [](GameObject& root) {
-    root.AddComponent<CapsuleCollider>().radius = 0.0f;
-  });
+  const Template flat("Flat Shell",
+                      [](GameObject& root) { root.AddComponent<CapsuleCollider>().radius = 0.0f; });
   DipCandleColorLayer& pool = GameObject::Create("Pool").AddComponent<DipCandleColorLayer>();
   pool.Layer.LayerTemplate = &flat;
   GameObject* shell = pool.getLayer(0.3f);

@@ -5,11 +5,11 @@
 
 #include "candles/dip/camera_shake.h"
 #include "candles/dip/dip_candle_level_base.h"
-#include "common/dip_candle_level_progress.h"
 #include "candles/dip/dip_candle_prog_bar_handler.h"
+#include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
-#include "hud/stars_ui_data.h"
 #include "dip_fixture.h"
+#include "hud/stars_ui_data.h"
 #include "platform/camrig/camrig.h"
 
 namespace cw::test {
@@ -32,7 +32,10 @@ TEST(DipShare, EveryDipTogetherFillTheBar) {
 }
 
 TEST(DipResult, ScoresFollowTheStars) {
-  struct Case { int stars; float decorations, colours; };
+  struct Case {
+    int stars;
+    float decorations, colours;
+  };
   for (const Case& c : {Case{0, 80, 95}, Case{1, 80, 95}, Case{2, 100, 95}, Case{3, 100, 100}}) {
     const StarsUiData data = DipCandleControl::ResultFor(c.stars);
     EXPECT_EQ(data.Decorations, c.decorations) << c.stars;
@@ -60,8 +63,8 @@ TEST(CourseGradient, OneColourHoldsAndKeysSpreadEvenly) {
     EXPECT_FALSE(std::isnan(c.r));
     EXPECT_NEAR(c.g, pink.g, 1e-4f);
   }
-  const Gradient three = RollCandleGradientHandler::Build(
-      {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)});
+  const Gradient three =
+      RollCandleGradientHandler::Build({Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)});
   ASSERT_EQ(three.colorKeys().size(), 3u);
   EXPECT_FLOAT_EQ(three.colorKeys()[1].time, 0.5f);
   EXPECT_FLOAT_EQ(three.colorKeys()[2].time, 1.0f);
@@ -110,7 +113,8 @@ TEST_F(DipPieces, AuthoredCoursesAreCheckedAtLoad) {
   DipCourseSpec none;
   none.name = "No Pools";
   none.finishZ = 5.0f;
-  const auto empty = MakeDipCourse(none).Instantiate().GetComponent<DipCandleLevelBase>()->Validate();
+  const auto empty =
+      MakeDipCourse(none).Instantiate().GetComponent<DipCandleLevelBase>()->Validate();
   ASSERT_FALSE(empty.empty());
   EXPECT_NE(empty.front().find("no pool"), std::string::npos);
   DipCourseSpec early;

@@ -31,7 +31,9 @@ namespace cw::test {
 namespace {
 
 TEST(RunnerStars, ShareLitGivesOneToThreeStars) {
-  struct Case { int lit, total, stars; };
+  struct Case {
+    int lit, total, stars;
+  };
   for (const Case& c : {Case{0, 20, 1}, Case{6, 20, 1}, Case{7, 20, 2}, Case{13, 20, 2},
                         Case{14, 20, 3}, Case{20, 20, 3}, Case{0, 0, 1}}) {
     EXPECT_EQ(RunnerCandleMain::StarsFor(c.lit, c.total), c.stars) << c.lit << "/" << c.total;
@@ -72,10 +74,17 @@ class RunnerTest : public WorldTest {
     for (int i = 0; i < maxFrames && main.phase() != RunnerCandleMain::Phase::Won; ++i) {
       if (auto a = pilot.Next(Vec2(540, 960))) {
         switch (a->kind) {
-          case RunnerPointerAction::Kind::Down: InputInjector::PointerDown(0, a->position); break;
-          case RunnerPointerAction::Kind::Move: InputInjector::PointerMove(a->position); break;
-          case RunnerPointerAction::Kind::Up: InputInjector::PointerUp(0, a->position); break;
-          case RunnerPointerAction::Kind::Tap: break;
+          case RunnerPointerAction::Kind::Down:
+            InputInjector::PointerDown(0, a->position);
+            break;
+          case RunnerPointerAction::Kind::Move:
+            InputInjector::PointerMove(a->position);
+            break;
+          case RunnerPointerAction::Kind::Up:
+            InputInjector::PointerUp(0, a->position);
+            break;
+          case RunnerPointerAction::Kind::Tap:
+            break;
         }
       }
       Frames(1);
@@ -164,7 +173,8 @@ TEST_F(RunnerTest, ScorchMarksAreSpacedAndRecycledPastTheirCap) {
   burn.maxBurns = 16;
   EXPECT_FALSE(burn.Burn(Vec3(0, 0.3f, 0), false));  // the flame is not on yet
   int placed = 0;
-  for (int i = 0; i < 400; ++i) placed += burn.Burn(Vec3(0, 0.3f, 0.02f * static_cast<float>(i)), true);
+  for (int i = 0; i < 400; ++i)
+    placed += burn.Burn(Vec3(0, 0.3f, 0.02f * static_cast<float>(i)), true);
   EXPECT_EQ(burn.count(), 16u);
   EXPECT_EQ(placed, 134);  // every third 0.02 step is 0.05 past the last mark
   for (std::size_t i = 1; i < burn.burns.size(); ++i) {
