@@ -3,7 +3,6 @@
 #include "candles/runner/runner_candle_cotrol.h"
 #include "common/roll_candle_gradient_handler.h"
 #include "platform/core/input.h"
-#include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
@@ -16,7 +15,8 @@ void RunnerCandleLightningControl::GradientInit() {
 
 Color RunnerCandleLightningControl::NextColor() {
   const Color c = gradient_.Evaluate(gradientTimer);
-  gradientTimer += factorGradient * Time::deltaTime() * 0.25f;
+  // A fixed step per candle, so a row of candles walks the gradient whatever the frame rate.
+  gradientTimer += factorGradient * colorStep;
   if (gradientTimer > 1.0f) factorGradient = -1.0f;
   if (gradientTimer < 0.0f) factorGradient = 1.0f;
   return c;

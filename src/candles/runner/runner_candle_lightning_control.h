@@ -25,13 +25,15 @@ class RunnerCandleLightningControl : public Component {
   std::vector<Color> GradientColor;
   float gradientTimer = 0.0f;
   float factorGradient = 1.0f;
+  // How far along the gradient each lit candle moves the colour (back and forth).
+  float colorStep = 0.12f;
   // The candles it can light (the course's, set when the course is built).
   std::vector<Ref<RunnerCandleCotrol>> candles;
   // Called for every candle it lights, at the moment it lights.
   std::function<void(RunnerCandleCotrol&)> onLit;
 
   void GradientInit();
-  // The colour for the next candle; the timer walks the gradient back and forth.
+  // The colour for the next candle; the timer walks the gradient back and forth by colorStep.
   Color NextColor();
   const Gradient& gradient() const noexcept { return gradient_; }
 

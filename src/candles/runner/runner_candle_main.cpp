@@ -158,7 +158,11 @@ void RunnerCandleMain::OnLit(RunnerCandleCotrol& candle) {
 }
 
 void RunnerCandleMain::ShowLabels(bool on) {
-  if (Text* score = scoreText.get()) score->gameObject().SetActive(on);
+  if (Text* score = scoreText.get()) {
+    // The label sits on its own plate: both come and go.
+    Transform* plate = score->transform().parent();
+    (plate != nullptr ? plate->gameObject() : score->gameObject()).SetActive(on);
+  }
   if (Text* combo = comboTextText.get(); combo != nullptr && !on)
     combo->gameObject().SetActive(false);
 }

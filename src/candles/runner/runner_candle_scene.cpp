@@ -142,6 +142,7 @@ void BuildRunnerScene() {
   auto& burn = root.AddComponent<RunnerCandleTableBurnHandler>();
   burn.burnTemplate = &RunnerScorchTemplate();
   burn.offset = 0.02f;
+  burn.spacing = 0.06f;
   auto& combo = root.AddComponent<RunnerCandleComboHandler>();
   combo.epsilon = 0.1f;
   auto& gradient = root.AddComponent<RollCandleGradientHandler>();

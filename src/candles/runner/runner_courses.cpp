@@ -88,8 +88,8 @@ void BuildCourse(GameObject& root, const RunnerCourseSpec& spec) {
   level.finishLine = Ref<GameObject>(finish);
   level.EndLevelBurnerPos =
       Ref<GameObject>(Empty("End Level Burner Pos", &r, Vec3(1.6f, 1.6f, spec.finishZ + 1.8f)));
-  GameObject& look = Empty("End Level Look", &r, Vec3(RunnerLaneX(1), 0.0f, spec.finishZ - 2.2f));
-  GameObject& view = Empty("End Level Camera", &r, Vec3(0.9f, 1.5f, spec.finishZ + 0.2f));
+  GameObject& look = Empty("End Level Look", &r, Vec3(RunnerLaneX(1), 0.0f, spec.finishZ - 2.8f));
+  GameObject& view = Empty("End Level Camera", &r, Vec3(RunnerLaneX(1), 1.7f, spec.finishZ - 0.2f));
   auto& cam = view.AddComponent<VirtualCamera>();
   cam.priority = 30;
   cam.lens.fieldOfView = 50.0f;
@@ -130,9 +130,9 @@ const Template& RunnerFirePointTemplate() {
 
 const Template& RunnerScorchTemplate() {
   static const Template scorch("Scorch Mark", [](GameObject& root) {
-    static const std::shared_ptr<Mesh> disc = meshes::Cylinder(0.05f, 0.002f, 16);
+    static const std::shared_ptr<Mesh> disc = meshes::Cylinder(0.035f, 0.001f, 16);
     static const std::shared_ptr<Material> soot = [] {
-      auto m = Lit(Color(0.18f, 0.11f, 0.08f, 0.55f), 0.05f);
+      auto m = Lit(Color(0.30f, 0.18f, 0.12f, 0.30f), 0.0f);
       m->SetRenderMode(RenderMode::Transparent);
       return m;
     }();
