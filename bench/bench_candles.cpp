@@ -140,11 +140,18 @@ void BM_CourseFrame(benchmark::State& state, std::string scene) {
 
 const bool kRegistered = [] {
   content::RegisterAll();
-  benchmark::RegisterBenchmark("BM_RollLay", BM_RollLay)->Arg(50)->Arg(200)->Arg(700)
+  benchmark::RegisterBenchmark("BM_RollLay", BM_RollLay)
+      ->Arg(50)
+      ->Arg(200)
+      ->Arg(700)
       ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("BM_RollSpinFrame", BM_RollSpinFrame)->Arg(200)->Arg(700)
+  benchmark::RegisterBenchmark("BM_RollSpinFrame", BM_RollSpinFrame)
+      ->Arg(200)
+      ->Arg(700)
       ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("BM_ScorchFrame", BM_ScorchFrame)->Arg(64)->Arg(256)
+  benchmark::RegisterBenchmark("BM_ScorchFrame", BM_ScorchFrame)
+      ->Arg(64)
+      ->Arg(256)
       ->Unit(benchmark::kMicrosecond);
   for (const char* scene : {kDipCandleScene, kRollCandleScene, kRunnerCandleScene}) {
     benchmark::RegisterBenchmark((std::string("BM_CourseFrame/") + scene).c_str(), BM_CourseFrame,
