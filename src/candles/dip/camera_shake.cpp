@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/accessibility/accessibility.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/time.h"
 
@@ -17,7 +18,8 @@ CameraNoise* CameraShake::Noise() const {
 }
 
 void CameraShake::shakeCamera(float intensity, float time) {
-  if (time <= 0.0f || intensity <= 0.0f) {
+  // A shake of no length, or a player who asked for less motion: the camera stays still.
+  if (time <= 0.0f || intensity <= 0.0f || Accessibility::reduceMotion()) {
     shakeTimer = 0.0f;
     shakeTimeTotal = 0.0f;
     startingIntensity = 0.0f;

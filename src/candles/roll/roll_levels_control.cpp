@@ -8,6 +8,7 @@
 #include "common/course_camera_rail.h"
 #include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
+#include "framework/accessibility/accessibility.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/stars_ui_data.h"
@@ -140,11 +141,12 @@ void RollLevelsControl::Finish() {
   const Vec3 to = spot->transform().position();
   Vec3 middle = Slerp(from, to, 0.5f);
   middle.y += 1.5f * std::max(0.5f, middle.y);
-  DOPath(t, {from, middle, to}, 1.2f, 10);
-  DORotate(t, Vec3(0.0f, 360.0f, 0.0f), 1.2f, RotateMode::WorldAxisAdd).SetEase(Ease::InOutSine);
+  const float flight = Accessibility::MotionSeconds(1.2f);
+  DOPath(t, {from, middle, to}, flight, 10);
+  DORotate(t, Vec3(0.0f, 360.0f, 0.0f), flight, RotateMode::WorldAxisAdd).SetEase(Ease::InOutSine);
   if (GameObject* view = EndLevelCamPos.get()) view->SetActive(true);
   Ref<RollLevelsControl> self(this);
-  Tweens::DelayedCall(1.25f, [self] {
+  Tweens::DelayedCall(flight + 0.05f, [self] {
     if (self) self->ShowFireworks();
   }).SetTarget(*this);
 }

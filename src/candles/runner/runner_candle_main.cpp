@@ -14,6 +14,7 @@
 #include "common/course_camera_rail.h"
 #include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
+#include "framework/accessibility/accessibility.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/stars_ui_data.h"
@@ -218,8 +219,9 @@ void RunnerCandleMain::onPlayerFinish() {
     const Vec3 to = EndLevelBurnerPos->transform().position();
     Vec3 middle = Slerp(from, to, 0.5f);
     middle.y += 1.5f * std::max(0.2f, middle.y);
-    DOPath(t, {from, middle, to}, 1.0f, 10);
-    DOLocalRotate(t, Vec3(-360.0f, 0.0f, 30.0f), 1.0f, RotateMode::LocalAxisAdd);
+    const float flight = Accessibility::MotionSeconds(1.0f);
+    DOPath(t, {from, middle, to}, flight, 10);
+    DOLocalRotate(t, Vec3(-360.0f, 0.0f, 30.0f), flight, RotateMode::LocalAxisAdd);
   }
   if (BarsControl* bars = BarsControl::Instance()) {
     bars->SetProgressBar(BarsControl::BarType::RunnerCandleBar, false);

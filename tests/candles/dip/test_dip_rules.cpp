@@ -9,6 +9,7 @@
 #include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
 #include "dip_fixture.h"
+#include "framework/accessibility/accessibility.h"
 #include "hud/stars_ui_data.h"
 #include "platform/camrig/camrig.h"
 
@@ -103,6 +104,11 @@ TEST_F(DipPieces, ShakeFallsToNothingAndAShakeOfNoTimeIsStill) {
   EXPECT_NEAR(noise.amplitudeGain, 1.0f, 0.07f);
   Frames(20);
   EXPECT_EQ(noise.amplitudeGain, 0.0f);
+  Accessibility::SetReduceMotion(true);  // the player asked for less motion: no shake at all
+  shake.shakeCamera(2.0f, 1.0f);
+  Frames(1);
+  EXPECT_EQ(noise.amplitudeGain, 0.0f);
+  Accessibility::SetReduceMotion(false);
 }
 
 TEST_F(DipPieces, AuthoredCoursesAreCheckedAtLoad) {
