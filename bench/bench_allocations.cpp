@@ -82,8 +82,8 @@ void BM_Allocations(benchmark::State& state, std::string scene, bool drawn, bool
 
 const bool kRegistered = [] {
   content::RegisterAll();
-  for (const char* scene :
-       {"Gallery", "Physics", "RenderCheck", "Workbench", "WaxMold", "Hud", "Shop", "Game"}) {
+  for (const char* scene : {"Gallery", "Physics", "RenderCheck", "Workbench", "WaxMold", "Hud",
+                            "Shop", "Game", "DipCandle", "RollCandle", "RunnerCandle"}) {
     for (bool drawn : {false, true}) {
       const std::string name =
           std::string("BM_Allocations/") + scene + (drawn ? "/drawn" : "/headless");

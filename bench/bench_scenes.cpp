@@ -223,6 +223,9 @@ const SceneCase kScenes[] = {
     {"WaxMoldSand", "WaxMold", 240, true},
     {"Hud", "Hud", 20, false},
     {"Shop", "Shop", 20, false},
+    {"DipCandle", "DipCandle", 20, false},
+    {"RollCandle", "RollCandle", 20, false},
+    {"RunnerCandle", "RunnerCandle", 20, false},
 };
 
 const bool kRegistered = [] {

@@ -1,7 +1,10 @@
 #include "content/level_kinds.h"
 
+#include "candles/dip/dip_candle_kind.h"
 #include "candles/hotwater/hot_water_kind.h"
 #include "candles/popit/popit_kind.h"
+#include "candles/roll/roll_candle_kind.h"
+#include "candles/runner/runner_candle_kind.h"
 #include "candles/waxmold/wax_mold_kind.h"
 
 namespace cw::content {
@@ -10,6 +13,9 @@ void RegisterLevelKinds() {
   RegisterWaxMoldKind();
   RegisterHotWaterKind();
   RegisterPopitKind();
+  RegisterDipCandleKind();
+  RegisterRunnerCandleKind();
+  RegisterRollCandleKind();
 }
 
 }  // namespace cw::content

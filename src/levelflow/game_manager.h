@@ -57,8 +57,8 @@ class GameManager : public Component, public MetaSession {
   void SetOffForStoreUI();
   void startTheMiniGame();
   void VornCore_PauseGameMusicEvent(bool pauseMusic);
-  // Photographs the won level's candle for the photo wall, once per level; false (logged)
-  // when no photo was taken. The win goes on either way.
+  // Photographs the won level's candle for the photo wall, once per level; false when no
+  // photo was taken (logged, or a kind that takes none). The win goes on either way.
   bool TakeWinPhoto();
 
   // True once the level was won, skipped or is reloading.

@@ -82,6 +82,8 @@ struct LevelKind {
   ChoiceTiming choiceTiming = ChoiceTiming::Wax;
   // The shape part of the photo label ("WaxMoldCandle_Squid"); empty for none.
   std::function<std::string(const LevelData&)> photoShape;
+  // False for a kind whose win is not photographed for the wall (the runner's lit table).
+  bool takesPhoto = true;
   // The kind's own clips for sounds of the table (the audio manager's Sound values): each
   // replaces the game's clip of that sound. Optional; read when the sound table is built.
   std::function<std::vector<qel::audio::Manager::SoundAudioClip>()> sounds;

@@ -20,6 +20,8 @@ EndLevelRenderCamera* WinPhoto::ViewOf(GameObject* levelObject) {
 bool WinPhoto::Take(const LevelData& level, GameObject* levelObject) {
   if (taken_) return false;
   taken_ = true;
+  const LevelKind* kind = level.Kind();
+  if (kind != nullptr && !kind->takesPhoto) return false;
   CandlePhotoSaver* saver = FindObjectOfType<CandlePhotoSaver>();
   if (saver == nullptr) {
     Debug::LogWarning("GameManager: no photo camera in the scene; the candle is not photographed");
@@ -28,7 +30,6 @@ bool WinPhoto::Take(const LevelData& level, GameObject* levelObject) {
   if (EndLevelRenderCamera* view = ViewOf(levelObject)) {
     if (auto* positioner = saver->GetComponent<PhotoTakerPositioner>()) positioner->UseView(*view);
   }
-  const LevelKind* kind = level.Kind();
   const std::string shape = kind != nullptr && kind->photoShape ? kind->photoShape(level) : "";
   if (!saver->TakePictureFor(LevelTypeName(level.levelType), shape)) {
     Debug::LogWarning("GameManager: the candle photo could not be taken; the win goes on");

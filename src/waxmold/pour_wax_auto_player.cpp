@@ -151,13 +151,16 @@ Routine PourWaxAutoPlayer::Tap(Vec2 point) {
   co_await Wait::NextFrame();
 }
 
-Routine PourWaxAutoPlayer::TapUntil(WaxHudTarget target, int key, std::function<bool()> done) {
+Routine PourWaxAutoPlayer::TapUntil(WaxHudTarget target, int key, std::function<bool()> done,
+                                    int maxTaps) {
   // A control pops in with a short scale animation: let it settle, then tap it; tap again
   // while whatever it should start has not started.
-  while (!done()) {
+  int taps = 0;
+  while (!done() && (maxTaps <= 0 || taps < maxTaps)) {
     if (LevelHud().ScreenPoint(target, key)) {
       co_await Wait::Frames(12);
       if (std::optional<Vec2> p = LevelHud().ScreenPoint(target, key)) {
+        ++taps;
         co_await StartRoutine(Tap(*p));
         for (int i = 0; i < 20 && !done(); ++i) co_await Wait::NextFrame();
         continue;

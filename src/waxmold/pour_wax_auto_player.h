@@ -43,7 +43,8 @@ class PourWaxAutoPlayer : public Component {
   Routine Tap(Vec2 point);
   Routine Regrip();
   bool NearEdge() const;
-  Routine TapUntil(WaxHudTarget target, int key, std::function<bool()> done);
+  // Taps the target until `done`; at most `maxTaps` taps when it is above 0.
+  Routine TapUntil(WaxHudTarget target, int key, std::function<bool()> done, int maxTaps = 0);
   Routine Pour(PourWaxBase& player);
   Routine PlaceWicks(PourWaxBase& player);
   Routine Decorate(PourWaxBase& player);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "content/content.h"
+#include "levelflow/level_kind.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "meta/photos/photo_ids.h"
 #include "meta/photos/photos_taken.h"
@@ -95,12 +97,22 @@ std::vector<nlohmann::json> JsonLines(const std::filesystem::path& file) {
 void ExpectTheStoredAnalytics(const std::filesystem::path& data) {
   const std::vector<nlohmann::json> got = JsonLines(data / "analytics.jsonl");
   const std::vector<nlohmann::json> want =
-      JsonLines(std::filesystem::path(CW_TEST_DATA_DIR) / "analytics_three_wax_levels.jsonl");
+      JsonLines(std::filesystem::path(CW_TEST_DATA_DIR) / "analytics_three_levels.jsonl");
   ASSERT_FALSE(want.empty());
   for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
     ASSERT_EQ(got[i], want[i]) << "analytics line " << i + 1 << " differs";
   }
   EXPECT_EQ(got.size(), want.size());
+}
+
+// The shipped level order: the kinds in it, by type value (level n plays entry (n - 1) mod size).
+std::vector<const LevelKind*> ShippedOrder() {
+  content::RegisterAll();
+  std::vector<const LevelKind*> order;
+  for (const LevelKind* kind : LevelKinds::All()) {
+    if (kind->inShippedOrder) order.push_back(kind);
+  }
+  return order;
 }
 
 // CW_WAX_CYCLE_LEVELS plays more levels (20 is the full release check; the suite keeps it short).
@@ -110,11 +122,14 @@ int LevelsToPlay() {
   return n > 0 ? n : 3;
 }
 
-TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
+TEST(WaxCycleApp, WinsTheShippedLevelsInARowAndStoresTheLevel) {
   const char* app = App();
   if (app == nullptr) GTEST_SKIP() << "no app binary: set CW_APP_BIN to one";
   TempDir dir;
   const int levels = LevelsToPlay();
+  const std::vector<const LevelKind*> order = ShippedOrder();
+  ASSERT_FALSE(order.empty());
+  int waxLevels = 0;
   const AppRun run = Autoplay(app, dir.path(), levels);
   ASSERT_EQ(run.exitCode, 0);
   int won = 0;
@@ -124,7 +139,8 @@ TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
     if (j.contains("summary"))
       summaryOk = j["summary"]["ok"] == true && j["summary"]["finished"] == levels;
     if (!j.contains("level")) continue;
-    EXPECT_EQ(j["type"], "WaxMoldCandle");
+    EXPECT_EQ(j["type"], order[static_cast<std::size_t>(won) % order.size()]->name);
+    waxLevels += j["type"] == "WaxMoldCandle" ? 1 : 0;
     EXPECT_EQ(j["finished"], true);
     EXPECT_EQ(j["level"], won + 1) << "levels are won in order";
     EXPECT_EQ(j["stars"], 3) << "the automatic player plays well";
@@ -135,7 +151,8 @@ TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
   EXPECT_TRUE(summaryOk);
   EXPECT_EQ(StoredInt(dir.path(), "Level"), levels);
   // The wax list counter wraps over the sixteen molds.
-  EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (levels - 1) % 16 + 1);
+  ASSERT_GT(waxLevels, 0);
+  EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (waxLevels - 1) % 16 + 1);
   if (levels == 3) ExpectTheStoredAnalytics(dir.path());
 }
 
@@ -169,31 +186,39 @@ TEST(WaxCycleApp, TheVipLevelAfterLevelTwentyIsPlayedAndDoesNotCount) {
   EXPECT_EQ(StoredInt(dir.path(), "rvLevelIndex"), 1);
 }
 
-// Every won level leaves a photo: the record of the ring and a picture file. With
-// CW_PHOTO_CYCLE_LEVELS=25 (the release check) the ring has wrapped: the list keeps the latest
-// twenty and the newest photo is in slot 4.
+// Every won level of a photographed kind leaves a photo: the record of the ring and a picture
+// file. With CW_PHOTO_CYCLE_LEVELS=25 (the release check) the ring has wrapped: the list keeps
+// the latest twenty.
 TEST(WaxCycleApp, EveryWinLeavesAPhotoInTheRingAndAPictureFile) {
   const char* app = App();
   if (app == nullptr) GTEST_SKIP() << "no app binary: set CW_APP_BIN to one";
   const char* env = std::getenv("CW_PHOTO_CYCLE_LEVELS");
   const int levels = env != nullptr && std::atoi(env) > 0 ? std::atoi(env) : 2;
+  ShippedOrder();  // the kinds, to know which take photos
   TempDir dir;
   const AppRun run = Autoplay(app, dir.path(), levels);
   ASSERT_EQ(run.exitCode, 0);
+  int photos = 0;
+  for (const nlohmann::json& j : run.lines) {
+    if (!j.contains("level")) continue;
+    const LevelKind* kind = LevelKinds::FindByName(j["type"].get<std::string>());
+    ASSERT_NE(kind, nullptr) << j.dump();
+    photos += kind->takesPhoto ? 1 : 0;
+  }
   PlayerPrefs::Close();
   Storage::SetDataDir(dir.path());
   const std::optional<PhotosTaken> taken = TryReadRecord<PhotosTaken>();
   ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->TakenPhotoCount(), levels);
-  EXPECT_EQ(static_cast<int>(taken->TakenPhotoList().size()), std::min(levels, kPhotoCount));
-  for (int n = 1; n <= levels; ++n) {
+  EXPECT_EQ(taken->TakenPhotoCount(), photos);
+  EXPECT_EQ(static_cast<int>(taken->TakenPhotoList().size()), std::min(photos, kPhotoCount));
+  for (int n = 1; n <= photos; ++n) {
     EXPECT_TRUE(std::filesystem::exists(CandlePhotoSaver::PhotoPngPath(n))) << n;
   }
   // What the wall is given, oldest first: every kept photo reads back, the newest last.
   const std::vector<std::shared_ptr<Texture2D>> pictures = CandlePhotoSaver::GetAllPicturesTaken();
-  ASSERT_EQ(static_cast<int>(pictures.size()), std::min(levels, kPhotoCount));
+  ASSERT_EQ(static_cast<int>(pictures.size()), std::min(photos, kPhotoCount));
   for (const auto& picture : pictures) EXPECT_TRUE(picture);
-  EXPECT_EQ(pictures.back()->name, "Photo " + std::to_string((levels - 1) % kPhotoCount));
+  EXPECT_EQ(pictures.back()->name, "Photo " + std::to_string((photos - 1) % kPhotoCount));
   PlayerPrefs::Close();
 }
 

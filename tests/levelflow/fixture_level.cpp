@@ -186,8 +186,14 @@ void RemoveFixture() {
 }
 
 std::optional<PointerAction> FixturePlayer::Next(const PlayView& view) {
-  if (view.levelObject == nullptr || view.frame % 20 != 10) return std::nullopt;
-  Transform* candle = view.levelObject->transform().Find("Fixture Canvas/Fixture Candle");
+  if (view.frame % 20 != 10) return std::nullopt;
+  // A level in its own scene was made by that scene: it is looked up there.
+  GameObject* level = view.levelObject;
+  if (level == nullptr) {
+    if (FixtureLevel* own = FindObjectOfType<FixtureLevel>()) level = &own->gameObject();
+  }
+  if (level == nullptr) return std::nullopt;
+  Transform* candle = level->transform().Find("Fixture Canvas/Fixture Candle");
   if (candle == nullptr) return std::nullopt;
   auto* rect = candle->gameObject().GetComponent<RectTransform>();
   if (rect == nullptr) return std::nullopt;

@@ -1,0 +1,7 @@
+#include "candles/dip/dip_candle_coins_handler.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(DipCandleCoinsHandler);
+
+}  // namespace cw
