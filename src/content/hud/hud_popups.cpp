@@ -114,6 +114,9 @@ void BuildSandOffer(Transform& hud, PopupsScript& popups) {
   offer.buttonPanel = Ref<GameObject>(panel.gameObject());
   offer.offerIcon = Ref<Image>(sand);
   offer.offerLabel = Ref<Text>(label);
+  // The offer is answered before the mold can be pressed: a hold meant for the
+  // sand never lands on the video button.
+  ModalDialog::Make(panel.gameObject(), Color(0.0f, 0.0f, 0.0f, 0.35f));
   panel.gameObject().SetActive(false);
   popups.rVButtons = Ref<qel::popups::RVButtons>(offer);
 }

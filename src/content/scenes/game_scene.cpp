@@ -31,7 +31,6 @@ using namespace uikit;
 
 constexpr int kMainUiSortingOrder = 10;
 constexpr int kFadeSortingOrder = 800;
-constexpr int kWinSortingOrder = 100;
 
 Text& Label(Transform& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
             const std::string& text, int fontSize, Color color, bool bold = true) {
@@ -178,10 +177,8 @@ void BuildUnlock(Transform& winCanvas, Transform& mainCanvas) {
 
 void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
   RectTransform& win = Fill("Game Win UI", canvas);
-  // Over the level's own canvases; the 3D view is off behind it.
-  Canvas& own = win.gameObject().AddComponent<Canvas>();
-  own.overrideSorting = true;
-  own.sortingOrder = kWinSortingOrder;
+  // Over the level's own canvases and everything of the HUD; the 3D view is off behind it.
+  ModalDialog::Make(win.gameObject());
   AddImage(Fill("Backdrop", win.transform()), UiSprites::WhitePixel(),
            Color(0.34f, 0.21f, 0.25f, 1.0f));
   AddImage(Box("Glow", win.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1300, 1300}, {0, 420}),
@@ -214,6 +211,7 @@ void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
 
 void BuildFader() {
   GameObject& root = CanvasRoot("Crossfade Scenes", kFadeSortingOrder);
+  root.GetComponent<Canvas>()->fitSafeArea = false;  // the fade covers the whole screen
   CrossfadeScenes& fader = root.AddComponent<CrossfadeScenes>();
   Image& image =
       AddImage(Fill("Fade", root.transform()), UiSprites::WhitePixel(), Color(0, 0, 0, 0));

@@ -17,6 +17,7 @@ constexpr int kOverlaySortingOrder = 1000;
 VornAdOverlay& VornAdOverlay::Open(Kind kind, const std::string& location, float seconds,
                                    std::function<void(bool)> answer) {
   GameObject& root = uikit::CanvasRoot("Vorn Ad", kOverlaySortingOrder);
+  root.GetComponent<Canvas>()->fitSafeArea = false;  // covers the banner too
   DontDestroyOnLoad(root);
   VornAdOverlay& overlay = root.AddComponent<VornAdOverlay>();
   overlay.kind_ = kind;

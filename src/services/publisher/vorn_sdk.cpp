@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kVorn = "vorn";
 constexpr const char* kStats = "stats";
+constexpr float kBannerHeight = 120.0f;  // canvas units of the reference screen
 
 struct VornState {
   bool setUp = false;
@@ -208,9 +209,13 @@ void VornBanners::Show() {
   if (Settings().adsMode != vorn::AdsMode::Simulated) return;
   if (!s.banner) {
     // A strip along the bottom edge, over the game, as a phone banner sits.
+    // The game's canvases keep the strip's height clear (the safe area).
     GameObject& root = uikit::CanvasRoot("Vorn Banner", 950);
+    root.GetComponent<Canvas>()->fitSafeArea = false;
     DontDestroyOnLoad(root);
-    RectTransform& strip = uikit::Box("Strip", root.transform(), {0, 0}, {1, 0}, {0, 120}, {0, 60});
+    RectTransform& strip =
+        uikit::Box("Strip", root.transform(), {0, 0}, {1, 0}, {0, kBannerHeight}, {0, kBannerHeight * 0.5f});
+    strip.gameObject().AddComponent<BottomReserve>().SetHeight(kBannerHeight);
     uikit::AddImage(strip, UiSprites::WhitePixel(), Color(0.14f, 0.12f, 0.20f, 0.92f));
     uikit::AddLabel(uikit::Fill("Label", strip.transform()), "Advertisement", 40,
                     Color(0.85f, 0.82f, 0.90f, 1.0f));
