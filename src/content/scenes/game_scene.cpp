@@ -1,11 +1,13 @@
 #include "content/scenes/game_scene.h"
 
 #include "common/scene_kit.h"
+#include "content/hud/hud_icons.h"
 #include "content/hud/hud_session_port.h"
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
 #include "content/levels/level_catalogue.h"
 #include "content/shop/game_shop.h"
+#include "framework/components/rotator_object.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/game_manager.h"
@@ -60,6 +62,13 @@ void BuildTopBar(Transform& canvas, MainUiScript& ui) {
   ui.noLevelMessage = Ref<Text>(none);
 }
 
+// The video badge on the corner of a button that starts a rewarded video.
+void VideoBadge(Button& button) {
+  RectTransform& badge = Box("Video Badge", button.transform(), {1, 1}, {1, 1}, {120, 88},
+                             {-26, -18});
+  AddImage(badge, HudIcons::AdBadge(), Color::white()).raycastTarget = false;
+}
+
 UIEndLevelPerType& BuildRewardScreen(Transform& winCanvas, const std::string& name) {
   RectTransform& root = Fill(name, winCanvas);
   UIEndLevelPerType& screen = root.gameObject().AddComponent<UIEndLevelPerType>();
@@ -93,10 +102,8 @@ UIEndLevelPerType& BuildRewardScreen(Transform& winCanvas, const std::string& na
                                           Color(0.45f, 0.35f, 0.30f, 1), TextAnchor::MiddleCenter));
   Ref<UIEndLevelPerType> self(screen);
   Button& triple = AddButton("Triple Button", c, {640, 160}, {0, 250}, "CLAIM x3", kMint,
-                             [self] {
-                               if (self) self->OnClick3X();
-                             },
-                             {0.5f, 0});
+                             [self] { if (self) self->OnClick3X(); }, {0.5f, 0});
+  VideoBadge(triple);
   screen.continueButton = Ref<Button>(triple);
   Button& decline = AddButton("No Thanks Button", c, {420, 100}, {0, 100}, "NO THANKS",
                               Color(0.62f, 0.55f, 0.52f, 1),
@@ -127,12 +134,10 @@ UIEndDayScreen& BuildDayScreen(Transform& winCanvas) {
   screen.CoinCounter = Ref<Text>(
       AddLabel(Fill("Balance", balance.transform()), "0", 44, Color(0.45f, 0.35f, 0.30f, 1)));
   Ref<UIEndDayScreen> self(screen);
-  screen.continueButton =
-      Ref<Button>(AddButton("Collect Button", c, {720, 160}, {0, 250}, "COLLECT BONUS", kMint,
-                            [self] {
-                              if (self) self->OnCollectDayEndBonus();
-                            },
-                            {0.5f, 0}));
+  Button& collect = AddButton("Collect Button", c, {720, 160}, {0, 250}, "COLLECT BONUS", kMint,
+                              [self] { if (self) self->OnCollectDayEndBonus(); }, {0.5f, 0});
+  VideoBadge(collect);
+  screen.continueButton = Ref<Button>(collect);
   screen.noThanksButton = Ref<Button>(AddButton("No Thanks Button", c, {420, 100}, {0, 100},
                                                 "NO THANKS", Color(0.62f, 0.55f, 0.52f, 1),
                                                 [self] {
@@ -217,6 +222,22 @@ void BuildFader() {
       AddImage(Fill("Fade", root.transform()), UiSprites::WhitePixel(), Color(0, 0, 0, 0));
   image.raycastTarget = false;
   fader.m_ImageBackground = Ref<Image>(image);
+  // A turning ring and a word on the dark screen while the next scene loads.
+  RectTransform& loading = Box("Loading Indicator", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                               {600, 400}, {0, 0});
+  RectTransform& ring = Box("Ring", loading.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150},
+                            {0, 60});
+  AddImage(ring, UiSprites::Ring(), kWax).raycastTarget = false;
+  RectTransform& gap = Box("Gap", ring.transform(), {0.5f, 1}, {0.5f, 1}, {46, 46}, {0, -8});
+  AddImage(gap, UiSprites::Circle(), Color(0, 0, 0, 1)).raycastTarget = false;
+  auto& spin = ring.gameObject().AddComponent<qel::movement::RotatorObject>();
+  spin.axis = Vec3(0, 0, -1);
+  spin.speed = 300.0f;
+  AddLabel(Box("Label", loading.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 90}, {0, -100}),
+           "Loading...", 48, kCream, TextAnchor::MiddleCenter, true)
+      .raycastTarget = false;
+  loading.gameObject().SetActive(false);
+  fader.loadingIndicator = Ref<GameObject>(loading.gameObject());
 }
 
 void BuildGame() {
