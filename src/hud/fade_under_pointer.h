@@ -17,7 +17,7 @@ class FadeUnderPointer : public Component {
 
  public:
   float fadedAlpha = 0.2f;
-  float marginPixels = 60.0f;    // the card's rect grown by this much on every side
+  float marginPixels = 60.0f;  // the card's rect grown by this much on every side
   float secondsToFade = 0.15f;
 
   // True while the card is making way.

@@ -13,11 +13,16 @@ namespace cw {
 
 std::string CrossfadeScenes::Name(SceneName scene) {
   switch (scene) {
-    case SceneName::Game: return "Game";
-    case SceneName::RollCandle: return "RollCandle";
-    case SceneName::RunnerCandle: return "RunnerCandle";
-    case SceneName::DipCandle: return "DipCandle";
-    case SceneName::CandleShaping: return "CandleShaping";
+    case SceneName::Game:
+      return "Game";
+    case SceneName::RollCandle:
+      return "RollCandle";
+    case SceneName::RunnerCandle:
+      return "RunnerCandle";
+    case SceneName::DipCandle:
+      return "DipCandle";
+    case SceneName::CandleShaping:
+      return "CandleShaping";
   }
   return "Game";
 }

@@ -29,8 +29,8 @@ TEST(EmojiBurst, CountsRunFromHalfUpToOneLessThanAsked) {
 }
 
 TEST_F(HudTest, ACardMakesWayForTheFingerHeldOverItAndComesBack) {
-  RectTransform& card = Element("Card", nullptr, Vec2(0, 1), Vec2(0, 1), Vec2(0.5f), {400, 250},
-                                {250, -560});
+  RectTransform& card =
+      Element("Card", nullptr, Vec2(0, 1), Vec2(0, 1), Vec2(0.5f), {400, 250}, {250, -560});
   FadeUnderPointer& fade = card.gameObject().AddComponent<FadeUnderPointer>();
   CanvasGroup* group = card.gameObject().GetComponent<CanvasGroup>();
   ASSERT_NE(group, nullptr);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/core/input.h"
 #include "platform/base/log.h"
+#include "platform/core/input.h"
 #include "platform/core/screen.h"
 #include "platform/core/window.h"
 
@@ -243,9 +243,9 @@ TEST(ScreenTest, TheViewportIsTheLargestCentredPortraitRectangle) {
     int w, h;
     ScreenRect expected;
   } cases[] = {
-      {540, 960, {0, 0, 540, 960}},      // the portrait shape itself
-      {1000, 960, {230, 0, 540, 960}},   // wider: backdrop at the sides
-      {400, 900, {0, 94, 400, 711}},     // narrower: letterbox above and below
+      {540, 960, {0, 0, 540, 960}},     // the portrait shape itself
+      {1000, 960, {230, 0, 540, 960}},  // wider: backdrop at the sides
+      {400, 900, {0, 94, 400, 711}},    // narrower: letterbox above and below
       {1, 1000, {0, 499, 1, 2}},
   };
   for (const Case& c : cases) {

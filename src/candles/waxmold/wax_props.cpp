@@ -318,15 +318,7 @@ std::vector<WaxBarOption> WaxLighterOptions() {
 }
 
 const Template& WickFlame() {
-  static const Template flame("Wick Flame", [](GameObject& root) {
-    auto& ps = AddCandleFlame(root);
-    ps.main.startSize = {0.22f, 0.34f};
-    ps.main.startSpeed = {0.6f, 0.9f};
-    ps.main.startColor = {Color(1.0f, 0.55f, 0.12f, 1.0f), Color(1.0f, 0.86f, 0.35f, 1.0f)};
-    RoundParticles(root);
-    if (auto* r = root.GetComponent<ParticleSystemRenderer>())
-      r->SetRenderMode(ParticleRenderMode::Alpha);
-  });
+  static const Template flame("Wick Flame", [](GameObject& root) { BuildWickFlame(root); });
   return flame;
 }
 

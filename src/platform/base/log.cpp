@@ -57,10 +57,16 @@ Debug::Sink Debug::SetSink(Sink sink) {
   return previous;
 }
 
-void Debug::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
-LogLevel Debug::minimumLevel() { return MinimumLevel(); }
+void Debug::SetMinimumLevel(LogLevel level) {
+  MinimumLevel() = level;
+}
+LogLevel Debug::minimumLevel() {
+  return MinimumLevel();
+}
 
-void Debug::SetContextNamer(ContextNamer namer) noexcept { Namer() = namer; }
+void Debug::SetContextNamer(ContextNamer namer) noexcept {
+  Namer() = namer;
+}
 
 void Debug::Write(LogLevel level, std::string_view message, const Object* context) {
   if (static_cast<int>(level) < static_cast<int>(MinimumLevel())) return;

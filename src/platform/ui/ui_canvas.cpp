@@ -90,8 +90,7 @@ float Canvas::scale() const {
 
 Vec2 Canvas::size() const {
   const float s = scale();
-  return {static_cast<float>(Screen::width()) / s,
-          static_cast<float>(Screen::height()) / s};
+  return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
 }
 
 Rect Canvas::rect() const {
@@ -107,8 +106,8 @@ Rect Canvas::rect() const {
 
 Mat4 Canvas::screenMatrix() const {
   const float s = scale();
-  const Mat4 m = glm::translate(
-      Mat4(1.0f), Vec3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f));
+  const Mat4 m =
+      glm::translate(Mat4(1.0f), Vec3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f));
   return glm::scale(m, Vec3(s, s, 1.0f));
 }
 
