@@ -54,6 +54,11 @@ void BottleWaxScript::SetSqueeze(float weight) {
   }
 }
 
+Vec3 BottleWaxScript::landingPoint() const {
+  const Vec3 nozzle = waxParticles ? waxParticles->transform().position() : Model()->position();
+  return Vec3(nozzle.x, Model()->position().y + sightOffset_.y, nozzle.z);
+}
+
 void BottleWaxScript::ResetTheDragSystem() {
   drag_.Begin(Model()->position(), PlaneNormal.get(), planeY);
 }

@@ -48,6 +48,8 @@ class BottleWaxScript : public Component {
   Color color() const noexcept { return color_; }
   // Whether the sight is over a cavity (green).
   bool sightOnCavity() const noexcept { return sightOnCavity_; }
+  // Where the stream lands now: under the nozzle, on the surface the sight sits on.
+  Vec3 landingPoint() const;
 
  protected:
   void OnEnable() override;

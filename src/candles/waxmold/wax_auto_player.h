@@ -13,6 +13,10 @@
 #include "waxmold/wax_level_seams.h"
 
 namespace cw {
+class BottleWaxScript;
+}
+
+namespace cw {
 
 class PourWaxBase;
 
@@ -57,11 +61,19 @@ class WaxAutoPlayer : public Component {
   void Emit(WaxPointerEvent::Kind kind, Vec2 p);
   // Moves the pointer so that its hit on a horizontal plane at `planeY` shifts by `delta`.
   void StepOnPlane(Vec3 planePoint, Vec3 normal, Vec3 delta, float maxStep);
+  // One frame of a player's hand on the bottle: it looks at where the wax lands and at the
+  // gap to fill, and moves the finger by what lies between them (no faster than a hand).
+  // A finger at the edge of the screen, or one that moves while the wax stays put, is
+  // lifted and put down again (a new drag).
+  Routine SteerPour(BottleWaxScript& bottle, Vec3 gap);
 
   Vec2 pointer_{270.0f, 480.0f};
   bool held_ = false;
   const char* phase_ = "start";
   bool done_ = false;
+  int pourDrags_ = 0;        // presses during the pour step
+  int stuckFrames_ = 0;      // frames the finger moved and the landing point did not
+  Vec2 lastLanding_{0.0f};
 };
 
 }  // namespace cw
