@@ -68,7 +68,8 @@ void BottleWaxScript::ResetTheDragSystem() {
 
 void BottleWaxScript::Update() {
   // The stream always falls straight down, however the bottle tilts.
-  if (waxParticles) waxParticles->transform().SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(1, 0, 0)));
+  if (waxParticles)
+    waxParticles->transform().SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(1, 0, 0)));
   if (!play_) return;
   const bool down = Input::GetMouseButtonDown(0);
   const bool held = Input::GetMouseButton(0);

@@ -75,7 +75,8 @@ void WaxAutoPlayer::Start() {
 
 void WaxAutoPlayer::SetPhase(const char* phase) {
   phase_ = phase;
-  Debug::LogDebug(std::string("Wax autoplay: ") + phase + " at " + std::to_string(Time::time()) + " s");
+  Debug::LogDebug(std::string("Wax autoplay: ") + phase + " at " + std::to_string(Time::time()) +
+                  " s");
 }
 
 void WaxAutoPlayer::Emit(WaxPointerEvent::Kind kind, Vec2 p) {

@@ -71,8 +71,8 @@ class WaxAutoPlayer : public Component {
   bool held_ = false;
   const char* phase_ = "start";
   bool done_ = false;
-  int pourDrags_ = 0;        // presses during the pour step
-  int stuckFrames_ = 0;      // frames the finger moved and the landing point did not
+  int pourDrags_ = 0;    // presses during the pour step
+  int stuckFrames_ = 0;  // frames the finger moved and the landing point did not
   Vec2 lastLanding_{0.0f};
 };
 
