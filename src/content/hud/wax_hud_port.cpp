@@ -464,6 +464,23 @@ void WaxHudPort::ShowGuide(WaxGuide guide, Vec2 screenPoint) {
       hand->SetGuide(GuideScript::TypeOfGuide::HandInfinity, 0.0f, 0.0f, 1.0f, true);
       break;
   }
+  // A new player's first level says in words what the hand shows.
+  const HudLevel* level = HudSession::Current();
+  hand->SetGuideHint(level != nullptr && level->currentLevel == 0 ? GuideHint(guide) : "");
+}
+
+const char* WaxHudPort::GuideHint(WaxGuide guide) {
+  switch (guide) {
+    case WaxGuide::HandSandDrag:
+      return "Hold to press";
+    case WaxGuide::DotsHandSwipeLeft:
+      return "Drag to aim \u2014 hold to pour";
+    case WaxGuide::DotsHandSwipeRight:
+      return "Drag the wick into the wax";
+    case WaxGuide::HandInfinity:
+      return "Drag the flame to the wick";
+  }
+  return "";
 }
 
 void WaxHudPort::HideGuide() {
