@@ -6,18 +6,19 @@
 #include <vector>
 
 #include "meta/endscreens/end_screen.h"
-#include "meta/endscreens/ui_level_loader.h"
 #include "meta/endscreens/ui_end_day_screen.h"
 #include "meta/endscreens/ui_end_level_per_type.h"
+#include "meta/endscreens/ui_level_loader.h"
 #include "meta/endscreens/unlock_screen_levels_data.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
 #include "meta/options/options_panel.h"
 #include "platform/io/settings.h"
+#include "platform/render/texture.h"
 #include "platform/ui/ui.h"
 #include "services/audio/audio_manager.h"
-#include "services/uikit/ui_kit.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
+#include "services/uikit/ui_kit.h"
 #include "support/world_fixture.h"
 
 namespace cw::test {
@@ -25,7 +26,8 @@ namespace {
 
 // A screen that records what happens to it.
 struct FakeScreen : IEndScreen {
-  explicit FakeScreen(std::string n, std::vector<std::string>* log) : name(std::move(n)), log(log) {}
+  explicit FakeScreen(std::string n, std::vector<std::string>* log)
+      : name(std::move(n)), log(log) {}
   void ShowEndScreen() override { log->push_back(name); }
   void ConnectEndAction(std::function<void()> a) override { leave = std::move(a); }
   std::string name;
@@ -46,7 +48,8 @@ TEST(EndScreenChain, ScreensComeInPriorityOrderAndTheLaterOfEqualsFirst) {
   chain.AddEndScreen(EndScreenType::UnlockScreen, &unlock);
   chain.AddEndScreen(EndScreenType::DayScreen, &secondDay);
   std::vector<std::string> order;
-  for (const EndScreenData& d : chain.endScreens) order.push_back(static_cast<FakeScreen*>(d.endScreen)->name);
+  for (const EndScreenData& d : chain.endScreens)
+    order.push_back(static_cast<FakeScreen*>(d.endScreen)->name);
   EXPECT_EQ(order, (std::vector<std::string>{"reward", "unlock", "secondDay", "day", "bonus"}));
   for (int i = 0; i < 5; ++i) {
     static_cast<FakeScreen*>(chain.CurrentEndScreen()->endScreen)->leave();
@@ -79,9 +82,9 @@ TEST(UnlockProgress, PercentInWholeNumbers) {
   struct Case {
     int from, run, index, percent;
   } cases[] = {
-      {10, 4, 9, 0},   {10, 4, 11, 25}, {10, 4, 14, 100}, {10, 4, 20, 100},
-      {1, 3, 2, 34},   {1, 3, 3, 67},   {1, 3, 4, 100},   {5, 0, 5, 0},
-      {5, 0, 6, 100},  {5, -2, 6, 100}, {0, 7, 3, 43},
+      {10, 4, 9, 0},  {10, 4, 11, 25}, {10, 4, 14, 100}, {10, 4, 20, 100},
+      {1, 3, 2, 34},  {1, 3, 3, 67},   {1, 3, 4, 100},   {5, 0, 5, 0},
+      {5, 0, 6, 100}, {5, -2, 6, 100}, {0, 7, 3, 43},
   };
   for (const Case& c : cases) {
     UnlockScreenLevelsData data;
@@ -157,7 +160,7 @@ TEST_F(CoinScreenTest, DecliningTheDayBonusLeavesTheBalance) {
 
 TEST_F(CoinScreenTest, TheUnlockScreenJoinsAfterTheRunIsComplete) {
   UnlockItemsDataHolder holder;
-  holder.unlockItemsData = {UnlockScreenLevelsData{nullptr, nullptr, "NEW!", 1, 3}};
+  holder.unlockItemsData = {UnlockScreenLevelsData{nullptr, nullptr, "NEW!", 1, 3, ""}};
   auto& unlock = GameObject::Create("Unlock").AddComponent<UnlockScreenUiControl>();
   unlock.holder = [&holder] { return &holder; };
   // Asked with offset 1 before "Level" advances: true only when the run ends.
@@ -167,6 +170,31 @@ TEST_F(CoinScreenTest, TheUnlockScreenJoinsAfterTheRunIsComplete) {
     unlock._currentData.reset();
     EXPECT_EQ(unlock.IsUnlockedInLevel(1), expected[level]) << "level " << level;
   }
+}
+
+TEST_F(CoinScreenTest, TheUnlockScreenShowsTheItemAndItsName) {
+  auto picture = Sprite::Create(std::make_shared<Texture2D>(4, 4, Color::white()), "Saucer");
+  UnlockItemsDataHolder holder;
+  holder.unlockItemsData = {UnlockScreenLevelsData{nullptr, picture, "NEW!", 1, 3, "SAUCER"}};
+  GameObject& root = GameObject::Create("Unlock");
+  auto& unlock = root.AddComponent<UnlockScreenUiControl>();
+  unlock.holder = [&holder] { return &holder; };
+  GameObject& screen = GameObject::Create("Screen", &root.transform());
+  screen.SetActive(false);
+  unlock.unlockItemsScreen = Ref<GameObject>(screen);
+  unlock.unlockItemsText =
+      Ref<Text>(GameObject::Create("Text", &screen.transform()).AddComponent<Text>());
+  unlock.unlockItemsName =
+      Ref<Text>(GameObject::Create("Name", &screen.transform()).AddComponent<Text>());
+  unlock.unlockItemsImage =
+      Ref<Image>(GameObject::Create("Item", &screen.transform()).AddComponent<Image>());
+  PlayerPrefs::SetInt("Level", 2);
+  ASSERT_TRUE(unlock.IsUnlockedInLevel(1));
+  unlock.ShowEndScreen();
+  EXPECT_TRUE(screen.activeSelf());
+  EXPECT_EQ(unlock.unlockItemsText->text, "NEW!");
+  EXPECT_EQ(unlock.unlockItemsName->text, "SAUCER");
+  EXPECT_EQ(unlock.unlockItemsImage->sprite, picture);
 }
 
 }  // namespace
@@ -203,7 +231,8 @@ TEST_F(OptionsTest, SwitchesAndThePrivacyButtonsThatApply) {
   const bool muted = qel::audio::Manager::IsMute();
   options.UIButton_Sound();
   EXPECT_NE(qel::audio::Manager::IsMute(), muted);
-  EXPECT_EQ(uikit::ButtonLabel(*options.soundsButton.get())->text, muted ? "SOUND ON" : "SOUND OFF");
+  EXPECT_EQ(uikit::ButtonLabel(*options.soundsButton.get())->text,
+            muted ? "SOUND ON" : "SOUND OFF");
   options.OnClick();
   Frames(1);
   EXPECT_FALSE(options.shown());

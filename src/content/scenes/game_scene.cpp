@@ -170,8 +170,13 @@ void BuildUnlock(Transform& winCanvas, Transform& mainCanvas) {
   RectTransform& card =
       Box("Card", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 900}, {0, 40});
   AddImage(card, UiSprites::RoundedRect(), kCream);
-  AddImage(Box("Item", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 60}),
-           UiSprites::Star(), kWax);
+  Image& item = AddImage(Box("Item", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300},
+                             {0, 90}),
+                         UiSprites::Star(), kWax);
+  item.preserveAspect = true;
+  unlock.unlockItemsImage = Ref<Image>(item);
+  unlock.unlockItemsName = Ref<Text>(Label(card.transform(), "Name", {0.5f, 0.5f}, {760, 90},
+                                           {0, -110}, "", 54, kWax));
   unlock.unlockItemsText = Ref<Text>(Label(card.transform(), "Text", {0.5f, 1}, {800, 140},
                                            {0, -110}, "NEW ITEM UNLOCKED!", 60, kInk));
   unlock.unlockItemsButton = Ref<Button>(AddButton("Continue Button", card.transform(), {520, 150},
