@@ -464,9 +464,11 @@ void WaxHudPort::ShowGuide(WaxGuide guide, Vec2 screenPoint) {
       hand->SetGuide(GuideScript::TypeOfGuide::HandInfinity, 0.0f, 0.0f, 1.0f, true);
       break;
   }
-  // A new player's first level says in words what the hand shows.
+  // A new player's first level says in words what the hand shows. The very first level
+  // starts without a start screen, so the session may not have told the HUD yet.
   const HudLevel* level = HudSession::Current();
-  hand->SetGuideHint(level != nullptr && level->currentLevel == 0 ? GuideHint(guide) : "");
+  const int number = level != nullptr ? level->currentLevel : LevelSession().CurrentLevel();
+  hand->SetGuideHint(number == 0 ? GuideHint(guide) : "");
 }
 
 const char* WaxHudPort::GuideHint(WaxGuide guide) {
