@@ -169,7 +169,8 @@ std::string UsageText() {
          "  --stats             drawn runs: fps, ms per frame (CPU, GPU wait), draw calls,\n"
          "                      triangles and the 3D scale each second, a summary at the end\n"
          "                      (F3 in the window shows them over the picture)\n"
-         "  --size WxH          window size in pixels (default 540x960)\n"
+         "  --size WxH          window size in pixels (default 540x960); the game draws the\n"
+         "                      largest 9:16 picture that fits, with bars beside or above it\n"
          "  --quality Q         drawing quality: low, medium or high (kept as a setting)\n"
          "  --help              show this text\n";
   return out.str();
