@@ -124,7 +124,9 @@ InputTape gTape;
 
 int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   using namespace cw;
-  Screen::SetSize(o.width, o.height);
+  // The screen a window of that size would give the game.
+  const ScreenRect screen = FitViewport(o.width, o.height, kPortraitAspect);
+  Screen::SetSize(screen.width, screen.height);
   NullAudioBackend::Install();
   World world(EngineServices(), std::make_unique<FixedStepClock>(1.0 / 30.0));
   // Cameras, culling and draw lists run as in the window; nothing is drawn.

@@ -165,13 +165,15 @@ std::string UsageText() {
          "  --record FILE       keep every input of the run in FILE, to replay it exactly\n"
          "  --replay FILE       play FILE's input back (headless or drawn) and check the run\n"
          "                      ends as recorded\n"
-         "  --verbose           log the boot stages, remote configuration reads and launch timings\n"
+         "  --verbose           log the boot stages, remote configuration reads, launch timings\n"
+         "                      and the debug lines (the automatic player's steps, chosen options)\n"
          "  --scale3d S         draw the 3D passes at S (0.6 to 1) of the resolution; without it\n"
          "                      the window lowers it when frames run over their budget\n"
          "  --stats             drawn runs: fps, ms per frame (CPU, GPU wait), draw calls,\n"
          "                      triangles and the 3D scale each second, a summary at the end\n"
          "                      (F3 in the window shows them over the picture)\n"
-         "  --size WxH          window size in pixels (default 540x960)\n"
+         "  --size WxH          window size in pixels (default 540x960); the game draws the\n"
+         "                      largest 9:16 picture that fits, with bars beside or above it\n"
          "  --quality Q         drawing quality: low, medium or high (kept as a setting)\n"
          "  --help              show this text\n";
   return out.str();

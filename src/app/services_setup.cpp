@@ -4,6 +4,7 @@
 
 #include "app/boot_timer.h"
 #include "platform/io/storage.h"
+#include "platform/base/log.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/remote/remote_config_helper.h"
 
@@ -19,6 +20,7 @@ void ConfigureServices(const Options& o) {
   RemoteConfigHelper::verbose = o.verbose;
   BootTimer::SetVerbose(o.verbose);
   if (o.verbose) std::fprintf(stderr, "boot: assets from %s\n", Storage::assetDir().c_str());
+  if (o.verbose) Debug::SetMinimumLevel(LogLevel::Debug);
 }
 
 }  // namespace cw::app

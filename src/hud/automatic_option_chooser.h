@@ -43,7 +43,7 @@ class AutomaticOptionChooser : public Component {
 
   virtual void SelectOption(T3* option) {
     if (option == nullptr || !option->button) return;
-    Debug::Log("Selected button for option " + option->gameObject().name());
+    Debug::LogDebug("Selected button for option " + option->gameObject().name());
     option->button->Invoke();
   }
 

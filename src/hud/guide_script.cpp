@@ -133,8 +133,14 @@ void GuideScript::Update() {
   if (PointerIsDown() && !UiEventSystem::IsPointerOverGameObject()) Dismiss();
 }
 
+void GuideScript::SetGuideHint(const std::string& hint) {
+  if (hintText) hintText->text = hint;
+  if (hintHolder) hintHolder->SetActive(!hint.empty());
+}
+
 void GuideScript::Dismiss() {
   Reset();
+  SetGuideHint("");
   guideOn = false;
   ListguideOn = false;
   setOffTheGuide = false;

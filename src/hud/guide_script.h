@@ -4,6 +4,7 @@
 // It also holds the text prompt, the start screen and the decoration check-list.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/patterns/singleton_t.h"
@@ -13,6 +14,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 
 namespace cw {
 
@@ -48,6 +50,10 @@ class GuideScript final : public SingletonT<GuideScript> {
   Ref<GameObject> _OptionsPanel;
   Ref<CheckListBar> _CheckListBar;
   std::vector<Ref<Image>> dots;
+  // A few words under the hand for a first-time player ("Hold to press"); its
+  // holder shows while a hint is set and goes with the guide.
+  Ref<Text> hintText;
+  Ref<GameObject> hintHolder;
 
   std::function<void()> action;
   bool guideOn = false;
@@ -65,6 +71,8 @@ class GuideScript final : public SingletonT<GuideScript> {
   void SetGuideList(std::vector<TypeOfGuide> list, std::function<void()> followUp);
   // Dismisses the shown guide on the next frame, touch or not.
   void SetOffTheGuide();
+  // The words for the guide now shown (empty: none); cleared when the guide goes.
+  void SetGuideHint(const std::string& hint);
   void Reset();
   void SetSize(float size);
   void SetInstructions(Instructions::InstructionType type, std::function<void()> followUp);

@@ -13,11 +13,16 @@ namespace cw {
 
 std::string CrossfadeScenes::Name(SceneName scene) {
   switch (scene) {
-    case SceneName::Game: return "Game";
-    case SceneName::RollCandle: return "RollCandle";
-    case SceneName::RunnerCandle: return "RunnerCandle";
-    case SceneName::DipCandle: return "DipCandle";
-    case SceneName::CandleShaping: return "CandleShaping";
+    case SceneName::Game:
+      return "Game";
+    case SceneName::RollCandle:
+      return "RollCandle";
+    case SceneName::RunnerCandle:
+      return "RunnerCandle";
+    case SceneName::DipCandle:
+      return "DipCandle";
+    case SceneName::CandleShaping:
+      return "CandleShaping";
   }
   return "Game";
 }
@@ -76,8 +81,15 @@ Routine CrossfadeScenes::SwitchRoutine(std::string sceneName, float fadeAnimTime
   if (toGame) {
     if (MainUiScript* ui = MainUiScript::Instance()) Destroy(&ui->gameObject());
   }
+  // The screen is dark now: say that something is coming, and let that be
+  // drawn before the load's long frame.
+  if (loadingIndicator) {
+    loadingIndicator->SetActive(true);
+    co_await Wait::NextFrame();
+  }
   std::shared_ptr<AsyncOperation> load = SceneManager::LoadSceneAsync(sceneName);
   while (!load->isDone()) co_await Wait::EndOfFrame();
+  if (loadingIndicator) loadingIndicator->SetActive(false);
   SetAlpha(0.0f, fadeAnimTime);
   SceneLoaded.Invoke();
   co_await Wait::UnscaledSeconds(fadeAnimTime);

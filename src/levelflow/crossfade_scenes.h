@@ -24,6 +24,8 @@ class CrossfadeScenes : public SingletonT<CrossfadeScenes> {
   CrossfadeScenes(const CrossfadeScenes&) = default;
 
   Ref<Image> m_ImageBackground;
+  // Shown over the faded screen while the next scene loads.
+  Ref<GameObject> loadingIndicator;
 
   static inline CallbackList<> SceneStartedLoading;
   static inline CallbackList<> SceneLoaded;

@@ -1,8 +1,11 @@
 #include "waxmold/bottle_wax_script.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "framework/components/keep_object_in_screen_bounds.h"
 #include "platform/core/input.h"
+#include "platform/core/time.h"
 #include "platform/fx/effects.h"
 #include "platform/fx/paint.h"
 #include "platform/physics/physics.h"
@@ -54,13 +57,19 @@ void BottleWaxScript::SetSqueeze(float weight) {
   }
 }
 
+Vec3 BottleWaxScript::landingPoint() const {
+  const Vec3 nozzle = waxParticles ? waxParticles->transform().position() : Model()->position();
+  return Vec3(nozzle.x, Model()->position().y + sightOffset_.y, nozzle.z);
+}
+
 void BottleWaxScript::ResetTheDragSystem() {
   drag_.Begin(Model()->position(), PlaneNormal.get(), planeY);
 }
 
 void BottleWaxScript::Update() {
   // The stream always falls straight down, however the bottle tilts.
-  if (waxParticles) waxParticles->transform().SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(1, 0, 0)));
+  if (waxParticles)
+    waxParticles->transform().SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(1, 0, 0)));
   if (!play_) return;
   const bool down = Input::GetMouseButtonDown(0);
   const bool held = Input::GetMouseButton(0);
@@ -70,7 +79,7 @@ void BottleWaxScript::Update() {
     ResetTheDragSystem();
     dragging_ = true;
   } else if (held && dragging_) {
-    if (std::optional<Vec3> next = drag_.Drag(Model()->position())) Model()->SetPosition(*next);
+    FollowFinger();
     UpdateSight();
   }
   if (Input::GetMouseButtonUp(0) && dragging_) {
@@ -80,15 +89,56 @@ void BottleWaxScript::Update() {
   }
 }
 
+std::optional<Vec3> BottleWaxScript::FingerOnSurface() const {
+  Camera* cam = Camera::main();
+  if (cam == nullptr) return std::nullopt;
+  const Vec3 mouse = Input::mousePosition();
+  const Ray ray = cam->ScreenPointToRay(Vec2(mouse.x, mouse.y));
+  const float surfaceY = landingPoint().y;
+  const float dy = ray.direction().y;
+  if (std::abs(dy) < 1e-6f) return std::nullopt;
+  const float t = (surfaceY - ray.origin().y) / dy;
+  if (t < 0.0f) return std::nullopt;
+  return ray.origin() + ray.direction() * t;
+}
+
+bool BottleWaxScript::OnScreen(Vec3 bottlePosition) const {
+  return qel::movement::KeepObjectInScreenBounds::Instance().CheckIfTheObjectInScreenBounds(
+      bottlePosition);
+}
+
+void BottleWaxScript::FollowFinger() {
+  const std::optional<Vec3> finger = FingerOnSurface();
+  if (!finger) return;
+  Transform& model = *Model();
+  const Vec3 now = model.position();
+  // Where the bottle must be for its stream to land under the finger.
+  const Vec3 landing = landingPoint();
+  const Vec3 goal(now.x + finger->x - landing.x, now.y, now.z + finger->z - landing.z);
+  const float k = 1.0f - std::exp(-followRate * std::max(0.0f, Time::deltaTime()));
+  Vec3 next = now + (goal - now) * k;
+  // The bottle stays on screen: past an edge it slides along it.
+  if (!OnScreen(next)) {
+    const Vec3 alongX(next.x, now.y, now.z);
+    const Vec3 alongZ(now.x, now.y, next.z);
+    next = OnScreen(alongX) ? alongX : (OnScreen(alongZ) ? alongZ : now);
+  }
+  model.SetPosition(next);
+}
+
 void BottleWaxScript::UpdateSight() {
   if (!sight) return;
-  sight->transform().SetPosition(Model()->position() + sightOffset_);
+  // The ring is where the stream lands now.
+  const Vec3 landing = landingPoint();
+  sight->transform().SetPosition(landing);
   sight->SetActive(true);
-  RaycastHit hit;
-  sightOnCavity_ = Physics::Raycast(sight->transform().position() + Vec3(0, 0.5f, 0),
-                                    Vec3(0, -1, 0), hit) &&
-                   hit.collider != nullptr &&
-                   hit.collider->GetComponent<MeshDeformerToObject>() != nullptr;
+  sightOnCavity_ = false;
+  const Ray down(landing + Vec3(0, 3.0f, 0), Vec3(0, -1, 0));
+  for (const RaycastHit& hit : Physics::RaycastAll(down, 10.0f)) {
+    const auto* cavity =
+        hit.collider != nullptr ? hit.collider->GetComponent<MeshDeformerToObject>() : nullptr;
+    if (cavity != nullptr && !cavity->finished()) sightOnCavity_ = true;
+  }
   if (auto* sprite = sight->GetComponentInChildren<SpriteRenderer>()) {
     sprite->color = sightOnCavity_ ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1);
   }

@@ -1,8 +1,10 @@
 #pragma once
 // The wax bottle of the pour step. After a colour is chosen it comes in from its parking pose;
-// while the finger is down (away from the UI) it tilts, squeezes and pours a particle stream,
-// and follows the finger on its drag plane. A sight under it shows green over a cavity and red
-// elsewhere. Choosing another colour sends it out and back with the new wax.
+// while the finger is down (away from the UI) it tilts, squeezes and pours a particle stream.
+// The finger aims: the wax is meant to land on the surface under the finger, and the bottle
+// glides there (it lags a little, never drifts away). The sight is the ring where the stream
+// lands right now: green while the wax goes into a cavity that still takes wax, red elsewhere.
+// Choosing another colour sends it out and back with the new wax.
 
 #include "platform/base/mathf.h"
 #include "platform/core/object.h"
@@ -48,6 +50,8 @@ class BottleWaxScript : public Component {
   Color color() const noexcept { return color_; }
   // Whether the sight is over a cavity (green).
   bool sightOnCavity() const noexcept { return sightOnCavity_; }
+  // Where the stream lands now: under the nozzle, on the surface the sight sits on.
+  Vec3 landingPoint() const;
 
  protected:
   void OnEnable() override;
@@ -60,6 +64,12 @@ class BottleWaxScript : public Component {
   void StopFeedback();
   Transform* Model() const;
 
+  // The finger's point on the surface the wax lands on, if the ray meets it.
+  std::optional<Vec3> FingerOnSurface() const;
+  // Glides the bottle so that its stream lands at the finger.
+  void FollowFinger();
+  bool OnScreen(Vec3 bottlePosition) const;
+
   PlaneDrag drag_;
   Sequence changeColorSequence_;
   Tween squeezeTween_;
@@ -71,6 +81,10 @@ class BottleWaxScript : public Component {
   bool pouring_ = false;
   bool first_ = true;
   bool sightOnCavity_ = false;
+
+ public:
+  // How fast the bottle closes on the finger (per second; higher follows tighter).
+  float followRate = 14.0f;
 };
 
 }  // namespace cw

@@ -75,7 +75,8 @@ void PourWaxAutoPlayer::Start() {
 
 void PourWaxAutoPlayer::SetPhase(const char* phase) {
   phase_ = phase;
-  Debug::Log(std::string("Wax autoplay: ") + phase + " at " + std::to_string(Time::time()) + " s");
+  Debug::LogDebug(std::string("Wax autoplay: ") + phase + " at " + std::to_string(Time::time()) +
+                  " s");
 }
 
 void PourWaxAutoPlayer::Emit(WaxPointerEvent::Kind kind, Vec2 p) {
@@ -170,6 +171,31 @@ Routine PourWaxAutoPlayer::TapUntil(WaxHudTarget target, int key, std::function<
   }
 }
 
+Routine PourWaxAutoPlayer::SteerPour(BottleWaxScript& bottle, Vec3 gap) {
+  Camera* cam = Camera::main();
+  if (cam == nullptr) {
+    co_await Wait::NextFrame();
+    co_return;
+  }
+  const Vec3 landingScreen = cam->WorldToScreenPoint(bottle.landingPoint());
+  const Vec3 gapScreen = cam->WorldToScreenPoint(gap);
+  const Vec2 landing(landingScreen.x, landingScreen.y);
+  const Vec2 want = Vec2(gapScreen.x, gapScreen.y) - landing;
+  // The wax did not follow the finger for a while (the bottle is held back): lift and regrip.
+  const bool fingerMoving = glm::length(want) > 12.0f;
+  stuckFrames_ = fingerMoving && glm::length(landing - lastLanding_) < 0.5f ? stuckFrames_ + 1 : 0;
+  lastLanding_ = landing;
+  if (NearEdge() || stuckFrames_ > 8) {
+    stuckFrames_ = 0;
+    co_await StartRoutine(Regrip());
+    ++pourDrags_;
+    co_return;
+  }
+  // About 900 pixels a second at 30 frames a second, as a finger sliding over a phone.
+  MoveTo(pointer_ + Clamp(want, 30.0f));
+  co_await Wait::NextFrame();
+}
+
 Routine PourWaxAutoPlayer::Pour(PourWaxBase& player) {
   while (!player.bottleWax || !player.bottleWax->gameObject().activeInHierarchy()) {
     co_await Wait::NextFrame();
@@ -192,6 +218,7 @@ Routine PourWaxAutoPlayer::Pour(PourWaxBase& player) {
     }
     co_await StartRoutine(TapUntil(WaxHudTarget::ColorOption, colors[ci].colorType, chosen));
     Down(FreeSpot());
+    ++pourDrags_;
     const float until =
         ci + 1 == colors.size() ? 101.0f : (static_cast<float>(ci) + 1.0f) / k * 88.0f;
     std::optional<Vec3> target;
@@ -206,35 +233,25 @@ Routine PourWaxAutoPlayer::Pour(PourWaxBase& player) {
         co_await Wait::NextFrame();
         continue;
       }
-      if (NearEdge()) {
-        co_await StartRoutine(Regrip());
-        continue;
-      }
-      const Vec3 nozzle = bottle.waxParticles ? bottle.waxParticles->transform().position()
-                                              : bottle.AllObjec->transform().position();
-      const Vec3 delta(target->x - nozzle.x, 0.0f, target->z - nozzle.z);
-      StepOnPlane(bottle.AllObjec->transform().position(), Vec3(0, 1, 0), delta, 0.12f);
-      co_await Wait::NextFrame();
+      co_await StartRoutine(SteerPour(bottle, *target));
     }
     Up();
     co_await Wait::NextFrame();
   }
   while (!LevelHud().ScreenPoint(WaxHudTarget::FinishButton, 0)) {
     // Keep pouring until the fill passes the finish mark.
-    if (!held_) Down(FreeSpot());
-    if (NearEdge()) {
-      co_await StartRoutine(Regrip());
-      continue;
+    if (!held_) {
+      Down(FreeSpot());
+      ++pourDrags_;
     }
-    if (std::optional<Vec3> t = UnfilledPoint(player);
-        t && bottle.waxParticles && bottle.dragging()) {
-      const Vec3 nozzle = bottle.waxParticles->transform().position();
-      StepOnPlane(bottle.AllObjec->transform().position(), Vec3(0, 1, 0),
-                  Vec3(t->x - nozzle.x, 0.0f, t->z - nozzle.z), 0.12f);
+    if (std::optional<Vec3> t = UnfilledPoint(player); t && bottle.dragging()) {
+      co_await StartRoutine(SteerPour(bottle, *t));
+    } else {
+      co_await Wait::NextFrame();
     }
-    co_await Wait::NextFrame();
   }
   Up();
+  Debug::LogDebug("Wax autoplay: the pour took " + std::to_string(pourDrags_) + " drags");
   co_await Wait::NextFrame();
   const auto allDone = [&player] {
     for (MeshDeformerToObject* c : player.MeshDeformersToObjects()) {

@@ -14,6 +14,8 @@
 
 namespace cw {
 
+class BottleWaxScript;
+
 class PourWaxBase;
 
 // One pointer event of the automatic player.
@@ -56,6 +58,11 @@ class PourWaxAutoPlayer : public Component {
   void Emit(WaxPointerEvent::Kind kind, Vec2 p);
   // Moves the pointer so that its hit on a horizontal plane at `planeY` shifts by `delta`.
   void StepOnPlane(Vec3 planePoint, Vec3 normal, Vec3 delta, float maxStep);
+  // One frame of a player's hand on the bottle: it looks at where the wax lands and at the
+  // gap to fill, and moves the finger by what lies between them (no faster than a hand).
+  // A finger at the edge of the screen, or one that moves while the wax stays put, is
+  // lifted and put down again (a new drag).
+  Routine SteerPour(BottleWaxScript& bottle, Vec3 gap);
   void Finish() { done_ = true; }
   Vec2 pointer() const noexcept { return pointer_; }
   bool held() const noexcept { return held_; }
@@ -65,6 +72,9 @@ class PourWaxAutoPlayer : public Component {
   bool held_ = false;
   const char* phase_ = "start";
   bool done_ = false;
+  int pourDrags_ = 0;    // presses during the pour step
+  int stuckFrames_ = 0;  // frames the finger moved and the landing point did not
+  Vec2 lastLanding_{0.0f};
 };
 
 }  // namespace cw

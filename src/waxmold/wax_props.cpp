@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/candle_flame.h"
+#include "common/stand_kinds.h"
 #include "common/scene_kit.h"
 #include "platform/fx/paint.h"
 #include "platform/mesh/mesh_builders.h"
@@ -318,109 +319,39 @@ std::vector<WaxBarOption> WaxLighterOptions() {
 }
 
 const Template& WickFlame() {
-  static const Template flame("Wick Flame", [](GameObject& root) {
-    auto& ps = AddCandleFlame(root);
-    ps.main.startSize = {0.22f, 0.34f};
-    ps.main.startSpeed = {0.6f, 0.9f};
-    ps.main.startColor = {Color(1.0f, 0.55f, 0.12f, 1.0f), Color(1.0f, 0.86f, 0.35f, 1.0f)};
-    RoundParticles(root);
-    if (auto* r = root.GetComponent<ParticleSystemRenderer>())
-      r->SetRenderMode(ParticleRenderMode::Alpha);
-  });
+  static const Template flame("Wick Flame", [](GameObject& root) { BuildWickFlame(root); });
   return flame;
 }
 
 // --- stands -------------------------------------------------------------------------------
-
-namespace {
-
-struct StandKind {
-  const char* name;
-  Color color;
-  std::vector<Vec2> profile;  // top at y = 0
-  int unlockLevel;
-};
-
-std::vector<StandKind> Kinds() {
-  return {
-      {"Plate",
-       {0.78f, 0.84f, 0.95f, 1},
-       {{0, -0.12f}, {1.3f, -0.12f}, {1.4f, -0.05f}, {1.3f, 0}, {0, 0}},
-       0},
-      {"Gold Plate",
-       {0.95f, 0.78f, 0.3f, 1},
-       {{0, -0.1f}, {1.2f, -0.1f}, {1.35f, 0.02f}, {1.2f, 0}, {0, 0}},
-       0},
-      {"Pedestal",
-       {0.9f, 0.5f, 0.55f, 1},
-       {{0, -0.9f},
-        {0.9f, -0.9f},
-        {0.9f, -0.8f},
-        {0.35f, -0.7f},
-        {0.35f, -0.15f},
-        {1.0f, -0.1f},
-        {1.0f, 0},
-        {0, 0}},
-       0},
-      {"Goblet",
-       {0.55f, 0.8f, 0.95f, 1},
-       {{0, -1.2f},
-        {0.8f, -1.2f},
-        {0.15f, -1.0f},
-        {0.12f, -0.45f},
-        {1.1f, -0.1f},
-        {1.15f, 0},
-        {0, 0}},
-       2},
-      {"Ring",
-       {0.85f, 0.85f, 0.9f, 1},
-       {{0.85f, -0.25f}, {1.25f, -0.25f}, {1.3f, 0.0f}, {0.8f, 0.0f}},
-       2},
-      {"Wood Block", {0.6f, 0.4f, 0.25f, 1}, {{0, -0.5f}, {1.1f, -0.5f}, {1.1f, 0}, {0, 0}}, 3},
-      {"Tall Column",
-       {0.97f, 0.93f, 0.85f, 1},
-       {{0, -1.3f}, {0.7f, -1.3f}, {0.5f, -1.15f}, {0.45f, -0.15f}, {0.8f, 0}, {0, 0}},
-       4},
-      {"Mint Dish",
-       {0.55f, 0.9f, 0.75f, 1},
-       {{0, -0.3f}, {0.6f, -0.3f}, {1.3f, -0.05f}, {1.25f, 0}, {0, 0}},
-       5},
-      {"Star Base",
-       {0.98f, 0.86f, 0.35f, 1},
-       {{0, -0.6f}, {1.0f, -0.6f}, {0.6f, -0.3f}, {1.2f, 0}, {0, 0}},
-       6},
-      {"Night Bowl",
-       {0.3f, 0.32f, 0.55f, 1},
-       {{0, -0.5f}, {0.5f, -0.5f}, {1.2f, -0.2f}, {1.35f, 0.05f}, {1.2f, 0}, {0, 0}},
-       8},
-  };
-}
-
-}  // namespace
+// The props of the stand bar's one list (common/stand_kinds.h): the shape and the colour the
+// bar's icon shows.
 
 std::vector<StandData> StandList() {
-  static const std::vector<StandKind> kinds = Kinds();
   static const std::vector<Template> templates = [] {
     std::vector<Template> out;
-    for (const StandKind& k : kinds) {
+    for (const StandKind& k : StandKinds()) {
       const StandKind* kind = &k;
       out.emplace_back(std::string("Stand ") + k.name, [kind](GameObject& root) {
         GameObject& look = GameObject::Create("Look", &root.transform());
-        const bool ring = std::string(kind->name) == "Ring";
-        if (ring) {
-          AddLook(look, meshes::Torus(1.05f, 0.18f, 40, 14), LitMaterial(kind->color, 0.9f));
-          look.transform().SetLocalPosition({0.0f, -0.18f, 0.0f});
-        } else {
-          AddLook(look, meshes::Lathe(kind->profile, 40, true), LitMaterial(kind->color, 0.75f));
+        AddLook(look, meshes::Lathe(StandProfile(kind->shape), 40, true),
+                LitMaterial(kind->color, 0.75f));
+        if (kind->shape == StandKind::Shape::Coaster) {
+          // The white band round the coaster, as on its icon.
+          GameObject& band = GameObject::Create("Band", &look.transform());
+          band.transform().SetLocalPosition({0.0f, -0.14f, 0.0f});
+          AddLook(band, meshes::Torus(1.32f, 0.05f, 40, 8),
+                  LitMaterial(Color(1.0f, 1.0f, 1.0f, 1.0f), 0.8f));
         }
       });
     }
     return out;
   }();
   std::vector<StandData> out;
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    out.push_back({static_cast<StandType>(i + 1), &templates[i], kinds[i].name, kinds[i].color,
-                   kinds[i].unlockLevel});
+  for (std::size_t i = 0; i < templates.size(); ++i) {
+    const StandKind& k = StandKinds()[i];
+    // The bar locks stands by day and by ad; every stand it lets the player pick is shown.
+    out.push_back({static_cast<StandType>(i + 1), &templates[i], k.name, k.color, 0});
   }
   return out;
 }

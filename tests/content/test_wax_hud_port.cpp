@@ -8,6 +8,7 @@
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
 #include "hud/bars_control.h"
+#include "hud/guide_script.h"
 #include "hud/hud_ads.h"
 #include "hud/hud_level.h"
 #include "hud/popups_script.h"
@@ -73,6 +74,36 @@ class WaxHudPortTest : public test::WorldTest {
   int rewarded = 0;
   std::vector<std::string> impressions;
 };
+
+TEST_F(WaxHudPortTest, AFirstLevelsGuidesSayInWordsWhatTheHandShows) {
+  GuideScript* guide = GuideScript::Instance();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(guide->hintHolder && guide->hintText);
+  const struct {
+    WaxGuide guide;
+    const char* words;
+  } cases[] = {{WaxGuide::HandSandDrag, "Hold to press"},
+               {WaxGuide::DotsHandSwipeLeft, "Drag to aim \u2014 hold to pour"},
+               {WaxGuide::DotsHandSwipeRight, "Drag the wick into the wax"},
+               {WaxGuide::HandInfinity, "Drag the flame to the wick"}};
+  for (const auto& c : cases) {
+    port->ShowGuide(c.guide, Vec2(540, 900));
+    Frames(1);
+    EXPECT_TRUE(guide->hintHolder->activeInHierarchy()) << c.words;
+    EXPECT_EQ(guide->hintText->text, c.words);
+    // The words go with the hand.
+    port->HideGuide();
+    Frames(2);
+    EXPECT_FALSE(guide->hintHolder->activeSelf()) << c.words;
+  }
+  // Later levels show the hand alone.
+  HudLevel later = *HudSession::Current();
+  later.currentLevel = 3;
+  HudSession::Set(later);
+  port->ShowGuide(WaxGuide::HandSandDrag, Vec2(540, 900));
+  Frames(1);
+  EXPECT_FALSE(guide->hintHolder->activeSelf());
+}
 
 TEST_F(WaxHudPortTest, TheMoldBarOffersOnlyTheLevelsMoldsAndAnswersATap) {
   std::vector<MoldType> picked;

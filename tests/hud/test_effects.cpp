@@ -4,6 +4,7 @@
 
 #include "hud/bars_control.h"
 #include "hud/emojis_bar_control.h"
+#include "hud/fade_under_pointer.h"
 #include "hud/second_color_scale_animation_tutorial.h"
 #include "hud/ui_jiggle_animation.h"
 #include "hud_fixture.h"
@@ -24,6 +25,32 @@ TEST(EmojiBurst, CountsRunFromHalfUpToOneLessThanAsked) {
     for (int i = 0; i < 200; ++i) seen.insert(EmojisBarControl::BurstCount(c.randomCount));
     EXPECT_EQ(*seen.begin(), c.low) << c.randomCount;
     EXPECT_EQ(*seen.rbegin(), c.high) << c.randomCount;
+  }
+}
+
+TEST_F(HudTest, ACardMakesWayForTheFingerHeldOverItAndComesBack) {
+  RectTransform& card =
+      Element("Card", nullptr, Vec2(0, 1), Vec2(0, 1), Vec2(0.5f), {400, 250}, {250, -560});
+  FadeUnderPointer& fade = card.gameObject().AddComponent<FadeUnderPointer>();
+  CanvasGroup* group = card.gameObject().GetComponent<CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  Frames(1);
+  const Vec2 over = card.screenRect().center();
+  const Vec2 justBeside(card.screenRect().xMax() + 30.0f, over.y);
+  const Vec2 farAway(900.0f, 300.0f);
+
+  struct Case {
+    Vec2 at;
+    bool makesWay;
+  } cases[] = {{over, true}, {justBeside, true}, {farAway, false}};
+  for (const Case& c : cases) {
+    InputInjector::PointerDown(0, c.at);
+    Frames(10);
+    EXPECT_EQ(fade.makingWay(), c.makesWay) << c.at.x << "," << c.at.y;
+    EXPECT_FLOAT_EQ(group->alpha, c.makesWay ? fade.fadedAlpha : 1.0f);
+    InputInjector::PointerUp(0, c.at);
+    Frames(10);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);  // the finger left: the card is back
   }
 }
 

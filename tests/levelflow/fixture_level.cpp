@@ -156,7 +156,7 @@ void AuthorFixture(GameAssets& assets, const FixtureCatalogue& catalogue) {
   LevelsOrderABTest order;
   order.levelsOrder = {kFixtureType};
   order.unlockItemsData.unlockItemsData = {
-      UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 1, 3}};
+      UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 1, 3, ""}};
   assets.levelsOrders = {order, order};
   assets.vipLevelType = kFixtureType;
   Lists() = {};

@@ -308,6 +308,35 @@ TEST_F(CycleTest, TapsDuringAFadeReachNothing) {
   EXPECT_FALSE(GameManager::instance->levelStarted());
 }
 
+TEST_F(CycleTest, TheDarkScreenBetweenTheEndScreenAndHomeSaysItIsLoading) {
+  InstallFixture();
+  StartProcess();
+  ASSERT_EQ(Play(1), 0);
+  player_.reset();
+  ASSERT_TRUE(RunUntil([] { return !CrossfadeScenes::IsSwitching(); }));
+  // The end screen's way home, followed from its first frame: the indicator shows only
+  // over the fully faded screen.
+  ASSERT_NE(GameManager::instance.get(), nullptr);
+  GameManager::instance->Reload("level_end");
+  bool shown = false;
+  bool shownOverPicture = false;
+  ASSERT_TRUE(RunUntil([&] {
+    for (CrossfadeScenes* fader : FindObjectsOfType<CrossfadeScenes>()) {
+      GameObject* indicator = fader->loadingIndicator.get();
+      if (indicator == nullptr || !indicator->activeInHierarchy()) continue;
+      shown = true;
+      if (fader->m_ImageBackground->color.a < 0.99f) shownOverPicture = true;
+    }
+    return !CrossfadeScenes::IsSwitching();
+  }));
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(shownOverPicture);
+  for (CrossfadeScenes* fader : FindObjectsOfType<CrossfadeScenes>()) {
+    ASSERT_TRUE(fader->loadingIndicator);
+    EXPECT_FALSE(fader->loadingIndicator->activeSelf());
+  }
+}
+
 TEST_F(CycleTest, RemoteConfigurationThatNeverAnswersBootsAfterTheTimeOut) {
   InstallFixture();
   StartProcess();

@@ -14,6 +14,7 @@
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/cycle_harness.h"
 #include "levelflow/game_manager.h"
+#include "meta/options/options_panel.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "meta/photos/end_level_render_camera.h"
 #include "meta/photos/photo_ids.h"
@@ -28,6 +29,7 @@
 #include "platform/io/settings.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
+#include "services/audio/audio_manager.h"
 
 namespace cw::test {
 namespace {
@@ -75,6 +77,52 @@ class ShopCycleTest : public CycleTest {
   GameManager* gm_ = nullptr;
   StoreUI* store_ = nullptr;
 };
+
+TEST_F(ShopCycleTest, TheOptionsDialogCoversTheHomeScreenAndNothingBehindItReacts) {
+  InstallFixture();
+  StartProcess();
+  PlayToStartScreen(1);
+  auto* options = FindObjectOfType<qel::ui::OptionsPanel>();
+  ASSERT_NE(options, nullptr);
+  Transform* open = options->transform().Find("Options Button");
+  ASSERT_NE(open, nullptr);
+  Button* start = app::StartButtonOnScreen();
+  ASSERT_NE(start, nullptr);
+  const Vec2 startAt = start->gameObject().GetComponent<RectTransform>()->screenRect().center();
+  Transform* close = options->panel->transform().Find("Card/Exit Button");
+  ASSERT_NE(close, nullptr);
+  // Store, Photos and the start button sit on canvases drawn above the dialog's own;
+  // with the dialog up they are covered, and a tap on them reaches only the dialog.
+  for (const Vec2 behind :
+       {Centre(store_->storeButton), Centre(store_->photoWallButton), startAt}) {
+    Tap(open->gameObject().GetComponent<RectTransform>()->screenRect().center());
+    ASSERT_TRUE(WaitFor([&] { return options->shown(); }));
+    GameObject* hit = UiEventSystem::RaycastTopmost(behind);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(hit->GetComponentInParent<ModalDialog>(), nullptr);
+    Tap(behind);
+    RunUntil([] { return false; }, 5);
+    EXPECT_TRUE(Shown(store_->storeButton));  // still home: neither store nor wall opened
+    EXPECT_FALSE(Shown(store_->storeUpgradeButtonsRoot));
+    EXPECT_FALSE(gm_->levelStarted());
+    if (options->shown())
+      Tap(close->gameObject().GetComponent<RectTransform>()->screenRect().center());
+    ASSERT_TRUE(WaitFor([&] { return !options->shown(); }));
+  }
+  // Its own buttons work while it is up.
+  Tap(open->gameObject().GetComponent<RectTransform>()->screenRect().center());
+  ASSERT_TRUE(WaitFor([&] { return options->shown(); }));
+  const bool muted = qel::audio::Manager::IsMute();
+  Tap(Centre(options->soundsButton));
+  EXPECT_NE(qel::audio::Manager::IsMute(), muted);
+  EXPECT_TRUE(options->shown());
+  Tap(Centre(options->soundsButton));
+  // With the dialog closed, the store opens.
+  Tap(close->gameObject().GetComponent<RectTransform>()->screenRect().center());
+  ASSERT_TRUE(WaitFor([&] { return !options->shown(); }));
+  TapButton(store_->storeButton);
+  EXPECT_FALSE(Shown(store_->storeButton));
+}
 
 TEST_F(ShopCycleTest, TheHomeScreenGoesToTheStoreAndThePhotoWallAndBackWithThePointer) {
   InstallFixture();

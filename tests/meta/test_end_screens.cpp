@@ -14,10 +14,12 @@
 #include "meta/endscreens/unlock_screen_ui_control.h"
 #include "meta/options/options_panel.h"
 #include "platform/io/settings.h"
+#include "platform/render/texture.h"
 #include "platform/ui/ui.h"
 #include "services/audio/audio_manager.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
+#include "services/uikit/ui_kit.h"
 #include "support/world_fixture.h"
 
 namespace cw::test {
@@ -159,7 +161,7 @@ TEST_F(CoinScreenTest, DecliningTheDayBonusLeavesTheBalance) {
 
 TEST_F(CoinScreenTest, TheUnlockScreenJoinsAfterTheRunIsComplete) {
   UnlockItemsDataHolder holder;
-  holder.unlockItemsData = {UnlockScreenLevelsData{nullptr, nullptr, "NEW!", 1, 3}};
+  holder.unlockItemsData = {UnlockScreenLevelsData{nullptr, nullptr, "NEW!", 1, 3, ""}};
   auto& unlock = GameObject::Create("Unlock").AddComponent<UnlockScreenUiControl>();
   unlock.holder = [&holder] { return &holder; };
   // Asked with offset 1 before "Level" advances: true only when the run ends.
@@ -169,6 +171,31 @@ TEST_F(CoinScreenTest, TheUnlockScreenJoinsAfterTheRunIsComplete) {
     unlock._currentData.reset();
     EXPECT_EQ(unlock.IsUnlockedInLevel(1), expected[level]) << "level " << level;
   }
+}
+
+TEST_F(CoinScreenTest, TheUnlockScreenShowsTheItemAndItsName) {
+  auto picture = Sprite::Create(std::make_shared<Texture2D>(4, 4, Color::white()), "Saucer");
+  UnlockItemsDataHolder holder;
+  holder.unlockItemsData = {UnlockScreenLevelsData{nullptr, picture, "NEW!", 1, 3, "SAUCER"}};
+  GameObject& root = GameObject::Create("Unlock");
+  auto& unlock = root.AddComponent<UnlockScreenUiControl>();
+  unlock.holder = [&holder] { return &holder; };
+  GameObject& screen = GameObject::Create("Screen", &root.transform());
+  screen.SetActive(false);
+  unlock.unlockItemsScreen = Ref<GameObject>(screen);
+  unlock.unlockItemsText =
+      Ref<Text>(GameObject::Create("Text", &screen.transform()).AddComponent<Text>());
+  unlock.unlockItemsName =
+      Ref<Text>(GameObject::Create("Name", &screen.transform()).AddComponent<Text>());
+  unlock.unlockItemsImage =
+      Ref<Image>(GameObject::Create("Item", &screen.transform()).AddComponent<Image>());
+  PlayerPrefs::SetInt("Level", 2);
+  ASSERT_TRUE(unlock.IsUnlockedInLevel(1));
+  unlock.ShowEndScreen();
+  EXPECT_TRUE(screen.activeSelf());
+  EXPECT_EQ(unlock.unlockItemsText->text, "NEW!");
+  EXPECT_EQ(unlock.unlockItemsName->text, "SAUCER");
+  EXPECT_EQ(unlock.unlockItemsImage->sprite, picture);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "platform/core/input.h"
 #include "platform/base/log.h"
+#include "platform/core/input.h"
 #include "platform/core/screen.h"
+#include "platform/core/window.h"
 
 namespace cw {
 namespace {
@@ -235,6 +236,27 @@ TEST_F(InputTest, ResetDropsHeldQueuedAndTouches) {
   Frame();
   EXPECT_EQ(kIdle, Key(KeyCode::Escape));
   EXPECT_EQ(0, Input::touchCount());
+}
+
+TEST(ScreenTest, TheViewportIsTheLargestCentredPortraitRectangle) {
+  struct Case {
+    int w, h;
+    ScreenRect expected;
+  } cases[] = {
+      {540, 960, {0, 0, 540, 960}},     // the portrait shape itself
+      {1000, 960, {230, 0, 540, 960}},  // wider: backdrop at the sides
+      {400, 900, {0, 94, 400, 711}},    // narrower: letterbox above and below
+      {1, 1000, {0, 499, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    const ScreenRect r = FitViewport(c.w, c.h, kPortraitAspect);
+    EXPECT_EQ(r.x, c.expected.x) << c.w << "x" << c.h;
+    EXPECT_EQ(r.y, c.expected.y) << c.w << "x" << c.h;
+    EXPECT_EQ(r.width, c.expected.width) << c.w << "x" << c.h;
+    EXPECT_EQ(r.height, c.expected.height) << c.w << "x" << c.h;
+  }
+  const ScreenRect whole = FitViewport(400, 900, 0.0f);
+  EXPECT_EQ(whole.height, 900);
 }
 
 TEST(ScreenTest, SizeKeepsTheLastRealSizeAndResets) {

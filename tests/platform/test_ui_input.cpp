@@ -184,6 +184,45 @@ TEST_F(ButtonTest, NotInteractableOrCoveredButtonsDoNotClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, AModalDialogTakesEveryPressWhileItIsShown) {
+  // The button sits on a canvas drawn above the one the dialog is built in.
+  canvas->sortingOrder = 20;
+  GameObject& hudObject = GameObject::Create("Hud");
+  hudObject.AddComponent<Canvas>().sortingOrder = 10;
+  RectTransform& dialog = RectTransform::Create("Dialog", &hudObject.transform());
+  dialog.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  dialog.SetSizeDelta(Vec2(400, 300));
+  dialog.SetAnchoredPosition(Vec2(0, 600));  // well away from the button
+  ModalDialog& modal = ModalDialog::Make(dialog.gameObject(), Color(0, 0, 0, 0.5f));
+  Image& okImage = Box("Ok", Vec2(200, 100), Vec2(0), &dialog.transform());
+  int ok = 0;
+  okImage.gameObject().AddComponent<Button>().onClick.AddListener([&ok] { ++ok; });
+  Frames(1);
+
+  Tap(kCentre);
+  EXPECT_EQ(clicks, 0);  // behind the dialog
+  const Vec2 okAt = okImage.GetComponent<RectTransform>()->screenRect().center();
+  Tap(okAt);
+  EXPECT_EQ(ok, 1);
+  // Anywhere on the screen is over the dialog, so the world behind hears nothing.
+  for (Vec2 p : {Vec2(1, 1), Vec2(1079, 1919), kCentre}) {
+    EXPECT_EQ(UiEventSystem::RaycastTopmost(p) != nullptr, true);
+    EXPECT_NE(UiEventSystem::RaycastTopmost(p), &image->gameObject());
+  }
+  // It draws above the button's canvas too: the shade is in a later batch.
+  EXPECT_EQ(modal.GetComponent<Canvas>()->effectiveSortingOrder(), ModalDialog::kSortingOrder);
+
+  // A dialog scaling in still covers the screen.
+  dialog.transform().SetLocalScale(Vec3(0.3f, 0.3f, 1.0f));
+  Frames(1);
+  Tap(kCentre);
+  EXPECT_EQ(clicks, 0);
+
+  dialog.gameObject().SetActive(false);
+  Tap(kCentre);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, ListenersAddRemoveAndInvoke) {
   int other = 0;
   const ListenerId id = button->onClick.AddListener([&] { ++other; });

@@ -59,6 +59,32 @@ TEST_F(UiLayoutTest, AnchorsPivotAndStretchGiveExpectedPixelRectsAtEveryScreenSi
   }
 }
 
+TEST_F(UiLayoutTest, ABottomReserveLiftsWhatFitsTheSafeAreaAndNothingElse) {
+  Screen(540, 960);  // canvas scale 0.5
+  RectTransform& bar =
+      Element("Bar", nullptr, Vec2(0, 0), Vec2(1, 0), Vec2(0.5f, 0), Vec2(0, 200), Vec2(0, 20));
+  RectTransform& shade = Element("Shade", nullptr, Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0));
+  GameObject& coverObject = GameObject::Create("Cover");
+  Canvas& cover = coverObject.AddComponent<Canvas>();
+  cover.fitSafeArea = false;
+  RectTransform& full = RectTransform::Create("Full", &coverObject.transform());
+  full.SetAnchors(Vec2(0), Vec2(1));
+  full.SetSizeDelta(Vec2(0));
+
+  GameObject& strip = GameObject::Create("Strip");
+  strip.AddComponent<BottomReserve>().SetHeight(120.0f);
+  Frames(1);
+  // 120 units of the reference canvas are 60 pixels here.
+  ExpectRectNear(bar.screenRect(), {0, 70, 540, 100});
+  ExpectRectNear(shade.screenRect(), {0, 60, 540, 900});
+  ExpectRectNear(full.screenRect(), {0, 0, 540, 960});
+
+  strip.SetActive(false);
+  Frames(1);
+  ExpectRectNear(bar.screenRect(), {0, 10, 540, 100});
+  ExpectRectNear(shade.screenRect(), {0, 0, 540, 960});
+}
+
 TEST_F(UiLayoutTest, TransformPositionMirrorsTheLayoutAndMovesTheElement) {
   RectTransform& corner =
       Element("Corner", nullptr, Vec2(1), Vec2(1), Vec2(1), Vec2(200, 100), Vec2(-20, -30));

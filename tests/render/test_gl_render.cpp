@@ -748,7 +748,7 @@ class GlPortraitTest : public test::WorldTest {
   GlBackend* gl_ = nullptr;
 };
 
-TEST_F(GlPortraitTest, WideWindowsPillarboxAndTallOnesShowMoreWithoutStretching) {
+TEST_F(GlPortraitTest, WideWindowsPillarboxAndTallOnesLetterboxWithoutStretching) {
   if (window_->drawableWidth() != 128) GTEST_SKIP() << "a scaled (high-DPI) drawable";
   const ScreenRect v = window_->viewport();
   EXPECT_EQ(v.width, 36);
@@ -773,14 +773,17 @@ TEST_F(GlPortraitTest, WideWindowsPillarboxAndTallOnesShowMoreWithoutStretching)
 
   std::string error;
   ASSERT_TRUE(Open(64, 160, &error)) << error;
+  // Narrower than portrait: the whole portrait picture, bars above and below.
   EXPECT_EQ(window_->viewport().x, 0);
+  EXPECT_EQ(window_->viewport().y, 23);
   EXPECT_EQ(Screen::width(), 64);
+  EXPECT_EQ(Screen::height(), 114);
   const CapturedImage tall = Draw();
   ASSERT_EQ(tall.width, 64);
-  ASSERT_EQ(tall.height, 160);
+  ASSERT_EQ(tall.height, 114);
   const auto [tallAcross, tallDown] = BallSize(tall);
   EXPECT_NEAR(tallAcross, tallDown, 2);
-  EXPECT_NEAR(tallDown, down * 160 / 64, 3) << "the same vertical field of view, taller";
+  EXPECT_NEAR(tallDown, down * 114 / 64, 3) << "the same picture, larger";
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class SdlWindowTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WindowOptions options;
-    options.width = 100;
-    options.height = 200;
+    options.width = 90;  // the portrait shape: the screen is the whole drawable
+    options.height = 160;
     options.visible = false;
     std::string error;
     window_ = SdlWindow::Create(options, &error);
@@ -60,16 +60,16 @@ class SdlWindowTest : public test::WorldTest {
 TEST_F(SdlWindowTest, ScreenSizeIsTheDrawableSize) {
   EXPECT_EQ(Screen::width(), window_->drawableWidth());
   EXPECT_EQ(Screen::height(), window_->drawableHeight());
-  EXPECT_GE(window_->drawableWidth(), 100);
-  EXPECT_GE(window_->drawableHeight(), 200);
+  EXPECT_GE(window_->drawableWidth(), 90);
+  EXPECT_GE(window_->drawableHeight(), 160);
 }
 
 TEST_F(SdlWindowTest, MousePositionsArePixelsFromTheBottomLeft) {
-  const float scale = static_cast<float>(window_->drawableWidth()) / 100.0f;
+  const float scale = static_cast<float>(window_->drawableWidth()) / 90.0f;
   MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
   InputInjector::BeginFrame();
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
-  EXPECT_TRUE(VecEquals(Input::mousePosition(), Vec3(10 * scale, 180 * scale, 0)));
+  EXPECT_TRUE(VecEquals(Input::mousePosition(), Vec3(10 * scale, 140 * scale, 0)));
   MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20);
   MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 0);
   InputInjector::BeginFrame();

@@ -5,11 +5,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/input.h"
+#include "platform/ui/ui.h"
 #include "services/ads/ads_control.h"
 #include "services/ads/level_context.h"
 #include "services/analytics/analytics_control.h"
 #include "services/publisher/ad_overlay.h"
 #include "services/publisher/analytics_log.h"
+#include "services/publisher/interstitial_pacing.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
 #include "support/world_fixture.h"
@@ -39,6 +42,45 @@ class AdsTest : public WorldTest {
     s.rewardedSeconds = 1.0f;
     s.interstitialSeconds = 1.0f;
     s.watchdogSeconds = 3.0f;
+    // No pacing unless a test asks for it.
+    s.interstitialIntervalSeconds = 0.0f;
+    s.interstitialFirstLevel = 0;
+    s.interstitialAfterRewardedSeconds = 0.0f;
+  }
+  void Pacing(float interval, int firstLevel, float afterRewarded) {
+    vorn::PublisherSettings& s = vorn::PublisherSettings::Current();
+    s.interstitialIntervalSeconds = interval;
+    s.interstitialFirstLevel = firstLevel;
+    s.interstitialAfterRewardedSeconds = afterRewarded;
+  }
+  // The interstitial requests in the log, oldest first.
+  std::vector<json> Interstitials() {
+    std::vector<json> out;
+    std::ifstream in(vorn::AnalyticsLog::Path());
+    std::string line;
+    while (std::getline(in, line)) {
+      json j = json::parse(line);
+      if (j["kind"] == "ad_request" && j["format"] == "interstitial") out.push_back(j);
+    }
+    return out;
+  }
+  // Asks for an interstitial and counts its callbacks; true when an ad card opened.
+  bool Ask(const std::string& where, int& answers) {
+    Ads().OnInterstitial(where, [&answers] { ++answers; });
+    const bool open = VornAdOverlay::IsOpen();
+    if (open) {
+      // A neutral card: "Advertisement", never the game's placement name.
+      bool titled = false;
+      for (Text* t : VornAdOverlay::Current()->gameObject().GetComponentsInChildren<Text>(true)) {
+        EXPECT_EQ(t->text.find(where), std::string::npos) << t->text;
+        titled = titled || t->text == "Advertisement";
+      }
+      EXPECT_TRUE(titled);
+      Frames(35);
+      TapClose();
+      Frames(1);
+    }
+    return open;
   }
   AdsControl& Ads() {
     AdsControl& ads = AdsControl::Instance();
@@ -163,6 +205,105 @@ TEST_F(AdsTest, AnOverlayDestroyedEarlyStillAnswersOnce) {
   Destroy(&VornAdOverlay::Current()->gameObject());
   Frames(2);
   EXPECT_EQ(answers, 1);
+}
+
+TEST(InterstitialPacing, TheRulesInOrder) {
+  const vorn::PacingRules rules{60.0f, 3, 10.0f};
+  struct Case {
+    vorn::PacingState state;
+    vorn::PacingVerdict expected;
+  } cases[] = {
+      {{100.0, {}, {}, 3, false}, vorn::PacingVerdict::Show},
+      {{100.0, {}, {}, 2, false}, vorn::PacingVerdict::FirstLevels},
+      {{100.0, {}, {}, 0, false}, vorn::PacingVerdict::FirstLevels},
+      {{100.0, 41.0, {}, 5, false}, vorn::PacingVerdict::Interval},
+      {{100.0, 40.0, {}, 5, false}, vorn::PacingVerdict::Show},
+      {{100.0, {}, 95.0, 5, false}, vorn::PacingVerdict::AfterRewarded},
+      {{100.0, {}, 90.0, 5, false}, vorn::PacingVerdict::Show},
+      {{100.0, {}, {}, 5, true}, vorn::PacingVerdict::Gesture},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(vorn::DecideInterstitial(rules, c.state), c.expected)
+        << "now " << c.state.now << " level " << c.state.levelReached;
+  }
+}
+
+TEST(InterstitialPacing, RemoteValuesMustBeNumbersOfZeroOrMore) {
+  EXPECT_EQ(vorn::ParsePacingValue("45"), 45.0);
+  EXPECT_EQ(vorn::ParsePacingValue("0"), 0.0);
+  EXPECT_EQ(vorn::ParsePacingValue("12.5"), 12.5);
+  for (const char* bad : {"", "-1", "abc", "60s", "nan", "inf"}) {
+    EXPECT_FALSE(vorn::ParsePacingValue(bad).has_value()) << bad;
+  }
+}
+
+TEST_F(AdsTest, ThePublisherPacesInterstitialsAndAnswersEveryRequestOnce) {
+  Mode(vorn::AdsMode::Simulated);
+  Pacing(60.0f, 3, 10.0f);
+  int answers = 0;
+  VornGameProgression::MissionStarted(1, json::object());
+  EXPECT_FALSE(Ask("level 1", answers));  // a new player's first levels
+  VornGameProgression::MissionStarted(3, json::object());
+  EXPECT_TRUE(Ask("level 3", answers));
+  EXPECT_FALSE(Ask("too soon", answers));  // within the interval
+  Frames(30 * 61);
+  EXPECT_TRUE(Ask("a minute later", answers));
+  EXPECT_EQ(answers, 4);
+
+  const std::vector<json> log = Interstitials();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0]["shown"], false);
+  EXPECT_EQ(log[0]["skipped"], "first_levels");
+  EXPECT_EQ(log[1]["shown"], true);
+  EXPECT_FALSE(log[1].contains("skipped"));
+  EXPECT_EQ(log[2]["skipped"], "interval");
+  EXPECT_EQ(log[3]["shown"], true);
+  // The placement reaches analytics.
+  EXPECT_EQ(log[3]["location"], "a minute later");
+}
+
+TEST_F(AdsTest, NoInterstitialJustAfterARewardedVideoOrMidGesture) {
+  Mode(vorn::AdsMode::Simulated);
+  Pacing(0.0f, 0, 10.0f);
+  int paid = 0;
+  Ads().OnRewardedAdsButtonClicked([&paid] { ++paid; }, "Click3X", 4);
+  Frames(35);
+  TapClose();
+  Frames(1);
+  ASSERT_EQ(paid, 1);
+  int answers = 0;
+  EXPECT_FALSE(Ask("right after the video", answers));
+  Frames(30 * 11);
+  InputInjector::PointerDown(0, {100.0f, 100.0f});
+  Frames(1);
+  EXPECT_FALSE(Ask("while holding", answers));
+  InputInjector::PointerUp(0, {100.0f, 100.0f});
+  Frames(1);
+  EXPECT_TRUE(Ask("after the release", answers));
+  EXPECT_EQ(answers, 3);
+  const std::vector<json> log = Interstitials();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0]["skipped"], "after_rewarded");
+  EXPECT_EQ(log[1]["skipped"], "gesture");
+  EXPECT_EQ(log[2]["shown"], true);
+}
+
+TEST_F(AdsTest, RemoteConfigurationOverridesThePacingSettings) {
+  Mode(vorn::AdsMode::Simulated);
+  Pacing(60.0f, 3, 10.0f);
+  VornAnalytics::CompleteRemoteFetch({{"interstitial_interval", "5"},
+                                      {"interstitial_first_level", "1"},
+                                      {"interstitial_after_rewarded", "oops"}});
+  const vorn::PacingRules rules = vorn::CurrentPacingRules();
+  EXPECT_FLOAT_EQ(rules.intervalSeconds, 5.0f);
+  EXPECT_EQ(rules.firstLevel, 1);
+  EXPECT_FLOAT_EQ(rules.afterRewardedSeconds, 10.0f);  // not a number: the setting stays
+  VornGameProgression::MissionStarted(1, json::object());
+  int answers = 0;
+  EXPECT_TRUE(Ask("first", answers));
+  Frames(30 * 6);
+  EXPECT_TRUE(Ask("six seconds later", answers));
+  EXPECT_EQ(answers, 2);
 }
 
 TEST_F(AdsTest, DesignEventNames) {

@@ -109,6 +109,44 @@ TEST_F(BottleTest, ItIgnoresInputUntilAColourArrivedAndPoursWhileHeld) {
   EXPECT_FLOAT_EQ(bottle->squeeze(), 0.0f);
 }
 
+TEST_F(BottleTest, TheStreamLandsUnderTheFingerAndTheSightIsWhereItLands) {
+  // The sight rests on the surface the wax lands on (y = 0, two below the bottle).
+  GameObject& sight = GameObject::Create("Sight");
+  sight.transform().SetPosition({0, 0, 0});
+  bottle->sight = Ref<GameObject>(sight);
+  MeshDeformerToObject& cavity = Cavity(Vec3(1.5f, 0.0f, 0.0f));
+  bottle->SetColor(Color::white());
+  Frames(26);
+  ASSERT_TRUE(bottle->play());
+  Camera* cam = Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const auto onScreen = [cam](Vec3 world) {
+    const Vec3 p = cam->WorldToScreenPoint(world);
+    return Vec2(p.x, p.y);
+  };
+  struct Case {
+    Vec3 aim;
+    bool intoCavity;
+  } cases[] = {{{1.5f, 0, 0}, true}, {{-1.5f, 0, 1.0f}, false}, {{1.6f, 0, 0.2f}, true}};
+  InputInjector::PointerDown(0, onScreen(cases[0].aim));
+  for (const Case& c : cases) {
+    InputInjector::PointerMove(onScreen(c.aim));
+    Frames(30);  // it glides there in a few frames
+    const Vec3 landing = bottle->landingPoint();
+    EXPECT_NEAR(landing.x, c.aim.x, 0.02f);
+    EXPECT_NEAR(landing.z, c.aim.z, 0.02f);
+    EXPECT_LT(glm::length(onScreen(landing) - onScreen(c.aim)), 2.0f);
+    EXPECT_NEAR(glm::length(sight.transform().position() - landing), 0.0f, 1e-4f);
+    EXPECT_EQ(bottle->sightOnCavity(), c.intoCavity) << c.aim.x << "," << c.aim.z;
+  }
+  // A full cavity takes no more wax: the sight says so.
+  cavity.Autocomplete();
+  Frames(15);
+  EXPECT_FALSE(bottle->sightOnCavity());
+  InputInjector::PointerUp(0, onScreen(cases[2].aim));
+  Frames(1);
+}
+
 TEST_F(BottleTest, TheSqueezeStaysInRangeThroughQuickPressesAndReleases) {
   bottle->SetColor(Color::white());
   Frames(26);

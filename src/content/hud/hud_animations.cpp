@@ -82,11 +82,12 @@ std::shared_ptr<const AnimatorController> HandController() {
     b.State("HandCarving",
             HandClip("HandCarving", 1.2f,
                      {{0.0f, -160, -40, 1}, {0.6f, 160, 40, 0.9f}, {1.2f, -160, -40, 1}}));
+    // Kept high enough that the whole hand stays clear of a banner.
     b.State("HandSandDrag", HandClip("HandSandDrag", 1.4f,
-                                     {{0.0f, 0, 120, 1},
-                                      {0.3f, 0, 120, 0.85f},
-                                      {1.1f, 0, -120, 0.85f},
-                                      {1.4f, 0, -120, 1}}));
+                                     {{0.0f, 0, 260, 1},
+                                      {0.3f, 0, 260, 0.85f},
+                                      {1.1f, 0, 40, 0.85f},
+                                      {1.4f, 0, 40, 1}}));
     ResetEverywhere(b);
     b.DefaultState("Hidden");
     return b.Build();

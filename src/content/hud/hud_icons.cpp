@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/stand_kinds.h"
 #include "framework/ui/palette.h"
 
 namespace cw::content {
@@ -208,35 +209,39 @@ std::vector<Icon> FireworkIcons() {
   };
 }
 
+// A stand's side view, drawn from the very profile its prop is turned from: twice as
+// tall as the prop (HudIcons::kStandIconStretch) so a flat plate still reads at icon size.
+Sdf StandSilhouette(const std::vector<Vec2>& profile, float scale, float top) {
+  std::vector<Vec2> outline;
+  for (const Vec2& p : profile) {
+    if (p.x > 0.0f) outline.emplace_back(p.x * scale, top + p.y * scale * HudIcons::kStandIconStretch);
+  }
+  for (std::size_t i = outline.size(); i-- > 0;) outline.emplace_back(-outline[i].x, outline[i].y);
+  return Poly(std::move(outline));
+}
+
 std::vector<Icon> StandIcons() {
-  const Color tones[] = {kPink, kMint, kSky, kLilac, kLemon, kPeach, kBrown, kGrey, kRed, kCream};
+  // Drawn from the stands' one list: the colour and the shape of the prop each brings.
   std::vector<Icon> icons;
-  for (int i = 0; i < 10; ++i) {
-    const Color c = tones[i];
-    const float top = 18.0f + 4.0f * static_cast<float>(i % 3);
-    Icon icon;
-    switch (i % 5) {
-      case 0:
-        icon = {{Union({Box(0, top - 30, 44, 8, 4), Box(0, -40, 16, 12, 4)}), c}};
-        break;
-      case 1:
-        icon = {{Poly({{-44, -20}, {44, -20}, {30, -46}, {-30, -46}}), c}};
-        break;
-      case 2:
-        icon = {
-            {Union({Box(0, -28, 40, 10, 10), Seg(0, -20, 0, -46, 8), Box(0, -48, 28, 5, 4)}), c}};
-        break;
-      case 3:
-        icon = {{Union({Circle(0, -30, 40)}), c}, {Box(0, 8, 60, 40, 0), Color(0, 0, 0, 0)}};
-        break;
-      default:
-        icon = {{Union({Box(0, -36, 46, 14, 14)}), c}, {Ring(0, -36, 8, 3), kWhite}};
-        break;
+  const float top = -12.0f;
+  for (const StandKind& kind : StandKinds()) {
+    const std::vector<Vec2> profile = StandProfile(kind.shape);
+    float radius = 0.0f, depth = 0.0f;
+    for (const Vec2& p : profile) {
+      radius = std::max(radius, p.x);
+      depth = std::max(depth, -p.y);
+    }
+    const float scale = std::min(48.0f / radius, 48.0f / (depth * HudIcons::kStandIconStretch));
+    Icon icon = {{StandSilhouette(profile, scale, top), kind.color}};
+    if (kind.shape == StandKind::Shape::Coaster) {
+      // The white band round the coaster.
+      const float mid = top - 0.14f * scale * HudIcons::kStandIconStretch;
+      icon.push_back({Box(0, mid, 1.32f * scale, 0.05f * scale * HudIcons::kStandIconStretch, 1), kWhite});
     }
     // A little candle on every stand.
-    icon.push_back({Box(0, top - 6, 12, 24, 5), kCream});
+    icon.push_back({Box(0, top + 24, 12, 24, 5), kCream});
     icon.push_back(
-        {Poly({{0, top + 34}, {6, top + 20}, {-6, top + 20}}), Color(1.0f, 0.6f, 0.25f, 1)});
+        {Poly({{0, top + 64}, {6, top + 50}, {-6, top + 50}}), Color(1.0f, 0.6f, 0.25f, 1)});
     icons.push_back(std::move(icon));
   }
   return icons;

@@ -25,6 +25,8 @@ class HudIcons {
   static const std::shared_ptr<Sprite>& AdBadge();
   static constexpr int kLighterCount = 4;
   static constexpr int kFireworkCount = 3;
+  // A stand's icon is its prop's side view, this many times taller (a flat plate still reads).
+  static constexpr float kStandIconStretch = 2.0f;
 };
 
 }  // namespace cw::content

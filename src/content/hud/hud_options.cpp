@@ -5,6 +5,7 @@
 #include "common/candle_flame.h"
 #include "common/confetti_burst.h"
 #include "common/scene_kit.h"
+#include "common/stand_kinds.h"
 #include "platform/core/scene.h"
 #include "platform/fx/effects.h"
 #include "platform/mesh/mesh_builders.h"
@@ -153,13 +154,15 @@ const std::vector<OptionRecipe<const Template*>>& FireworkOptions() {
 }
 
 const std::vector<OptionRecipe<StandType>>& StandOptions() {
-  static const std::vector<OptionRecipe<StandType>> options = {
-      {StandType::Stand1, "Plate"},         {StandType::Stand2, "Tray"},
-      {StandType::Stand3, "Pedestal"},      {StandType::Stand4, "Dome"},
-      {StandType::Stand5, "Coaster"},       {StandType::Stand6, "Saucer", 2},
-      {StandType::Stand7, "Block", 3},      {StandType::Stand8, "Stone", 5},
-      {StandType::Stand9, "Ruby", 1, true}, {StandType::Stand10, "Pearl", 7},
-  };
+  // The stands' one list: the props follow it too.
+  static const std::vector<OptionRecipe<StandType>> options = [] {
+    std::vector<OptionRecipe<StandType>> out;
+    int type = static_cast<int>(StandType::Stand1);
+    for (const StandKind& k : StandKinds()) {
+      out.push_back({static_cast<StandType>(type++), k.name, k.unlockAtDay, k.onlyAdsCanUnlock});
+    }
+    return out;
+  }();
   return options;
 }
 

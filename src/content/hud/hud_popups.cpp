@@ -7,6 +7,7 @@
 #include "content/hud/hud_art.h"
 #include "content/hud/hud_icons.h"
 #include "hud/color_symbol_badge.h"
+#include "hud/fade_under_pointer.h"
 #include "hud/popups_script.h"
 #include "meta/store/store_ui_candle_bubble.h"
 #include "platform/ui/ui.h"
@@ -114,6 +115,9 @@ void BuildSandOffer(Transform& hud, PopupsScript& popups) {
   offer.buttonPanel = Ref<GameObject>(panel.gameObject());
   offer.offerIcon = Ref<Image>(sand);
   offer.offerLabel = Ref<Text>(label);
+  // The offer is answered before the mold can be pressed: a hold meant for the
+  // sand never lands on the video button.
+  ModalDialog::Make(panel.gameObject(), Color(0.0f, 0.0f, 0.0f, 0.35f));
   panel.gameObject().SetActive(false);
   popups.rVButtons = Ref<qel::popups::RVButtons>(offer);
 }
@@ -141,6 +145,8 @@ StoreUiCandleBubble& BuildRequestBubble(Transform& hud) {
       At("Tail Dot", &bubble.transform(), Vec2(0.5f), Vec2(34.0f), Vec2(195.0f, -175.0f));
   Picture(tail2, UiSprites::Circle(), kPanel).raycastTarget = false;
   auto& b = bubble.gameObject().AddComponent<StoreUiCandleBubble>();
+  // The bottle and the wicks pass under the bubble: it makes way for the finger.
+  bubble.gameObject().AddComponent<FadeUnderPointer>();
   for (int m = 0; m < kMoldTypeCount; ++m) {
     RectTransform& preview = At("Preview " + std::to_string(m), &bubble.transform(), Vec2(0.5f),
                                 Vec2(170.0f), Vec2(-95.0f, 0.0f));

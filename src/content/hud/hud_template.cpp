@@ -385,6 +385,16 @@ void Guide(Transform* hud, GuideScript& guide) {
   trailAnimator.SetController(TrailController());
   guide.dotAnimator = &trailAnimator;
   guide.dotAnimatorHolder = &trail.gameObject();
+
+  // The words that go with the hand for a first-time player.
+  // Above the choice bars at the bottom and above the hand.
+  RectTransform& hint = At("GuideHint", hud, kBottom, Vec2(780.0f, 100.0f), Vec2(0.0f, 560.0f));
+  Rounded(hint, Color(0.22f, 0.13f, 0.18f, 0.8f), 100.0f / 56.0f).raycastTarget = false;
+  Text& hintText = Label(Stretch("Text", &hint.transform(), 8.0f), "", 46, kWhite);
+  hintText.raycastTarget = false;
+  hint.gameObject().SetActive(false);
+  guide.hintText = Ref<Text>(hintText);
+  guide.hintHolder = Ref<GameObject>(hint.gameObject());
 }
 
 void Prompt(Transform* hud, GuideScript& guide) {

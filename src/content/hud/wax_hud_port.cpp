@@ -567,6 +567,25 @@ void WaxHudPort::ShowGuide(WaxGuide guide, Vec2 screenPoint) {
                      true);
       break;
   }
+  // A new player's first level says in words what the hand shows. The very first level
+  // starts without a start screen, so the session may not have told the HUD yet.
+  const HudLevel* level = HudSession::Current();
+  const int number = level != nullptr ? level->currentLevel : LevelSession().CurrentLevel();
+  hand->SetGuideHint(number == 0 ? GuideHint(guide) : "");
+}
+
+const char* WaxHudPort::GuideHint(WaxGuide guide) {
+  switch (guide) {
+    case WaxGuide::HandSandDrag:
+      return "Hold to press";
+    case WaxGuide::DotsHandSwipeLeft:
+      return "Drag to aim \u2014 hold to pour";
+    case WaxGuide::DotsHandSwipeRight:
+      return "Drag the wick into the wax";
+    case WaxGuide::HandInfinity:
+      return "Drag the flame to the wick";
+  }
+  return "";
 }
 
 void WaxHudPort::HideGuide() {

@@ -79,6 +79,8 @@ class WaxHudPort : public Component, public WaxLevelHud {
   void ShowLighterBar(const std::vector<WaxBarOption>& lighters,
                       std::function<void(int)> onPick) override;
   void HideLighterBar() override;
+  // The words that go with a guide's hand on a new player's first level.
+  static const char* GuideHint(WaxGuide guide);
   void ShowGuide(WaxGuide guide, Vec2 screenPoint) override;
   void HideGuide() override;
   void ShowSticker() override;

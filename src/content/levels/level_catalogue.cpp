@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/hud/hud_icons.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/level_kind.h"
 
@@ -42,10 +43,14 @@ void ShippedCatalogue(GameAssets& assets) {
     }
   }
   for (LevelsOrderABTest& order : assets.levelsOrders) {
+    // Each run of levels unlocks a stand of the stand bar: its icon and its name.
     order.unlockItemsData.unlockItemsData = {
-        UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 1, 3},
-        UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 4, 5},
-        UnlockScreenLevelsData{nullptr, nullptr, "NEW ITEM UNLOCKED!", 9, 6},
+        UnlockScreenLevelsData{nullptr, HudIcons::Stand(StandType::Stand6), "NEW ITEM UNLOCKED!", 1,
+                               3, "SAUCER STAND"},
+        UnlockScreenLevelsData{nullptr, HudIcons::Stand(StandType::Stand7), "NEW ITEM UNLOCKED!", 4,
+                               5, "BLOCK STAND"},
+        UnlockScreenLevelsData{nullptr, HudIcons::Stand(StandType::Stand8), "NEW ITEM UNLOCKED!", 9,
+                               6, "STONE STAND"},
     };
   }
 }

@@ -1,11 +1,13 @@
 #include "content/scenes/game_scene.h"
 
 #include "common/scene_kit.h"
+#include "content/hud/hud_icons.h"
 #include "content/hud/hud_session_port.h"
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
 #include "content/levels/level_catalogue.h"
 #include "content/shop/game_shop.h"
+#include "framework/components/rotator_object.h"
 #include "framework/ui/ui_kit.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"
@@ -31,7 +33,6 @@ using namespace uikit;
 
 constexpr int kMainUiSortingOrder = 10;
 constexpr int kFadeSortingOrder = 800;
-constexpr int kWinSortingOrder = 100;
 
 Text& Label(Transform& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
             const std::string& text, int fontSize, Color color, bool bold = true) {
@@ -59,6 +60,13 @@ void BuildTopBar(Transform& canvas, MainUiScript& ui) {
   none.gameObject().AddComponent<Outline>().effectColor = Color(0, 0, 0, 0.4f);
   none.gameObject().SetActive(false);
   ui.noLevelMessage = Ref<Text>(none);
+}
+
+// The video badge on the corner of a button that starts a rewarded video.
+void VideoBadge(Button& button) {
+  RectTransform& badge = Box("Video Badge", button.transform(), {1, 1}, {1, 1}, {120, 88},
+                             {-26, -18});
+  AddImage(badge, HudIcons::AdBadge(), Color::white()).raycastTarget = false;
 }
 
 UIEndLevelPerType& BuildRewardScreen(Transform& winCanvas, const std::string& name) {
@@ -94,10 +102,8 @@ UIEndLevelPerType& BuildRewardScreen(Transform& winCanvas, const std::string& na
                                           Color(0.45f, 0.35f, 0.30f, 1), TextAnchor::MiddleCenter));
   Ref<UIEndLevelPerType> self(screen);
   Button& triple = AddButton("Triple Button", c, {640, 160}, {0, 250}, "CLAIM x3", kMint,
-                             [self] {
-                               if (self) self->OnClick3X();
-                             },
-                             {0.5f, 0});
+                             [self] { if (self) self->OnClick3X(); }, {0.5f, 0});
+  VideoBadge(triple);
   screen.continueButton = Ref<Button>(triple);
   Button& decline = AddButton("No Thanks Button", c, {420, 100}, {0, 100}, "NO THANKS",
                               Color(0.62f, 0.55f, 0.52f, 1),
@@ -128,12 +134,10 @@ UIEndDayScreen& BuildDayScreen(Transform& winCanvas) {
   screen.CoinCounter = Ref<Text>(
       AddLabel(Fill("Balance", balance.transform()), "0", 44, Color(0.45f, 0.35f, 0.30f, 1)));
   Ref<UIEndDayScreen> self(screen);
-  screen.continueButton =
-      Ref<Button>(AddButton("Collect Button", c, {720, 160}, {0, 250}, "COLLECT BONUS", kMint,
-                            [self] {
-                              if (self) self->OnCollectDayEndBonus();
-                            },
-                            {0.5f, 0}));
+  Button& collect = AddButton("Collect Button", c, {720, 160}, {0, 250}, "COLLECT BONUS", kMint,
+                              [self] { if (self) self->OnCollectDayEndBonus(); }, {0.5f, 0});
+  VideoBadge(collect);
+  screen.continueButton = Ref<Button>(collect);
   screen.noThanksButton = Ref<Button>(AddButton("No Thanks Button", c, {420, 100}, {0, 100},
                                                 "NO THANKS", Color(0.62f, 0.55f, 0.52f, 1),
                                                 [self] {
@@ -166,8 +170,13 @@ void BuildUnlock(Transform& winCanvas, Transform& mainCanvas) {
   RectTransform& card =
       Box("Card", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 900}, {0, 40});
   AddImage(card, UiSprites::RoundedRect(), kCream);
-  AddImage(Box("Item", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 60}),
-           UiSprites::Star(), kWax);
+  Image& item = AddImage(Box("Item", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300},
+                             {0, 90}),
+                         UiSprites::Star(), kWax);
+  item.preserveAspect = true;
+  unlock.unlockItemsImage = Ref<Image>(item);
+  unlock.unlockItemsName = Ref<Text>(Label(card.transform(), "Name", {0.5f, 0.5f}, {760, 90},
+                                           {0, -110}, "", 54, kWax));
   unlock.unlockItemsText = Ref<Text>(Label(card.transform(), "Text", {0.5f, 1}, {800, 140},
                                            {0, -110}, "NEW ITEM UNLOCKED!", 60, kInk));
   unlock.unlockItemsButton = Ref<Button>(AddButton("Continue Button", card.transform(), {520, 150},
@@ -178,10 +187,8 @@ void BuildUnlock(Transform& winCanvas, Transform& mainCanvas) {
 
 void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
   RectTransform& win = Fill("Game Win UI", canvas);
-  // Over the level's own canvases; the 3D view is off behind it.
-  Canvas& own = win.gameObject().AddComponent<Canvas>();
-  own.overrideSorting = true;
-  own.sortingOrder = kWinSortingOrder;
+  // Over the level's own canvases and everything of the HUD; the 3D view is off behind it.
+  ModalDialog::Make(win.gameObject());
   AddImage(Fill("Backdrop", win.transform()), UiSprites::WhitePixel(),
            Color(0.34f, 0.21f, 0.25f, 1.0f));
   AddImage(Box("Glow", win.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1300, 1300}, {0, 420}),
@@ -214,11 +221,28 @@ void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
 
 void BuildFader() {
   GameObject& root = CanvasRoot("Crossfade Scenes", kFadeSortingOrder);
+  root.GetComponent<Canvas>()->fitSafeArea = false;  // the fade covers the whole screen
   CrossfadeScenes& fader = root.AddComponent<CrossfadeScenes>();
   Image& image =
       AddImage(Fill("Fade", root.transform()), UiSprites::WhitePixel(), Color(0, 0, 0, 0));
   image.raycastTarget = false;
   fader.m_ImageBackground = Ref<Image>(image);
+  // A turning ring and a word on the dark screen while the next scene loads.
+  RectTransform& loading = Box("Loading Indicator", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                               {600, 400}, {0, 0});
+  RectTransform& ring = Box("Ring", loading.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150},
+                            {0, 60});
+  AddImage(ring, UiSprites::Ring(), kWax).raycastTarget = false;
+  RectTransform& gap = Box("Gap", ring.transform(), {0.5f, 1}, {0.5f, 1}, {46, 46}, {0, -8});
+  AddImage(gap, UiSprites::Circle(), Color(0, 0, 0, 1)).raycastTarget = false;
+  auto& spin = ring.gameObject().AddComponent<qel::movement::RotatorObject>();
+  spin.axis = Vec3(0, 0, -1);
+  spin.speed = 300.0f;
+  AddLabel(Box("Label", loading.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 90}, {0, -100}),
+           "Loading...", 48, kCream, TextAnchor::MiddleCenter, true)
+      .raycastTarget = false;
+  loading.gameObject().SetActive(false);
+  fader.loadingIndicator = Ref<GameObject>(loading.gameObject());
 }
 
 void BuildGame() {

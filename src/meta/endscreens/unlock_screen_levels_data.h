@@ -15,6 +15,7 @@ struct UnlockScreenLevelsData {
   std::string unlockText = "NEW ITEM UNLOCKED!";
   int from = 0;
   int howManyLevels = 1;
+  std::string itemName;  // what the player gets, shown under its picture
 
   // 0..100, in whole numbers; a run of 0 or fewer levels counts as one level.
   int GetCurrentPercent(int index) const;

@@ -70,6 +70,13 @@ void UnlockScreenUiControl::Init() {
 void UnlockScreenUiControl::ShowEndScreen() {
   if (!unlockItemsScreen) return;
   if (unlockItemsText && _currentData) unlockItemsText->text = _currentData->unlockText;
+  if (_currentData) {
+    if (unlockItemsImage && _currentData->unlockSprite) {
+      unlockItemsImage->sprite = _currentData->unlockSprite;
+      unlockItemsImage->color = Color::white();
+    }
+    if (unlockItemsName) unlockItemsName->text = _currentData->itemName;
+  }
   unlockItemsScreen->SetActive(true);
 }
 

@@ -24,11 +24,13 @@ class UnlockScreenUiControl : public qel::patterns::SingletonMono<UnlockScreenUi
   UnlockScreenUiControl() = default;
   UnlockScreenUiControl(const UnlockScreenUiControl&) = default;
 
-  Ref<Image> fillImage;        // the bar's fill
-  Ref<GameObject> barObject;   // hidden when no run covers the level
+  Ref<Image> fillImage;       // the bar's fill
+  Ref<GameObject> barObject;  // hidden when no run covers the level
   Ref<Text> percentLabel;
   Ref<GameObject> unlockItemsScreen;
   Ref<Text> unlockItemsText;
+  Ref<Image> unlockItemsImage;  // the item's picture (its unlockSprite)
+  Ref<Text> unlockItemsName;    // and its name
   Ref<Button> unlockItemsButton;
   float delay = 0.3f;
   float targetPercent = 0.0f;

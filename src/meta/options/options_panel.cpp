@@ -156,6 +156,8 @@ OptionsPanel& OptionsPanel::Build(Transform& canvas) {
   AddButton("Exit Button", c, {300, 100}, {0, 60}, "CLOSE", Color(0.62f, 0.55f, 0.52f, 1),
             call(&OptionsPanel::OnClick), {0.5f, 0});
   options.panel = Ref<GameObject>(panel.gameObject());
+  // Above the HUD and the shop's buttons, and nothing behind it reacts.
+  ModalDialog::Make(panel.gameObject());
   panel.gameObject().SetActive(false);
   return options;
 }

@@ -26,6 +26,7 @@ LogLevel& MinimumLevel() {
 void WriteToStderr(const LogRecord& record) {
   const char* prefix = record.level == LogLevel::Error     ? "error: "
                        : record.level == LogLevel::Warning ? "warning: "
+                       : record.level == LogLevel::Debug   ? "debug: "
                                                            : "";
   if (record.context.empty()) {
     std::fprintf(stderr, "%s%s\n", prefix, record.message.c_str());
@@ -38,6 +39,9 @@ void WriteToStderr(const LogRecord& record) {
 
 void Debug::Log(std::string_view message, const Object* context) {
   Write(LogLevel::Info, message, context);
+}
+void Debug::LogDebug(std::string_view message, const Object* context) {
+  Write(LogLevel::Debug, message, context);
 }
 void Debug::LogWarning(std::string_view message, const Object* context) {
   Write(LogLevel::Warning, message, context);
@@ -53,9 +57,16 @@ Debug::Sink Debug::SetSink(Sink sink) {
   return previous;
 }
 
-void Debug::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
+void Debug::SetMinimumLevel(LogLevel level) {
+  MinimumLevel() = level;
+}
+LogLevel Debug::minimumLevel() {
+  return MinimumLevel();
+}
 
-void Debug::SetContextNamer(ContextNamer namer) noexcept { Namer() = namer; }
+void Debug::SetContextNamer(ContextNamer namer) noexcept {
+  Namer() = namer;
+}
 
 void Debug::Write(LogLevel level, std::string_view message, const Object* context) {
   if (static_cast<int>(level) < static_cast<int>(MinimumLevel())) return;

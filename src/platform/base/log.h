@@ -11,7 +11,8 @@ namespace cw {
 class Object;
 struct Color;
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines are dropped unless asked for (--verbose); the rest go to the sink.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogRecord {
   LogLevel level;
@@ -24,6 +25,8 @@ class Debug {
   using Sink = std::function<void(const LogRecord&)>;
 
   static void Log(std::string_view message, const Object* context = nullptr);
+  // What only someone following the game step by step wants to read.
+  static void LogDebug(std::string_view message, const Object* context = nullptr);
   static void LogWarning(std::string_view message, const Object* context = nullptr);
   static void LogError(std::string_view message, const Object* context = nullptr);
   // The coloured overload exists for call sites that tint their messages; it writes nothing.
@@ -33,6 +36,7 @@ class Debug {
   static Sink SetSink(Sink sink);
   // Messages below this level are dropped (Info by default).
   static void SetMinimumLevel(LogLevel level);
+  static LogLevel minimumLevel();
 
   // How a context object is named in a record. The object model installs it;
   // the log itself knows nothing of objects.

@@ -10,10 +10,17 @@ ScreenRect FitViewport(int width, int height, float aspect) {
   ScreenRect r;
   r.width = std::max(1, width);
   r.height = std::max(1, height);
-  if (aspect > 0.0f && static_cast<float>(r.width) > static_cast<float>(r.height) * aspect) {
-    const int fitted = std::max(1, static_cast<int>(std::lround(r.height * aspect)));
+  if (aspect <= 0.0f) return r;
+  const float w = static_cast<float>(r.width);
+  const float h = static_cast<float>(r.height);
+  if (w > h * aspect) {
+    const int fitted = std::max(1, static_cast<int>(std::lround(h * aspect)));
     r.x = (r.width - fitted) / 2;
     r.width = fitted;
+  } else if (w < h * aspect) {
+    const int fitted = std::max(1, static_cast<int>(std::lround(w / aspect)));
+    r.y = (r.height - fitted) / 2;
+    r.height = fitted;
   }
   return r;
 }

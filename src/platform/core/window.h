@@ -22,9 +22,10 @@ struct ScreenRect {
   int height = 1;
 };
 
-// The part of a width x height surface the game draws into: a centred rectangle of `aspect`
-// (width / height) when the surface is wider than that (the sides show a backdrop), the whole
-// surface otherwise (a taller surface shows more of the world). aspect <= 0: the whole surface.
+// The part of a width x height surface the game draws into: the largest centred rectangle of
+// `aspect` (width / height). A wider surface shows a backdrop at the sides, a narrower one
+// above and below (letterbox), so the whole portrait view and the HUD's spacing are kept at
+// every window shape. aspect <= 0: the whole surface.
 ScreenRect FitViewport(int width, int height, float aspect);
 
 // Where a window sits on the desktop and how big it is, in screen points, as the player

@@ -38,6 +38,7 @@
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_modal.h"
 #include "platform/ui/ui_overlay.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_slider.h"

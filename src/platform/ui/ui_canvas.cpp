@@ -1,5 +1,6 @@
 #include "platform/ui/ui_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,6 +12,39 @@ namespace cw {
 CW_REGISTER_COMPONENT(Canvas);
 CW_REGISTER_COMPONENT(CanvasGroup);
 CW_REGISTER_COMPONENT(RectMask2D);
+CW_REGISTER_COMPONENT(BottomReserve);
+
+namespace {
+float gBottomReserve = 0.0f;
+
+// Pixels per unit of a default canvas (the reference resolution, matched half-way).
+float ReferenceScale() {
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  return std::sqrt((w / 1080.0f) * (h / 1920.0f));
+}
+}  // namespace
+
+void Canvas::SetBottomReserve(float referenceUnits) noexcept {
+  gBottomReserve = std::max(0.0f, referenceUnits);
+}
+
+float Canvas::bottomReserve() noexcept {
+  return gBottomReserve;
+}
+
+void BottomReserve::SetHeight(float height) {
+  height_ = height;
+  if (isActiveAndEnabled()) Canvas::SetBottomReserve(height_);
+}
+
+void BottomReserve::OnEnable() {
+  Canvas::SetBottomReserve(height_);
+}
+
+void BottomReserve::OnDisable() {
+  Canvas::SetBottomReserve(0.0f);
+}
 
 void Canvas::Awake() {
   RectTransform::Of(gameObject());
@@ -56,19 +90,24 @@ float Canvas::scale() const {
 
 Vec2 Canvas::size() const {
   const float s = scale();
-  return {static_cast<float>(Screen::width()) / s,
-          static_cast<float>(Screen::height()) / s};
+  return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
 }
 
 Rect Canvas::rect() const {
   const Vec2 sz = size();
-  return {-sz.x * 0.5f, -sz.y * 0.5f, sz.x, sz.y};
+  Rect r{-sz.x * 0.5f, -sz.y * 0.5f, sz.x, sz.y};
+  if (fitSafeArea && gBottomReserve > 0.0f && isRootCanvas()) {
+    const float inset = std::min(sz.y * 0.5f, gBottomReserve * ReferenceScale() / scale());
+    r.y += inset;
+    r.height -= inset;
+  }
+  return r;
 }
 
 Mat4 Canvas::screenMatrix() const {
   const float s = scale();
-  const Mat4 m = glm::translate(
-      Mat4(1.0f), Vec3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f));
+  const Mat4 m =
+      glm::translate(Mat4(1.0f), Vec3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f));
   return glm::scale(m, Vec3(s, s, 1.0f));
 }
 

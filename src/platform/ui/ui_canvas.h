@@ -35,6 +35,15 @@ class Canvas final : public UiComponent {
   int sortingOrder = 0;
   // Nested canvases only: draw this tree by its own sortingOrder.
   bool overrideSorting = false;
+  // Root canvases only: lay the tree out inside the safe area (above a banner),
+  // as a phone game keeps its controls clear of it. Off for what must cover the
+  // whole screen (the banner itself, a full-screen ad).
+  bool fitSafeArea = true;
+
+  // Screen kept clear along the bottom edge, in units of a canvas of the
+  // reference resolution (a banner's height); 0 when nothing is reserved.
+  static void SetBottomReserve(float referenceUnits) noexcept;
+  static float bottomReserve() noexcept;
 
   // True when no canvas is above this one.
   bool isRootCanvas() const;
@@ -47,7 +56,8 @@ class Canvas final : public UiComponent {
   float scale() const;
   // Size of the screen in canvas units.
   Vec2 size() const;
-  // The canvas's own rect (centred on its pivot, which is the screen centre).
+  // The canvas's own rect (centred on its pivot, which is the screen centre),
+  // less the bottom reserve when it fits the safe area.
   Rect rect() const;
   // Canvas units to screen pixels.
   Mat4 screenMatrix() const;
@@ -57,6 +67,25 @@ class Canvas final : public UiComponent {
 
  protected:
   void Awake() override;
+};
+
+// Reserves the bottom of the screen for as long as it is enabled: its object's
+// height (a strip anchored to the bottom edge of a reference canvas) is kept
+// clear by every canvas that fits the safe area.
+class BottomReserve final : public Component {
+  CW_COMPONENT(BottomReserve)
+
+ public:
+  // Reference canvas units; applies at once while enabled.
+  void SetHeight(float height);
+  float height() const noexcept { return height_; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float height_ = 0.0f;
 };
 
 class CanvasGroup final : public UiComponent {

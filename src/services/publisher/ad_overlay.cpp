@@ -17,6 +17,7 @@ constexpr int kOverlaySortingOrder = 1000;
 VornAdOverlay& VornAdOverlay::Open(Kind kind, const std::string& location, float seconds,
                                    std::function<void(bool)> answer) {
   GameObject& root = uikit::CanvasRoot("Vorn Ad", kOverlaySortingOrder);
+  root.GetComponent<Canvas>()->fitSafeArea = false;  // covers the banner too
   DontDestroyOnLoad(root);
   VornAdOverlay& overlay = root.AddComponent<VornAdOverlay>();
   overlay.kind_ = kind;
@@ -44,18 +45,17 @@ void VornAdOverlay::Build() {
   RectTransform& card = Box("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 1100}, {0, 60});
   AddImage(card, UiSprites::RoundedRect(), Color(0.22f, 0.18f, 0.30f, 1.0f));
   const bool rewarded = kind_ == Kind::Rewarded;
-  AddLabel(Box("Kind", card.transform(), {0, 1}, {1, 1}, {0, 120}, {0, -110}),
-           rewarded ? "REWARDED VIDEO" : "ADVERTISEMENT", 60, kGold, TextAnchor::MiddleCenter,
-           true);
-  AddLabel(Box("Where", card.transform(), {0, 1}, {1, 1}, {-80, 80}, {0, -200}), location_, 34,
-           kCream);
+  // A neutral card, as an ad network shows one: the placement is the game's own
+  // name for the moment and goes to analytics only.
+  AddLabel(Box("Kind", card.transform(), {0, 1}, {1, 1}, {0, 120}, {0, -130}), "Advertisement", 64,
+           kGold, TextAnchor::MiddleCenter, true);
   RectTransform& ring =
       Box("Ring", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 320}, {0, -40});
   AddImage(ring, UiSprites::Ring(), kWax);
   countdown_ = Ref<Text>(AddLabel(Fill("Countdown", ring.transform()), "", 120, kCream,
                                   TextAnchor::MiddleCenter, true));
   AddLabel(Box("Hint", card.transform(), {0, 0}, {1, 0}, {-80, 80}, {0, 120}),
-           rewarded ? "Watch to the end for your reward" : "The game goes on in a moment", 34,
+           rewarded ? "Watch to the end for your reward" : "The game goes on in a moment", 40,
            Color(0.85f, 0.82f, 0.90f, 1.0f));
   Button& close =
       AddButton("Close", root, {140, 140}, {-110, -130}, "X", kRose, [this] { Close(); }, {1, 1});

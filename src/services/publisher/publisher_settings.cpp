@@ -23,6 +23,15 @@ void ReadFloat(const nlohmann::json& j, const char* key, float& out) {
   }
 }
 
+void ReadInt(const nlohmann::json& j, const char* key, int& out) {
+  if (!j.contains(key)) return;
+  if (j[key].is_number_integer()) {
+    out = j[key].get<int>();
+  } else {
+    Debug::LogWarning(std::string("publisher settings: '") + key + "' is not a whole number");
+  }
+}
+
 void ReadString(const nlohmann::json& j, const char* key, std::string& out) {
   if (!j.contains(key)) return;
   if (j[key].is_string()) {
@@ -49,6 +58,9 @@ void Apply(const nlohmann::json& j, PublisherSettings& s) {
   ReadFloat(j, "interstitialSeconds", s.interstitialSeconds);
   ReadFloat(j, "watchdogSeconds", s.watchdogSeconds);
   ReadFloat(j, "remoteLatencySeconds", s.remoteLatencySeconds);
+  ReadFloat(j, "interstitialIntervalSeconds", s.interstitialIntervalSeconds);
+  ReadInt(j, "interstitialFirstLevel", s.interstitialFirstLevel);
+  ReadFloat(j, "interstitialAfterRewardedSeconds", s.interstitialAfterRewardedSeconds);
   if (j.contains("remoteNeverAnswers") && j["remoteNeverAnswers"].is_boolean()) {
     s.remoteNeverAnswers = j["remoteNeverAnswers"].get<bool>();
   }
@@ -94,19 +106,28 @@ PublisherSettings PublisherSettings::Load() {
 }
 
 bool ParseAdsMode(const std::string& text, AdsMode& out) {
-  if (text == "off") out = AdsMode::Off;
-  else if (text == "instant") out = AdsMode::Instant;
-  else if (text == "simulated") out = AdsMode::Simulated;
-  else return false;
+  if (text == "off")
+    out = AdsMode::Off;
+  else if (text == "instant")
+    out = AdsMode::Instant;
+  else if (text == "simulated")
+    out = AdsMode::Simulated;
+  else
+    return false;
   return true;
 }
 
 bool ParseAdFailure(const std::string& text, AdFailure& out) {
-  if (text == "none") out = AdFailure::None;
-  else if (text == "not-ready") out = AdFailure::NotReady;
-  else if (text == "close-early") out = AdFailure::CloseEarly;
-  else if (text == "never-close") out = AdFailure::NeverClose;
-  else return false;
+  if (text == "none")
+    out = AdFailure::None;
+  else if (text == "not-ready")
+    out = AdFailure::NotReady;
+  else if (text == "close-early")
+    out = AdFailure::CloseEarly;
+  else if (text == "never-close")
+    out = AdFailure::NeverClose;
+  else
+    return false;
   return true;
 }
 

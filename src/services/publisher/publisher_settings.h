@@ -28,6 +28,10 @@ struct PublisherSettings {
   float interstitialSeconds = 3.0f;  // countdown of an interstitial
   float watchdogSeconds = 20.0f;     // an ad open longer than this is answered
   AdFailure failure = AdFailure::None;
+  // Pacing of interstitials (remote configuration may override each one).
+  float interstitialIntervalSeconds = 60.0f;       // at most one per this many seconds
+  int interstitialFirstLevel = 3;                  // none before this level
+  float interstitialAfterRewardedSeconds = 10.0f;  // none this soon after a rewarded video
   std::string privacyPolicyUrl = "https://candlewright.example/privacy";
   std::string termsOfUseUrl = "https://candlewright.example/terms";
   // The offline build has nothing to fetch: the values answer on the next frame unless a

@@ -1,6 +1,8 @@
 #include "services/publisher/vorn_sdk.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <utility>
@@ -9,11 +11,14 @@
 #include "framework/ui/ui_kit.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/core/input.h"
+#include "platform/core/time.h"
 #include "platform/io/settings.h"
 #include "platform/io/storage.h"
 #include "platform/tween/tween.h"
 #include "services/publisher/ad_overlay.h"
 #include "services/publisher/analytics_log.h"
+#include "services/publisher/interstitial_pacing.h"
 #include "services/publisher/publisher_settings.h"
 
 namespace cw {
@@ -21,6 +26,7 @@ namespace {
 
 constexpr const char* kVorn = "vorn";
 constexpr const char* kStats = "stats";
+constexpr float kBannerHeight = 120.0f;  // canvas units of the reference screen
 
 struct VornState {
   bool setUp = false;
@@ -33,6 +39,10 @@ struct VornState {
   CallbackList<bool> pauseMusic;
   CallbackList<bool> fetchCompleted;
   Tween fetchTimer;
+  // Interstitial pacing: what the publisher has seen of the player so far.
+  std::optional<double> lastInterstitialAt;
+  std::optional<double> lastRewardedEndedAt;
+  int levelReached = 0;
 };
 
 VornState& S() {
@@ -115,6 +125,42 @@ bool AdAvailable() {
   return Random::value() < st.fillRate;
 }
 
+double Now() {
+  return Time::unscaledTimeAsDouble();
+}
+
+// A finger on the screen or the mouse button held: the player is mid-gesture.
+bool GestureHeld() {
+  if (Input::GetMouseButton(0)) return true;
+  for (int i = 0; i < Input::touchCount(); ++i) {
+    const TouchPhase phase = Input::GetTouch(i).phase;
+    if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return true;
+  }
+  return false;
+}
+
+// Why an interstitial asked for now does not play; empty when it does.
+std::string InterstitialSkipReason() {
+  const vorn::PublisherSettings& st = Settings();
+  if (st.adsMode == vorn::AdsMode::Off) return "ads_off";
+  if (VornAdOverlay::IsOpen()) return "busy";
+  const VornState& s = S();
+  const vorn::PacingState state{Now(), s.lastInterstitialAt, s.lastRewardedEndedAt, s.levelReached,
+                                GestureHeld()};
+  const vorn::PacingVerdict verdict = vorn::DecideInterstitial(vorn::CurrentPacingRules(), state);
+  if (verdict != vorn::PacingVerdict::Show) return vorn::PacingReason(verdict);
+  if (!AdAvailable()) return "no_fill";
+  return {};
+}
+
+// The answer of a rewarded video that ran, noting when it ended.
+std::function<void(bool)> NotingRewardedEnd(std::function<void(bool)> onResult) {
+  return [onResult = std::move(onResult)](bool watched) {
+    S().lastRewardedEndedAt = Now();
+    if (onResult) onResult(watched);
+  };
+}
+
 }  // namespace
 
 // --- core ----------------------------------------------------------------------
@@ -151,27 +197,38 @@ bool VornRewardedAds::IsReady() {
 
 void VornRewardedAds::Show(const std::string& location, std::function<void(bool)> onResult) {
   const vorn::PublisherSettings& st = Settings();
-  vorn::AnalyticsLog::Append(kVorn, "ad_request", {{"format", "rewarded"}, {"location", location}});
   // A second rewarded video while one is up is refused; so is one with no fill.
-  if (VornAdOverlay::IsOpen() || st.failure == vorn::AdFailure::NotReady) {
+  const bool refused = VornAdOverlay::IsOpen() || st.failure == vorn::AdFailure::NotReady;
+  vorn::AnalyticsLog::Append(kVorn, "ad_request",
+                             {{"format", "rewarded"}, {"location", location}, {"shown", !refused}});
+  if (refused) {
     if (onResult) onResult(false);
     return;
   }
+  std::function<void(bool)> answer = NotingRewardedEnd(std::move(onResult));
   if (st.adsMode != vorn::AdsMode::Simulated) {
-    const bool watched = st.failure == vorn::AdFailure::None;
-    if (onResult) onResult(watched);
+    answer(st.failure == vorn::AdFailure::None);
     return;
   }
   VornAdOverlay::Open(VornAdOverlay::Kind::Rewarded, location, st.rewardedSeconds,
-                      std::move(onResult));
+                      std::move(answer));
 }
 
 void VornInterstitials::Show(const std::string& location, std::function<void()> onContinue) {
   const vorn::PublisherSettings& st = Settings();
-  vorn::AnalyticsLog::Append(kVorn, "ad_request",
-                             {{"format", "interstitial"}, {"location", location}});
-  // While another ad is up, or with nothing to show, the game goes on at once.
-  if (st.adsMode != vorn::AdsMode::Simulated || VornAdOverlay::IsOpen() || !AdAvailable()) {
+  // Every request is recorded, with whether it played and why not.
+  const std::string skipped = InterstitialSkipReason();
+  nlohmann::json fields = {
+      {"format", "interstitial"}, {"location", location}, {"shown", skipped.empty()}};
+  if (!skipped.empty()) fields["skipped"] = skipped;
+  vorn::AnalyticsLog::Append(kVorn, "ad_request", std::move(fields));
+  if (!skipped.empty()) {
+    if (onContinue) onContinue();
+    return;
+  }
+  S().lastInterstitialAt = Now();
+  // Instant mode: the ad counts as shown and the game goes on at once.
+  if (st.adsMode != vorn::AdsMode::Simulated) {
     if (onContinue) onContinue();
     return;
   }
@@ -187,9 +244,13 @@ void VornBanners::Show() {
   if (Settings().adsMode != vorn::AdsMode::Simulated) return;
   if (!s.banner) {
     // A strip along the bottom edge, over the game, as a phone banner sits.
+    // The game's canvases keep the strip's height clear (the safe area).
     GameObject& root = uikit::CanvasRoot("Vorn Banner", 950);
+    root.GetComponent<Canvas>()->fitSafeArea = false;
     DontDestroyOnLoad(root);
-    RectTransform& strip = uikit::Box("Strip", root.transform(), {0, 0}, {1, 0}, {0, 120}, {0, 60});
+    RectTransform& strip =
+        uikit::Box("Strip", root.transform(), {0, 0}, {1, 0}, {0, kBannerHeight}, {0, kBannerHeight * 0.5f});
+    strip.gameObject().AddComponent<BottomReserve>().SetHeight(kBannerHeight);
     uikit::AddImage(strip, UiSprites::WhitePixel(), Color(0.14f, 0.12f, 0.20f, 0.92f));
     uikit::AddLabel(uikit::Fill("Label", strip.transform()), "Advertisement", 40,
                     Color(0.85f, 0.82f, 0.90f, 1.0f));
@@ -256,6 +317,7 @@ void VornAnalytics::CompleteRemoteFetch(std::map<std::string, std::string> value
 // --- game progression --------------------------------------------------------------
 
 void VornGameProgression::MissionStarted(int missionID, const nlohmann::json& additionalParams) {
+  S().levelReached = std::max(S().levelReached, missionID);
   vorn::AnalyticsLog::Append(kVorn, "mission_started",
                              {{"missionID", missionID}, {"params", additionalParams}});
 }
