@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/input.h"
@@ -164,17 +165,34 @@ void PourWaxBase::NextStep() {
     return;
   }
   switch (sandSteps[static_cast<std::size_t>(indexOfSteps_)]) {
-    case sandStep::PourWax: PourWaxFunc(); break;
-    case sandStep::PutTheWick: PutTheWickOnTheCandleFunc(); break;
-    case sandStep::Decorations: PutTheDicorationFunc(); break;
-    case sandStep::WaxCooling: WaxCoolingFunc(); break;
-    case sandStep::StepBeforeSetOnFire: StepBeforeSetOnFireFunc(); break;
-    case sandStep::SetTheWickOnFire: SetTheWickOnFireFunc(); break;
-    case sandStep::Fire: FireFunc(); break;
-    case sandStep::ChooseStand: MakeChooseStand(); break;
+    case sandStep::PourWax:
+      PourWaxFunc();
+      break;
+    case sandStep::PutTheWick:
+      PutTheWickOnTheCandleFunc();
+      break;
+    case sandStep::Decorations:
+      PutTheDicorationFunc();
+      break;
+    case sandStep::WaxCooling:
+      WaxCoolingFunc();
+      break;
+    case sandStep::StepBeforeSetOnFire:
+      StepBeforeSetOnFireFunc();
+      break;
+    case sandStep::SetTheWickOnFire:
+      SetTheWickOnFireFunc();
+      break;
+    case sandStep::Fire:
+      FireFunc();
+      break;
+    case sandStep::ChooseStand:
+      MakeChooseStand();
+      break;
     case sandStep::Init:
     case sandStep::Nono:
-    case sandStep::Dream: break;
+    case sandStep::Dream:
+      break;
   }
 }
 
@@ -266,7 +284,8 @@ void PourWaxBase::OnFinishTheWax(MeshDeformerToObject* cavity) {
 
 void PourWaxBase::PutTheWickOnTheCandleFunc() {
   LevelHud().HideRequest();
-  if (currWick_ >= static_cast<int>(wicks_.size()) || !wicks_[static_cast<std::size_t>(currWick_)]) {
+  if (currWick_ >= static_cast<int>(wicks_.size()) ||
+      !wicks_[static_cast<std::size_t>(currWick_)]) {
     Debug::LogError("No wick to place", this);
     return;
   }
@@ -284,7 +303,7 @@ void PourWaxBase::OnPutTheWick() {
   WickScript* wick = wicks_[static_cast<std::size_t>(currWick_)].get();
   LevelHud().ShowSticker();
   if (wick != nullptr) {
-    Transform* parent = wick->meshDeformer ? &wick->meshDeformer->transform()
+    Transform* parent = wick->meshDeformer                   ? &wick->meshDeformer->transform()
                         : !cavities_.empty() && cavities_[0] ? &cavities_[0]->transform()
                                                              : nullptr;
     if (parent != nullptr) wick->transform().SetParent(parent, true);
@@ -335,8 +354,8 @@ void PourWaxBase::WaxCoolingFunc() {
     cavities[i]->WaxCooling([this, i, cavity, last] {
       if (i == 0) Checkpoint("WaxCooling");
       if (!cavity) return;
-      const GameObject* pose = i < PosForDisplayTheCandle.size() ? PosForDisplayTheCandle[i].get()
-                                                                 : nullptr;
+      const GameObject* pose =
+          i < PosForDisplayTheCandle.size() ? PosForDisplayTheCandle[i].get() : nullptr;
       if (pose == nullptr) {
         if (last) {
           ++indexOfSteps_;
@@ -416,7 +435,12 @@ void PourWaxBase::SetTheWickOnFireFunc() {
 
 Routine PourWaxBase::LightingSetUp() {
   co_await Wait::Seconds(BlendTime());
-  if (!HasChooseStand()) co_await Wait::Seconds(0.4f);
+  if (!HasChooseStand()) {
+    // A dreaming level is lit in its dream scene.
+    if (!CandleDreamSceneChanger::IsNull())
+      CandleDreamSceneChanger::Instance().SetToDreamSceneIfHas(0.0f);
+    co_await Wait::Seconds(0.4f);
+  }
   ShowLighterBar();
 }
 
@@ -471,15 +495,32 @@ void PourWaxBase::OnFinishToLight(GameObject* firePosition) {
   qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Confetti);
   Tweens::DelayedCall(1.5f, [this] {
     NextStep();
-    const std::string vip = LevelSession().IsRvLevel() ? "VIP LEVEL " : "";
-    const Ref<PourWaxBase> self(this);
-    LevelSession().Interstitial(vip + "OnFinishToLight " + TypeName(), [self] {
-      if (self) self->MakeWin();
-    });
+    if (CandleDreamSceneChanger::ChangingToDreamScene) {
+      StartRoutine(ShowDreamThenFinish());
+    } else {
+      FinishLighting();
+    }
   }).SetTarget(this);
 }
 
-void PourWaxBase::FireFunc() { LevelHud().SetStep(true); }
+Routine PourWaxBase::ShowDreamThenFinish() {
+  // The dream is shown for a while once its scene holds the candle, however long it took.
+  co_await Wait::Until([] { return CandleDreamSceneChanger::DreamSceneReady; });
+  co_await Wait::Seconds(kDreamShowSeconds);
+  FinishLighting();
+}
+
+void PourWaxBase::FinishLighting() {
+  const std::string vip = LevelSession().IsRvLevel() ? "VIP LEVEL " : "";
+  const Ref<PourWaxBase> self(this);
+  LevelSession().Interstitial(vip + "OnFinishToLight " + TypeName(), [self] {
+    if (self) self->MakeWin();
+  });
+}
+
+void PourWaxBase::FireFunc() {
+  LevelHud().SetStep(true);
+}
 
 // --- the win ----------------------------------------------------------------------------
 
@@ -491,15 +532,16 @@ void PourWaxBase::MakeWin() {
     left += static_cast<int>(c->GetDecorationsPositions().size());
   }
   const int offered = decorationsOffered_;
-  float decorations = offered <= 0 ? 100.0f
-                                   : static_cast<float>(offered - left) /
-                                         static_cast<float>(offered) * 100.0f;
+  float decorations =
+      offered <= 0 ? 100.0f
+                   : static_cast<float>(offered - left) / static_cast<float>(offered) * 100.0f;
   if (decorations > 10.0f) decorations = 100.0f;
   // Divided by the colours actually asked for; a level that asks none has nothing to miss.
   const float colors =
-      requested_ <= 0 ? 100.0f
-                      : (1.0f - static_cast<float>(remaining_.size()) / static_cast<float>(requested_)) *
-                            100.0f;
+      requested_ <= 0
+          ? 100.0f
+          : (1.0f - static_cast<float>(remaining_.size()) / static_cast<float>(requested_)) *
+                100.0f;
   score_ = WaxScore{decorations, colors, GetCreativityScore()};
   LevelSession().Win(score_, 100);
   SendToAnalytics();
@@ -521,12 +563,15 @@ void PourWaxBase::TakeAPicture() {
   if (!cavities.empty()) centre /= static_cast<float>(cavities.size());
   const Vec3 from = WallPictureCamPos->transform().position();
   const Vec3 dir = centre - from;
-  const Quat rotation = glm::length(dir) > 1e-5f ? glm::quatLookAtLH(glm::normalize(dir), Vec3(0, 1, 0))
-                                                 : WallPictureCamPos->transform().rotation();
+  const Quat rotation = glm::length(dir) > 1e-5f
+                            ? glm::quatLookAtLH(glm::normalize(dir), Vec3(0, 1, 0))
+                            : WallPictureCamPos->transform().rotation();
   LevelSession().TakePicture(std::string("WaxMoldCandle_") + std::string(MoldTypeName(moldType)),
                              from, rotation, 70.0f);
 }
 
-Transform* PourWaxBase::GetMoveObject() { return transform().parent(); }
+Transform* PourWaxBase::GetMoveObject() {
+  return transform().parent();
+}
 
 }  // namespace cw

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/bonus/bonus_offer.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/level_kind.h"
 
@@ -21,6 +22,9 @@ void ShippedCatalogue(GameAssets& assets) {
     if (!kind->inShippedOrder) continue;
     if (kind->author) kind->author(assets);
     for (LevelsOrderABTest& order : assets.levelsOrders) order.levelsOrder.push_back(kind->type);
+  }
+  for (LevelDataContainer& container : assets.LevelDataContainers) {
+    container.rvMiniGameLevelData = BonusGameOffers();
   }
   for (LevelsOrderABTest& order : assets.levelsOrders) {
     order.unlockItemsData.unlockItemsData = {
