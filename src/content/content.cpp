@@ -1,8 +1,8 @@
 #include "content/content.h"
 
-#include "content/level_kinds.h"
 #include "content/bonus/bonus_scenes.h"
 #include "content/dreams/dream_scenes.h"
+#include "content/level_kinds.h"
 #include "content/scenes/boot.h"
 #include "content/scenes/bundle/bundle.h"
 #include "content/scenes/gallery.h"

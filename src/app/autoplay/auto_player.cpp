@@ -15,6 +15,7 @@
 #include "meta/endscreens/ui_end_level_per_type.h"
 #include "meta/store/store_ui.h"
 #include "platform/core/input.h"
+#include "platform/core/scene.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/io/settings.h"
@@ -77,6 +78,7 @@ std::string LevelReport::ToJson() const {
                       {"seconds", std::round(seconds * 1000.0) / 1000.0},
                       {"finished", finished}};
   if (!bonus.empty()) j["bonus"] = bonus;
+  if (!dream.empty()) j["dream"] = dream;
   return j.dump();
 }
 
@@ -182,6 +184,10 @@ void AutoPlayer::ObserveSession() {
     report.frames = frame_ - session_->startFrame;
     report.seconds = Time::timeAsDouble() - session_->startSeconds;
     report.finished = true;
+    if (Scene* scene = SceneManager::GetActiveScene();
+        scene != nullptr && scene->name().starts_with("Dream")) {
+      report.dream = scene->name();
+    }
     pending_ = report;
   }
   if (pending_) {

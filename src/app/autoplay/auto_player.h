@@ -48,6 +48,8 @@ struct LevelReport {
   bool finished = false;
   // The bonus game played after the level, "declined", or empty when none was offered.
   std::string bonus;
+  // The dream scene the level was won in, or empty.
+  std::string dream;
   std::string ToJson() const;
 };
 

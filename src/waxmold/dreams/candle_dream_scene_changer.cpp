@@ -2,13 +2,13 @@
 
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_manager.h"
-#include "waxmold/dreams/candle_dream_scene_manager.h"
-#include "waxmold/dreams/dream_object_mover.h"
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
 #include "platform/io/settings.h"
 #include "platform/tween/tween.h"
+#include "waxmold/dreams/candle_dream_scene_manager.h"
+#include "waxmold/dreams/dream_object_mover.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/stand_creator.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/patterns/singleton_mono.h"
-#include "waxmold/dreams/dream_type.h"
 #include "platform/base/mathf.h"
 #include "platform/core/ref.h"
+#include "waxmold/dreams/dream_type.h"
 
 namespace cw {
 

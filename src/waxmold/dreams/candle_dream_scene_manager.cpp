@@ -1,8 +1,8 @@
 #include "waxmold/dreams/candle_dream_scene_manager.h"
 
 #include "hud/bars_control.h"
-#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "platform/camrig/camrig.h"
+#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "waxmold/lighter_script.h"
 
 namespace cw {
