@@ -129,10 +129,9 @@ void RVGamesCreator::OnSceneStartedLoading() {
   CrossfadeScenes::SceneStartedLoading.Remove(this, &RVGamesCreator::OnSceneStartedLoading);
   // The bonus scene brings its own UI manager with its reward screen.
   if (!qel::ui::UIManager::IsNull()) Destroy(&qel::ui::UIManager::Instance().gameObject());
-  // The regular game's win canvas stays behind, hidden, until the reload replaces it.
-  if (MainUiScript* ui = MainUiScript::Instance()) {
-    if (ui->GameWinUI) ui->GameWinUI->SetActive(false);
-  }
+  // The regular game's UI (its HUD, money and win canvas) stays behind, hidden, until the
+  // reload replaces it: the bonus scene shows only its own.
+  if (MainUiScript* ui = MainUiScript::Instance()) ui->gameObject().SetActive(false);
 }
 
 void RVGamesCreator::OnSceneLoadedRVScene() {
