@@ -91,7 +91,8 @@ std::shared_ptr<const RVGamesPopUpData> OfferTexts() {
 std::vector<RVLevelData> BonusGameOffers() {
   const int melting = static_cast<int>(RVGameType::Melting);
   const int smoothing = static_cast<int>(RVGameType::Smoothing);
-  return {{2, melting},    {4, smoothing}, {7, melting},    {10, smoothing}, {13, melting},
+  // From the fourth level on, never on a level that dreams.
+  return {{3, melting},    {6, smoothing}, {8, melting},    {10, smoothing}, {13, melting},
           {16, smoothing}, {19, melting},  {23, smoothing}, {27, melting}};
 }
 
