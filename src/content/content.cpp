@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/bonus/bonus_scenes.h"
+#include "content/dreams/dream_scenes.h"
 #include "content/hud/wax_hud_port.h"
 #include "content/level_kinds.h"
 #include "content/scenes/boot.h"
@@ -30,6 +32,8 @@ void RegisterAll() {
   RegisterShopScene();
   SetLevelHudMaker(&BuildLevelHudScreen);
   RegisterLevelKinds();
+  RegisterBonusScenes();
+  RegisterDreamScenes();
 }
 
 }  // namespace cw::content

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/input.h"
@@ -434,7 +435,12 @@ void PourWaxBase::SetTheWickOnFireFunc() {
 
 Routine PourWaxBase::LightingSetUp() {
   co_await Wait::Seconds(BlendTime());
-  if (!HasChooseStand()) co_await Wait::Seconds(0.4f);
+  if (!HasChooseStand()) {
+    // A dreaming level is lit in its dream scene.
+    if (!CandleDreamSceneChanger::IsNull())
+      CandleDreamSceneChanger::Instance().SetToDreamSceneIfHas(0.0f);
+    co_await Wait::Seconds(0.4f);
+  }
   ShowLighterBar();
 }
 
@@ -489,12 +495,27 @@ void PourWaxBase::OnFinishToLight(GameObject* firePosition) {
   qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Confetti);
   Tweens::DelayedCall(1.5f, [this] {
     NextStep();
-    const std::string vip = LevelSession().IsRvLevel() ? "VIP LEVEL " : "";
-    const Ref<PourWaxBase> self(this);
-    LevelSession().Interstitial(vip + "OnFinishToLight " + TypeName(), [self] {
-      if (self) self->MakeWin();
-    });
+    if (CandleDreamSceneChanger::ChangingToDreamScene) {
+      StartRoutine(ShowDreamThenFinish());
+    } else {
+      FinishLighting();
+    }
   }).SetTarget(this);
+}
+
+Routine PourWaxBase::ShowDreamThenFinish() {
+  // The dream is shown for a while once its scene holds the candle, however long it took.
+  co_await Wait::Until([] { return CandleDreamSceneChanger::DreamSceneReady; });
+  co_await Wait::Seconds(kDreamShowSeconds);
+  FinishLighting();
+}
+
+void PourWaxBase::FinishLighting() {
+  const std::string vip = LevelSession().IsRvLevel() ? "VIP LEVEL " : "";
+  const Ref<PourWaxBase> self(this);
+  LevelSession().Interstitial(vip + "OnFinishToLight " + TypeName(), [self] {
+    if (self) self->MakeWin();
+  });
 }
 
 void PourWaxBase::FireFunc() {

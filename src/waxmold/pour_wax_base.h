@@ -131,6 +131,10 @@ class PourWaxBase : public BasePlayer {
  private:
   Routine WaitForFirstPour();
   Routine LightingSetUp();
+  Routine ShowDreamThenFinish();
+  void FinishLighting();
+  // How long a dream scene shows the lit candle before the win.
+  static constexpr float kDreamShowSeconds = 2.0f;
   int CavityIndex(const MeshDeformerToObject* cavity) const;
   void ShowLighterBar();
 

@@ -5,12 +5,17 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "bonus/bonus_autoplay.h"
+#include "bonus/rv_end_level_screen.h"
+#include "bonus/rv_games_creator.h"
+#include "bonus/rv_pop_up.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_manager.h"
 #include "levelflow/session_hud.h"
 #include "meta/endscreens/ui_end_level_per_type.h"
 #include "meta/store/store_ui.h"
 #include "platform/core/input.h"
+#include "platform/core/scene.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/io/settings.h"
@@ -68,13 +73,22 @@ struct AutoPlayer::Session {
 };
 
 std::string LevelReport::ToJson() const {
-  nlohmann::json j = {{"level", number}, {"type", type},     {"vip", vip},
-                      {"stars", stars},  {"coins", coins},   {"frames", frames},
-                      {"seconds", std::round(seconds * 1000.0) / 1000.0}, {"finished", finished}};
+  nlohmann::json j = {{"level", number},
+                      {"type", type},
+                      {"vip", vip},
+                      {"stars", stars},
+                      {"coins", coins},
+                      {"frames", frames},
+                      {"seconds", std::round(seconds * 1000.0) / 1000.0},
+                      {"finished", finished}};
+  if (!bonus.empty()) j["bonus"] = bonus;
+  if (!dream.empty()) j["dream"] = dream;
   return j.dump();
 }
 
 AutoPlayer::AutoPlayer(AutoPlayOptions options) : options_(std::move(options)) {
+  // The bonus games are played by their own automatic players, through the pointer too.
+  BonusAutoplay::enabled = true;
   out = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -85,7 +99,9 @@ AutoPlayer::AutoPlayer(AutoPlayOptions options) : options_(std::move(options)) {
   }
 }
 
-AutoPlayer::~AutoPlayer() = default;
+AutoPlayer::~AutoPlayer() {
+  BonusAutoplay::enabled = false;
+}
 
 void AutoPlayer::Emit(const std::string& line) {
   if (out) out(line);
@@ -151,8 +167,7 @@ void AutoPlayer::ObserveSession() {
     session_ = std::move(session);
     stepIndex_ = 0;
     if (!session_->player) {
-      Fail("no automatic player for level type " +
-           LevelTypeName(gm->currentLevelData->levelType));
+      Fail("no automatic player for level type " + LevelTypeName(gm->currentLevelData->levelType));
       return;
     }
   }
@@ -173,11 +188,17 @@ void AutoPlayer::ObserveSession() {
     report.frames = frame_ - session_->startFrame;
     report.seconds = Time::timeAsDouble() - session_->startSeconds;
     report.finished = true;
+    if (Scene* scene = SceneManager::GetActiveScene();
+        scene != nullptr && scene->name().starts_with("Dream")) {
+      report.dream = scene->name();
+    }
     pending_ = report;
   }
   if (pending_) {
     for (UIEndLevelPerType* screen : FindObjectsOfType<UIEndLevelPerType>()) {
-      pending_->stars = screen->shown.NumberOfStars;
+      // The bonus game's reward screen has no stars of the level.
+      if (dynamic_cast<RVEndLevelScreen*>(screen) == nullptr)
+        pending_->stars = screen->shown.NumberOfStars;
     }
   }
   if (VornAdOverlay::IsOpen()) session_->adSeconds += Time::unscaledDeltaTime();
@@ -204,6 +225,18 @@ std::optional<PointerAction> AutoPlayer::TapButton(Button& button) {
   return PointerAction{PointerAction::Kind::Tap, rect->screenRect().center()};
 }
 
+std::optional<PointerAction> AutoPlayer::AnswerBonusOffer(GameManager* gm) {
+  RVPopUp* offer = gm->GameWinUI->GetComponentInChildren<RVPopUp>(false);
+  if (offer == nullptr || !offer->showing || offer->answered()) return std::nullopt;
+  // Two offers of three are taken, so both answers are played over a run.
+  const bool accept = RVGamesCreator::GetRvID() % 3 != 2;
+  if (pending_)
+    pending_->bonus = accept ? std::string(RVGameTypeName(offer->selectedRvType())) : "declined";
+  const char* name = accept ? "RV Yes Button" : "RV No Button";
+  if (Button* b = FindButton(offer->transform(), name)) return TapButton(*b);
+  return std::nullopt;
+}
+
 std::optional<PointerAction> AutoPlayer::Decide() {
   if (frame_ - lastTap_ < static_cast<std::uint64_t>(options_.tapCooldownFrames)) {
     return std::nullopt;
@@ -220,6 +253,7 @@ std::optional<PointerAction> AutoPlayer::Decide() {
   GameManager* gm = session_->gm.get();
   if (gm == nullptr || gm->isReloading()) return std::nullopt;
   if (gm->GameWinUI && gm->GameWinUI->activeInHierarchy()) {
+    if (auto offer = AnswerBonusOffer(gm)) return offer;
     for (const char* name : kEndScreenButtons) {
       if (Button* b = FindButton(gm->GameWinUI->transform(), name)) return TapButton(*b);
     }
@@ -234,8 +268,7 @@ std::optional<PointerAction> AutoPlayer::Decide() {
   }
   PlayView view;
   view.frame = frame_ - session_->startFrame;
-  view.screenSize = Vec2(static_cast<float>(Screen::width()),
-                         static_cast<float>(Screen::height()));
+  view.screenSize = Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   view.level = gm->currentLevelData.get();
   view.levelObject = gm->levelObject();
   return session_->player->Next(view);
@@ -252,8 +285,12 @@ void AutoPlayer::Apply(const PointerAction& action) {
       InputInjector::PointerMove(action.position);
       InputInjector::PointerDown(0, action.position);
       break;
-    case PointerAction::Kind::Move: InputInjector::PointerMove(action.position); break;
-    case PointerAction::Kind::Up: InputInjector::PointerUp(0, action.position); break;
+    case PointerAction::Kind::Move:
+      InputInjector::PointerMove(action.position);
+      break;
+    case PointerAction::Kind::Up:
+      InputInjector::PointerUp(0, action.position);
+      break;
   }
 }
 
@@ -282,7 +319,9 @@ void AutoPlayer::Screenshot() {
 void AutoPlayer::AfterFrame() {
   if (done_) return;
   ++frame_;
-  if (stepTaken_) {
+  // A bonus game is played by its own player: a shot every two seconds of it.
+  const bool inBonusGame = !RVGamesCreator::IsNull() && RVGamesCreator::Instance().CurrentRVGame;
+  if (stepTaken_ || (inBonusGame && frame_ % 60 == 0)) {
     Screenshot();
     stepTaken_ = false;
   }

@@ -46,6 +46,10 @@ struct LevelReport {
   std::uint64_t frames = 0;
   double seconds = 0.0;
   bool finished = false;
+  // The bonus game played after the level, "declined", or empty when none was offered.
+  std::string bonus;
+  // The dream scene the level was won in, or empty.
+  std::string dream;
   std::string ToJson() const;
 };
 
@@ -73,6 +77,7 @@ class AutoPlayer {
   void FinishReport(int moneyNow);
   std::optional<PointerAction> Decide();
   std::optional<PointerAction> TapButton(Button& button);
+  std::optional<PointerAction> AnswerBonusOffer(GameManager* gm);
   void Apply(const PointerAction& action);
   void Screenshot();
 

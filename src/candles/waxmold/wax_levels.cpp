@@ -27,6 +27,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_sprites.h"
 #include "waxmold/bottle_wax_script.h"
+#include "waxmold/dreams/dream_object_mover.h"
 #include "waxmold/enable_spotlight.h"
 #include "waxmold/hot_wax_script.h"
 #include "waxmold/lighter_script.h"
@@ -289,6 +290,16 @@ void BuildLevel(GameObject& root, MoldType type, const LevelLook& look) {
   BuildBottle(root, player);
   BuildDecorations(root, player);
   BuildLighting(root, player, recipe, info);
+  // On a dreaming level the candle travels with its lighters and cameras; the workshop stays.
+  auto& dream = root.AddComponent<DreamObjectMover>();
+  // The candles' feet, where they stand once turned up to be lit.
+  GameObject& foot = GameObject::Create("Dream Spot", &root.transform());
+  foot.transform().SetLocalPosition({0.0f, 0.35f, -0.8f});
+  dream.anchor = Ref<GameObject>(foot);
+  for (const char* scenery : {"Sand", "Mold", "Bottle", "Decoration"}) {
+    if (Transform* t = root.transform().Find(scenery))
+      dream.objectsToHide.emplace_back(t->gameObject());
+  }
 }
 
 std::array<Template, kMoldTypeCount> MakeLevels() {
@@ -361,6 +372,8 @@ const Template& SandManager() {
     GameObject& tray = Pose("Tray", old.transform(), {0.0f, -0.35f, 0.0f});
     AddLook(tray, TrayMesh(9.0f), LitMaterial(Color(0.55f, 0.36f, 0.24f, 1.0f), 0.3f));
     script.oldSand = Ref<GameObject>(old);
+    auto& dream = root.AddComponent<DreamObjectMover>();
+    dream.objectsToHide.emplace_back(old);
     // The workshop the level stands in: the work table and the wall behind it.
     GameObject& room = GameObject::Create("Workshop", &root.transform());
     GameObject& table = Pose("Work Table", room.transform(), {0.0f, -0.7f, 2.0f});
@@ -369,6 +382,7 @@ const Template& SandManager() {
     GameObject& wall = Pose("Back Wall", room.transform(), {0.0f, 4.0f, 9.0f});
     AddLook(wall, meshes::Box({30.0f, 12.0f, 0.4f}),
             LitMaterial(Color(0.98f, 0.85f, 0.76f, 1), 0.1f));
+    dream.objectsToHide.emplace_back(room);
     script.sands = {
         {{"Pink", Color(0.98f, 0.7f, 0.78f, 1)}, Color(0.98f, 0.74f, 0.8f, 1)},
         {{"Mint", Color(0.6f, 0.92f, 0.8f, 1)}, Color(0.66f, 0.9f, 0.8f, 1)},

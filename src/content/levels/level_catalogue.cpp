@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/bonus/bonus_offer.h"
 #include "content/hud/hud_icons.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/level_kind.h"
@@ -41,6 +42,9 @@ void ShippedCatalogue(GameAssets& assets) {
       order.insert(order.end(), round.begin(), round.end());
       if (wax) order.push_back(LevelType::WaxMoldCandle);
     }
+  }
+  for (LevelDataContainer& container : assets.LevelDataContainers) {
+    container.rvMiniGameLevelData = BonusGameOffers();
   }
   for (LevelsOrderABTest& order : assets.levelsOrders) {
     // Each run of levels unlocks a stand of the stand bar: its icon and its name.

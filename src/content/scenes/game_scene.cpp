@@ -1,6 +1,8 @@
 #include "content/scenes/game_scene.h"
 
 #include "common/scene_kit.h"
+#include "content/bonus/bonus_offer.h"
+#include "content/dreams/dream_scenes.h"
 #include "content/hud/hud_icons.h"
 #include "content/hud/hud_session_port.h"
 #include "content/hud/hud_template.h"
@@ -203,6 +205,7 @@ void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
   end.candleShape = Ref<UIEndLevelPerType>(shape);
   BuildUnlock(win.transform(), canvas);
   end.uIEndDayScreen = Ref<UIEndDayScreen>(BuildDayScreen(win.transform()));
+  BuildBonusOffer(win.transform(), canvas);
 
   RectTransform& rate = Box("Rate Us", win.transform(), {0, 1}, {0, 1}, {260, 110}, {170, -90});
   Button& rateButton =
@@ -268,6 +271,7 @@ void BuildGame() {
   BuildWinCanvas(canvas.transform(), ui);
 
   BuildFader();
+  BuildDreamChanger();
 
   GameObject& manager = GameObject::Create("Game Manager");
   manager.AddComponent<GameManager>();

@@ -6,6 +6,7 @@
 #include "content/shop/shop_pieces.h"
 #include "content/shop/shop_textures.h"
 #include "framework/components/render_texture_saver.h"
+#include "waxmold/dreams/dream_object_mover.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "meta/photos/photo_taker_positioner.h"
 #include "meta/photos/photo_wall_click_handler.h"
@@ -319,6 +320,8 @@ void BuildPhotoCamera() {
   go.AddComponent<CandlePhotoSaver>().photoSaveAndReload =
       Ref<qel::photo::PhotoSaveAndReload>(photo);
   go.AddComponent<PhotoTakerPositioner>();
+  // A candle carried into a dream is photographed there.
+  go.AddComponent<DreamObjectMover>();
 }
 
 }  // namespace

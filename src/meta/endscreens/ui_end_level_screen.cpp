@@ -58,9 +58,10 @@ void UiEndLevelScreen::Init(StarsUiData starsUiData, int NumberOfCoins) {
     _endScreenProcessor->AddEndScreen(EndScreenType::UnlockScreen,
                                       &UnlockScreenUiControl::Instance());
   }
-  // The bonus-game offer joins here once a bonus game is playable.
-  if (hasBonusGame && hasBonusGame(_currentLevel)) {
-    Debug::Log("UiEndLevelScreen: a bonus game would be offered here");
+  if (bonusOffer) {
+    if (IEndScreen* offer = bonusOffer(_currentLevel)) {
+      _endScreenProcessor->AddEndScreen(EndScreenType::RVGameScreen, offer);
+    }
   }
   if (AnalyticsControl::Instance().HasRateUs(_currentLevel + 1) && rateUsButton) {
     Ref<GameObject> button = rateUsButton;

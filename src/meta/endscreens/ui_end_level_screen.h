@@ -41,8 +41,9 @@ class UiEndLevelScreen : public Component {
   const EndScreenProcessor* processor() const { return _endScreenProcessor.get(); }
   int currentLevel() const noexcept { return _currentLevel; }
 
-  // Whether the bonus-game offer joins the chain after a level (none is playable yet).
-  static inline std::function<bool(int level)> hasBonusGame;
+  // The bonus-game offer after a level: the screen that offers it, prepared for that level, or
+  // nullptr when none is offered. Installed by the bonus games.
+  static inline std::function<IEndScreen*(int level)> bonusOffer;
 
  private:
   std::shared_ptr<EndScreenProcessor> _endScreenProcessor = std::make_shared<EndScreenProcessor>();

@@ -1,0 +1,15 @@
+#include "content/bonus/bonus_scenes.h"
+
+#include "bonus/bonus_offer_hook.h"
+#include "content/bonus/melting_scene.h"
+#include "content/bonus/smoothing_scene.h"
+
+namespace cw::content {
+
+void RegisterBonusScenes() {
+  InstallBonusOffer();
+  RegisterMeltingScene();
+  RegisterSmoothingScene();
+}
+
+}  // namespace cw::content

@@ -1,0 +1,7 @@
+#include "waxmold/dreams/dream_object_mover.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(DreamObjectMover);
+
+}  // namespace cw
