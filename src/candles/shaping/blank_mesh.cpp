@@ -133,6 +133,34 @@ std::shared_ptr<Mesh> BuildTarget(const BlankMesh& blank, const TargetProfile& p
   return target;
 }
 
+std::shared_ptr<Mesh> BuildTargetOutline(std::span<const float> x, std::span<const float> radii,
+                                         float thickness) {
+  auto mesh = Mesh::Create("CandleTargetOutline");
+  const std::size_t n = std::min(x.size(), radii.size());
+  if (n < 2) return mesh;
+  std::vector<Vec3> v;
+  std::vector<std::uint32_t> tris;
+  const float h = thickness * 0.5f;
+  for (float side : {1.0f, -1.0f}) {
+    const auto base = static_cast<std::uint32_t>(v.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const float y = side * radii[i];
+      v.emplace_back(x[i], y - h, 0.0f);
+      v.emplace_back(x[i], y + h, 0.0f);
+    }
+    for (std::uint32_t i = 0; i + 1 < n; ++i) {
+      const std::uint32_t a = base + 2 * i;
+      // Wound to face -z, toward the camera in front of the lathe.
+      tris.insert(tris.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
+    }
+  }
+  std::vector<Vec3> normals(v.size(), Vec3(0.0f, 0.0f, -1.0f));
+  mesh->SetVertices(std::move(v));
+  mesh->SetNormals(std::move(normals));
+  mesh->SetTriangles(tris);
+  return mesh;
+}
+
 void RecalculateBlankNormals(const BlankLayout& l, std::span<const Vec3> vertices,
                              std::span<Vec3> normals, int firstRow, int lastRow) {
   if (!l.valid() || vertices.size() < static_cast<std::size_t>(l.vertexCount()) ||

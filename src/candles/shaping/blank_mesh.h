@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "candles/shaping/blank_layout.h"
 #include "candles/shaping/shaping_types.h"
@@ -36,6 +37,11 @@ BlankMesh BuildBlank(CandleShapingShapeType shape, int segments, const BlankSize
 // (right end), in the blank's local units.
 using TargetProfile = std::function<float(float u)>;
 std::shared_ptr<Mesh> BuildTarget(const BlankMesh& blank, const TargetProfile& profile);
+
+// The target's silhouette seen from the side as two thin strips (above and below the axis) in
+// the plane z = 0, facing -z: radii[i] at x[i], in the blank's local units.
+std::shared_ptr<Mesh> BuildTargetOutline(std::span<const float> x, std::span<const float> radii,
+                                         float thickness);
 
 // Smooth normals of rows [firstRow, lastRow] from their neighbours (the discs face along x).
 void RecalculateBlankNormals(const BlankLayout& layout, std::span<const Vec3> vertices,

@@ -69,6 +69,7 @@ void ChiselController::HideChisel() {
 }
 
 void ChiselController::PlayParticles(const ColorData& colorData) {
+  lastContactTime = Time::time();
   if (!touching_) {
     // One soft tap at the start of each contact, not one per ring and frame.
     touching_ = true;

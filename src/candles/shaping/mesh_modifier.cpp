@@ -72,9 +72,18 @@ void MeshModifier::ConfigureMesh(std::shared_ptr<Mesh> target, BlankLayout layou
   mesh->SetColors(std::move(colors));
   target_ = std::move(target);
   if (toCompare) toCompare->SetSharedMesh(target_);
-  if (toCompareTop) toCompareTop->SetSharedMesh(target_);
   targetRing_.clear();
   if (target_) targetRing_ = LatheRings::BuildTargetRings(*target_, tolerance, targetMeshMargin);
+  if (toCompareTop) {
+    // The outline object shows the target's side silhouette as lines to carve to.
+    std::vector<float> xs;
+    std::vector<float> radii;
+    for (const Ring& r : targetRing_) {
+      xs.push_back(r.centerPos.x);
+      radii.push_back(r.heighestDistance);
+    }
+    toCompareTop->SetSharedMesh(BuildTargetOutline(xs, radii, 0.03f));
+  }
   preSmoothRingRadiuses_.clear();
   configured_ = true;
 }

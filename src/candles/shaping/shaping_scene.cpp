@@ -132,12 +132,14 @@ Drell_Candle& BuildCandle(GameObject& items) {
     s.renderer = Ref<Renderer>(*r);
     candle.gradientSampler.push_back(std::move(s));
   }
-  // The target, flattened into a pale silhouette in front of the blank.
+  // The target's outline, just in front of the blank.
   GameObject& target = ShapingChild("Target Outline", root, {0.0f, 0.0f, -0.56f});
-  target.transform().SetLocalScale({0.5f, 0.5f, 0.01f});
+  target.transform().SetLocalScale(Vec3(0.5f));
   target.AddComponent<MeshFilter>();
-  target.AddComponent<MeshRenderer>().SetSharedMaterial(
-      ShapingLit(Color(1.0f, 1.0f, 1.0f, 0.3f), 0.0f, RenderMode::Transparent));
+  auto outlineMaterial = Material::Create("Unlit");
+  outlineMaterial->SetColor(Color(1.0f, 1.0f, 1.0f, 0.85f));
+  outlineMaterial->SetRenderMode(RenderMode::Transparent);
+  target.AddComponent<MeshRenderer>().SetSharedMaterial(outlineMaterial);
   target.SetActive(false);
   blank.toCompareTop = Ref<MeshFilter>(*target.GetComponent<MeshFilter>());
   // Wick and its fire point at the +x end (the top once the candle stands).
@@ -260,7 +262,7 @@ TorchController& BuildTorch(GameObject& game, GameObject& plane) {
   torch.chiselHeight = 0.1f;
   torch.brushHeight = 0.1f;
   torch.PlaneNormal = Ref<GameObject>(plane);
-  torch.gamePoint = Ref<GameObject>(Point("Torch In", game, {0.0f, -0.1f, 0.0f}));
+  torch.gamePoint = Ref<GameObject>(Point("Torch In", game, {0.0f, -0.45f, 0.0f}));
   torch.spawnPoint = Ref<GameObject>(Point("Torch Out", game, {0.0f, -3.5f, 0.0f}));
   ToolClamp(torch, 0.38f);
   root.SetActive(false);
@@ -309,7 +311,7 @@ GameObject& BuildCandleShapingGame() {
   auto& creator = game.AddComponent<ChiselCreator>();
   creator.chiselController = Ref<ChiselController>(chisel);
   creator.spawnPoint = Ref<GameObject>(Point("Chisel Out", game, {0.0f, -3.5f, 0.0f}));
-  creator.gamePoint = Ref<GameObject>(Point("Chisel In", game, {0.0f, -0.3f, 0.0f}));
+  creator.gamePoint = Ref<GameObject>(Point("Chisel In", game, {0.0f, -0.5f, 0.0f}));
   manager.chiselCreator = Ref<ChiselCreator>(creator);
   manager.torchController = Ref<TorchController>(torch);
   BuildLighter(game);
