@@ -42,13 +42,13 @@ void Drell_EndState::Finish() {
     if (candle != nullptr && candle->meshModifier) match = candle->meshModifier->GetMatch();
     if (manager != nullptr) manager->accuracy = match;
     ShapingLevelSession& s = ShapingSession();
-    s.Win(StarsUiData(100.0f, 100.0f, 100.0f), 100);
-    // The counter moves on once the win is in, so a level is never skipped unplayed.
-    CandleShapingLevelManager::Instance().ProgressLevel();
     if (manager != nullptr && manager->photoCameraPosition) {
       const Transform& p = manager->photoCameraPosition->transform();
       s.TakePicture(p.position(), p.rotation(), 40.0f);
     }
+    s.Win(StarsUiData(100.0f, 100.0f, 100.0f), 100);
+    // The counter moves on once the win is in, so a level is never skipped unplayed.
+    CandleShapingLevelManager::Instance().ProgressLevel();
     auto* end = dynamic_cast<CandleShapingEndLevel*>(
         qel::ui::UIManager::Instance().GetAnimatedUIElement("candleShapingEndLevel"));
     if (end != nullptr) {

@@ -17,6 +17,7 @@
 #include "candles/shaping/rotator.h"
 #include "candles/shaping/shaping_auto_player.h"
 #include "candles/shaping/shaping_dev_session.h"
+#include "candles/shaping/shaping_game_session.h"
 #include "candles/shaping/shaping_hud.h"
 #include "candles/shaping/shaping_levels.h"
 #include "candles/shaping/shaping_props.h"
@@ -24,6 +25,13 @@
 #include "candles/shaping/torch_controller.h"
 #include "candles/shaping/world_ui_object.h"
 #include "framework/camera/camera_controller.h"
+#include "levelflow/level_services.h"
+#include "framework/components/render_texture_saver.h"
+#include "meta/photos/candle_photo_saver.h"
+#include "meta/photos/end_level_render_camera.h"
+#include "meta/photos/photo_save_and_reload.h"
+#include "meta/photos/photo_taker_positioner.h"
+#include "platform/render/render_texture.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
@@ -283,6 +291,23 @@ LighterSelectionListener& BuildLighter(GameObject& game) {
   return listener;
 }
 
+// The camera that takes the photo-wall picture of the finished candle (from the pose of the
+// scene's end-level marker).
+void BuildPhotoCamera() {
+  GameObject& go = GameObject::Create("Candle Photo Camera");
+  Camera& camera = go.AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = Color(0.93f, 0.86f, 0.95f, 1);
+  camera.fieldOfView = 40.0f;
+  camera.targetTexture = RenderTexture::Create(512, 512);
+  auto& capture = go.AddComponent<qel::render::RenderTextureSaver>();
+  capture.cam = Ref<Camera>(camera);
+  auto& photo = go.AddComponent<qel::photo::PhotoSaveAndReload>();
+  photo.renderTextureSaver = Ref<qel::render::RenderTextureSaver>(capture);
+  go.AddComponent<CandlePhotoSaver>().photoSaveAndReload = Ref<qel::photo::PhotoSaveAndReload>(photo);
+  go.AddComponent<PhotoTakerPositioner>();
+}
+
 }  // namespace
 
 GameObject& BuildCandleShapingGame() {
@@ -297,8 +322,17 @@ GameObject& BuildCandleShapingGame() {
   manager.candleFirePosition = Ref<GameObject>(Point("Fire Pose", game, {0.0f, -0.1f, 0.0f}, {0.0f, 0.0f, 90.0f}));
   manager.candleFirePositionForDreamScene = manager.candleFirePosition;
   manager.drippingPosition = Ref<GameObject>(Point("Dipping Pose", game, {0.0f, 1.35f, 0.0f}));
-  manager.photoCameraPosition = Ref<GameObject>(Point("Photo Camera", game, {0.0f, 0.7f, -4.6f}));
-  manager.photoCameraPosition->transform().LookAt(Vec3(0.0f, 0.2f, 0.0f));
+  manager.photoCameraPosition = Ref<GameObject>(Point("Photo Pose", game, {0.0f, 0.7f, -4.6f}));
+  manager.photoCameraPosition->transform().LookAt(Vec3(0.0f, 0.3f, 0.0f));
+  // The photo-wall view of the finished candle (posed again by the end state).
+  GameObject& marker = GameObject::Create("End Level Render Camera", &game.transform());
+  auto& end = marker.AddComponent<EndLevelRenderCamera>();
+  GameObject& photo = GameObject::Create("Photo Camera", &marker.transform());
+  photo.transform().SetPosition(manager.photoCameraPosition->transform().position());
+  photo.transform().SetRotation(manager.photoCameraPosition->transform().rotation());
+  photo.AddComponent<Camera>().SetEnabled(false);
+  photo.SetActive(false);
+  end.cameraObject = Ref<GameObject>(photo);
   manager.drippingController = Ref<DrippingController>(BuildCarousel(game, candle));
   GameObject& plane = PlaneObject(game);
   ChiselController& chisel = BuildChisel(game, plane);
@@ -315,6 +349,7 @@ GameObject& BuildCandleShapingGame() {
   manager.chiselCreator = Ref<ChiselCreator>(creator);
   manager.torchController = Ref<TorchController>(torch);
   BuildLighter(game);
+  BuildPhotoCamera();
   // Lights of the dipping and the lighting.
   GameObject& dipLight = Point("Dipping Light", game, {0.0f, 0.5f, -1.5f});
   Light& dl = dipLight.AddComponent<Light>();
@@ -345,12 +380,19 @@ void RegisterCandleShapingScene() {
   RegisterShapingShaders();
   SceneManager::RegisterScene(std::string(kCandleShapingScene), [] {
     GameObject& game = BuildCandleShapingGame();
+    // In the level cycle the session controller runs the level; on its own the scene plays
+    // level after level with a development session.
+    const bool inCycle = LevelServices::HasSession();
     auto* hud = FindObjectOfType<ShapingHud>(true);
     if (hud != nullptr) {
-      hud->showNextButton = true;
+      hud->showNextButton = !inCycle;
       hud->Build();
     }
-    game.AddComponent<ShapingDevSession>();
+    if (inCycle) {
+      game.AddComponent<ShapingGameSession>();
+    } else {
+      game.AddComponent<ShapingDevSession>();
+    }
     const char* autoplay = std::getenv("CW_SHAPING_AUTOPLAY");
     if (autoplay != nullptr && std::string(autoplay) == "1") game.AddComponent<ShapingAutoPlayer>();
   });
