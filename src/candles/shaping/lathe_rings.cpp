@@ -122,7 +122,6 @@ void LatheRings::ApplyEdited(Mesh& mesh, bool ignoreRadius) {
     hi = std::max(hi, i);
   }
   RefreshNormals(mesh, lo, hi);
-  mesh.MarkModified();
 }
 
 void LatheRings::RefreshNormals(Mesh& mesh, int firstRing, int lastRing) const {
@@ -137,6 +136,11 @@ void LatheRings::RefreshNormals(Mesh& mesh, int firstRing, int lastRing) const {
   if (firstRing == 0) firstRow = 0;
   if (lastRing == layout_.slices - 1) lastRow = layout_.rows() - 1;
   RecalculateBlankNormals(layout_, mesh.vertices(), mesh.mutableNormals(), firstRow, lastRow);
+  // Only these rows changed: the GPU copy is refreshed for them alone.
+  const auto cols = static_cast<std::size_t>(layout_.columns());
+  const auto from = static_cast<std::size_t>(std::max(firstRow, 0));
+  const auto to = static_cast<std::size_t>(std::min(lastRow, layout_.rows() - 1) + 1);
+  mesh.MarkVerticesModified(from * cols, (to - from) * cols);
 }
 
 float LatheRings::Match(const Mesh& blank, const Mesh& target) {
