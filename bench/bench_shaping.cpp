@@ -58,7 +58,7 @@ Lathe MakeLathe(int segments) {
   return l;
 }
 
-// A blade 0.6 local units wide (about ten rings) sweeping along the candle, a hair deeper every
+// A flush blade 0.6 local units wide (ten rings) sweeping along the candle, a hair deeper every
 // frame so that every ring under it is cut on every frame.
 void CutFrames(benchmark::State& state, bool fullNormals) {
   Lathe l = MakeLathe(static_cast<int>(state.range(0)));
@@ -77,12 +77,13 @@ void CutFrames(benchmark::State& state, bool fullNormals) {
       state.ResumeTiming();
     }
     const std::uint64_t a0 = bench::Allocations();
-    if (l.rings.Cut(x, 0.3f, depth, 0.3f, kSpike)) {
+    if (l.rings.Cut(x, 0.3f, depth, 0.3f, kFlush)) {
       cut += l.rings.editableRings().size();
       if (fullNormals) {
         std::span<Vec3> v = l.blank.mesh->mutableVertices();
         for (int i : l.rings.editableRings()) {
-          l.rings.rings()[static_cast<std::size_t>(i)].ApplyRingRadius(v, l.rings.initialVertices(), false, 1.0f);
+          l.rings.rings()[static_cast<std::size_t>(i)].ApplyRingRadius(v, l.rings.initialVertices(),
+                                                                       false, 1.0f);
         }
         l.blank.mesh->RecalculateNormals();
       } else {
@@ -94,11 +95,16 @@ void CutFrames(benchmark::State& state, bool fullNormals) {
   }
   state.counters["vertices"] = static_cast<double>(l.blank.mesh->vertexCount());
   state.counters["rings_cut_per_frame"] = static_cast<double>(cut) / static_cast<double>(frames);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
-void BM_CutFrame(benchmark::State& state) { CutFrames(state, false); }
-void BM_CutFrameFullNormals(benchmark::State& state) { CutFrames(state, true); }
+void BM_CutFrame(benchmark::State& state) {
+  CutFrames(state, false);
+}
+void BM_CutFrameFullNormals(benchmark::State& state) {
+  CutFrames(state, true);
+}
 BENCHMARK(BM_CutFrame)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CutFrameFullNormals)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 
@@ -171,7 +177,8 @@ void BM_CarvingFrame(benchmark::State& state) {
     for (int f = 0; f < 3000; ++f) {
       world.Step();
       DrellGameManager* m = DrellGameManager::Instance.get();
-      auto* carving = m != nullptr ? dynamic_cast<Drell_ShapingState*>(m->CurrentBehaviour()) : nullptr;
+      auto* carving =
+          m != nullptr ? dynamic_cast<Drell_ShapingState*>(m->CurrentBehaviour()) : nullptr;
       if (carving != nullptr && carving->ready()) break;
     }
     // Into the sweep along the candle.
@@ -180,7 +187,8 @@ void BM_CarvingFrame(benchmark::State& state) {
       const std::uint64_t a0 = bench::Allocations();
       const auto t0 = std::chrono::steady_clock::now();
       world.Step();
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       allocations += bench::Allocations() - a0;
       ++frames;
     }
@@ -188,7 +196,8 @@ void BM_CarvingFrame(benchmark::State& state) {
   std::sort(ms.begin(), ms.end());
   state.counters["p50_ms"] = ms[ms.size() / 2];
   state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(frames);
   qel::audio::Manager::DestroyInstance();
 }
 BENCHMARK(BM_CarvingFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -385,8 +385,14 @@ TEST_F(GlRenderTest, AMeshEditedInOneRangeSendsOnlyThoseVertices) {
   MakeCamera();
   // Two quads side by side in one mesh; only the right one moves away.
   auto mesh = Mesh::Create("Two Quads");
-  mesh->SetVertices({{-1.8f, -1, 0}, {0, -1, 0}, {0, 1, 0}, {-1.8f, 1, 0},
-                     {0, -1, 0}, {1.8f, -1, 0}, {1.8f, 1, 0}, {0, 1, 0}});
+  mesh->SetVertices({{-1.8f, -1, 0},
+                     {0, -1, 0},
+                     {0, 1, 0},
+                     {-1.8f, 1, 0},
+                     {0, -1, 0},
+                     {1.8f, -1, 0},
+                     {1.8f, 1, 0},
+                     {0, 1, 0}});
   mesh->SetTriangles({0, 2, 1, 0, 3, 2, 4, 6, 5, 4, 7, 6});
   Draw("Quads", mesh, Flat(Color::green()), Vec3(0));
   CapturedImage image = Frame();

@@ -9,8 +9,6 @@
 namespace cw {
 namespace {
 
-
-
 void AddQuadRow(std::vector<std::uint32_t>& tris, const BlankLayout& l, int row) {
   const int cols = l.columns();
   for (int j = 0; j < l.segments; ++j) {
@@ -85,7 +83,8 @@ BlankMesh BuildBlank(CandleShapingShapeType shape, int segments, const BlankSize
     const bool centre = row == 0 || row == l.rows() - 1;
     const float x = xOfRow(row);
     for (int j = 0; j < cols; ++j) {
-      const float theta = 2.0f * kPi * static_cast<float>(j % l.segments) / static_cast<float>(l.segments);
+      const float theta =
+          2.0f * kPi * static_cast<float>(j % l.segments) / static_cast<float>(l.segments);
       const float r = centre ? 0.0f : size.radius * CrossSection(shape, theta);
       const auto i = static_cast<std::size_t>(row * cols + j);
       v[i] = Vec3(x, r * std::sin(theta), r * std::cos(theta));
@@ -95,7 +94,8 @@ BlankMesh BuildBlank(CandleShapingShapeType shape, int segments, const BlankSize
   std::vector<std::uint32_t> tris;
   tris.reserve(static_cast<std::size_t>((l.slices + 1) * l.segments * 6));
   AddQuadRow(tris, l, 0);
-  for (int row = l.firstSliceRow(); row < l.firstSliceRow() + l.slices - 1; ++row) AddQuadRow(tris, l, row);
+  for (int row = l.firstSliceRow(); row < l.firstSliceRow() + l.slices - 1; ++row)
+    AddQuadRow(tris, l, row);
   AddQuadRow(tris, l, l.rows() - 2);
 
   auto mesh = Mesh::Create(std::string("CandleBlank_") + std::string(ShapeTypeName(shape)));
@@ -116,14 +116,13 @@ std::shared_ptr<Mesh> BuildTarget(const BlankMesh& blank, const TargetProfile& p
   const int cols = l.columns();
   std::vector<Vec3> v = target->GetVertices();
   const std::vector<Vec3>& initial = blank.mesh->vertices();
-  auto sliceOfRow = [&](int row) {
-    return std::clamp(row - l.firstSliceRow(), 0, l.slices - 1);
-  };
+  auto sliceOfRow = [&](int row) { return std::clamp(row - l.firstSliceRow(), 0, l.slices - 1); };
   for (int row = 0; row < l.rows(); ++row) {
     const int slice = sliceOfRow(row);
     const float u = static_cast<float>(slice) / static_cast<float>(l.slices - 1);
     Ring ring(Vec3(initial[static_cast<std::size_t>(row * cols)].x, 0.0f, 0.0f), profile(u));
-    for (int j = 0; j < cols; ++j) ring.AddVertexIndex(row * cols + j, initial[static_cast<std::size_t>(row * cols + j)]);
+    for (int j = 0; j < cols; ++j)
+      ring.AddVertexIndex(row * cols + j, initial[static_cast<std::size_t>(row * cols + j)]);
     ring.ApplyRingRadius(v, initial, false, ring.Radius());
   }
   target->SetVertices(std::move(v));
@@ -194,7 +193,8 @@ void RecalculateBlankNormals(const BlankLayout& l, std::span<const Vec3> vertice
       if (nrm == Vec3(0.0f)) nrm = Vec3(0.0f, 1.0f, 0.0f);
       normals[static_cast<std::size_t>(row * cols + j)] = nrm;
     }
-    normals[static_cast<std::size_t>(row * cols + l.segments)] = normals[static_cast<std::size_t>(row * cols)];
+    normals[static_cast<std::size_t>(row * cols + l.segments)] =
+        normals[static_cast<std::size_t>(row * cols)];
   }
 }
 

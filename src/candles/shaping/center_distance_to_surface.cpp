@@ -17,9 +17,12 @@ namespace {
 
 Vec3 LocalDirection(int axis, float s, float c) {
   switch (axis) {
-    case 0: return {s, 0.0f, c};
-    case 1: return {s, c, 0.0f};
-    default: return {0.0f, s, c};
+    case 0:
+      return {s, 0.0f, c};
+    case 1:
+      return {s, c, 0.0f};
+    default:
+      return {0.0f, s, c};
   }
 }
 }  // namespace
@@ -50,7 +53,8 @@ bool CenterDistanceToSurface::CastOutline(LatheRings::Outline& out) const {
   float last = 0.0f;
   for (int i = 0; i < LatheRings::kOutlineRays; ++i) {
     const float a = static_cast<float>(i) * kPi / 180.0f;
-    const Vec3 d = glm::normalize(t.TransformDirection(LocalDirection(rayAlongAxis, std::sin(a), std::cos(a))));
+    const Vec3 d = glm::normalize(
+        t.TransformDirection(LocalDirection(rayAlongAxis, std::sin(a), std::cos(a))));
     const Vec3 origin = position + t.right() * (castOffset * unit) + d * (2.0f * unit);
     RaycastHit hit;
     if (collider->Raycast(Ray(origin, -d), hit, 100.0f)) {
@@ -73,10 +77,13 @@ void CenterDistanceToSurface::ApplyShape() {
   if (!measured) measured = CastOutline(outline_);
   if (!measured) return;
   auto* r = GetComponent<MeshRenderer>();
-  if (r != nullptr && r->sharedMaterial()) r->sharedMaterial()->SetFloatArray("ThresholdByDegrees", outline_);
+  if (r != nullptr && r->sharedMaterial())
+    r->sharedMaterial()->SetFloatArray("ThresholdByDegrees", outline_);
 }
 
-void CenterDistanceToSurface::SetUpdateApply() { lastUpdateApply_ = Time::time(); }
+void CenterDistanceToSurface::SetUpdateApply() {
+  lastUpdateApply_ = Time::time();
+}
 
 void CenterDistanceToSurface::Update() {
   if (applyOnUpdate || Time::time() - lastUpdateApply_ < 1.0f) ApplyShape();

@@ -114,7 +114,8 @@ void ChiselController::PlayPaintParticles() {
 }
 
 void ChiselController::StopPaintParticles() {
-  if (ParticleSystem* p = paintParticles.get(); p != nullptr && (p->isEmitting() || p->isPlaying())) {
+  if (ParticleSystem* p = paintParticles.get();
+      p != nullptr && (p->isEmitting() || p->isPlaying())) {
     p->Stop();
   }
 }
@@ -134,7 +135,8 @@ void ChiselController::Update() {
   frictionSpeedCalculator.Step();
   Control();
   for (auto& [type, p] : particleProcessors_) {
-    if (ParticleSystem* s = p.particleSystem.get()) s->emission.enabled = p.currentActiveTime > 0.0f;
+    if (ParticleSystem* s = p.particleSystem.get())
+      s->emission.enabled = p.currentActiveTime > 0.0f;
     p.currentActiveTime -= Time::deltaTime();
   }
   IsTriggerStay = InContact();
@@ -180,7 +182,8 @@ void ChiselController::Control() {
   }
   if (held && clicked) {
     DragTimer = std::clamp(DragTimer + Time::deltaTime(), 0.0f, 1.0f);
-    const float r = std::clamp(frictionSpeedCalculator.targetValue * frictionMultiplier, 0.0f, 1.0f);
+    const float r =
+        std::clamp(frictionSpeedCalculator.targetValue * frictionMultiplier, 0.0f, 1.0f);
     if (auto next = drag_.Drag(transform().position(), 1.0f - r)) {
       transform().SetPosition(glm::clamp(*next, movementClampMin, movementClampMax));
     }

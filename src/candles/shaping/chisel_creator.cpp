@@ -12,7 +12,9 @@ namespace cw {
 
 CW_REGISTER_COMPONENT(ChiselCreator);
 
-void ChiselCreator::ChangeTo(ChiselType type) { StartRoutine(SetChiselRoutine(type)); }
+void ChiselCreator::ChangeTo(ChiselType type) {
+  StartRoutine(SetChiselRoutine(type));
+}
 
 Routine ChiselCreator::SetChiselRoutine(ChiselType type) {
   auto apply = [this, type] {
@@ -40,7 +42,8 @@ Routine ChiselCreator::SetChiselRoutine(ChiselType type) {
 void ChiselCreator::SetIn() {
   ChiselController* chisel = chiselController.get();
   if (chisel == nullptr || !gamePoint) return;
-  DOMove(chisel->transform(), gamePoint->transform().position(), movementTime).SetEase(Ease::OutQuad);
+  DOMove(chisel->transform(), gamePoint->transform().position(), movementTime)
+      .SetEase(Ease::OutQuad);
   isGame = true;
 }
 
@@ -48,7 +51,8 @@ void ChiselCreator::SetOut() {
   isGame = false;
   ChiselController* chisel = chiselController.get();
   if (chisel == nullptr || !spawnPoint) return;
-  DOMove(chisel->transform(), spawnPoint->transform().position(), movementTime).SetEase(Ease::InQuad);
+  DOMove(chisel->transform(), spawnPoint->transform().position(), movementTime)
+      .SetEase(Ease::InQuad);
 }
 
 }  // namespace cw

@@ -51,7 +51,8 @@ bool Drell_Candle::SetShapeType(CandleShapingShapeType shapeType) {
   const CandleShapingMeshTypeData* entry = CandleShapingMeshTypeProvider::Instance().Get(shapeType);
   MeshModifier* blank = meshModifier.get();
   if (entry == nullptr || !entry->mesh || blank == nullptr) {
-    Debug::LogError("Drell_Candle: no blank mesh for the shape " + std::string(ShapeTypeName(shapeType)), this);
+    Debug::LogError(
+        "Drell_Candle: no blank mesh for the shape " + std::string(ShapeTypeName(shapeType)), this);
     return false;
   }
   auto mesh = entry->mesh->Clone();
@@ -74,14 +75,17 @@ void Drell_Candle::SetShadowsActive(bool active) {
 void Drell_Candle::AddColor(ColorType type) {
   std::optional<ColorData> c = CatalogueColor(type);
   if (!c) {
-    Debug::LogWarning("Drell_Candle: the colour catalogue has no " + std::string(ToString(type)), this);
+    Debug::LogWarning("Drell_Candle: the colour catalogue has no " + std::string(ToString(type)),
+                      this);
     c = ColorData{type, Color::white()};
   }
   colors.insert(colors.begin(), *c);
   Apply();
 }
 
-Gradient Drell_Candle::CreateGradient() const { return CreateLayerGradient(colors, layerSize); }
+Gradient Drell_Candle::CreateGradient() const {
+  return CreateLayerGradient(colors, layerSize);
+}
 
 void Drell_Candle::Apply() {
   const Gradient g = CreateGradient();

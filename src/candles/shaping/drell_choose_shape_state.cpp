@@ -20,7 +20,8 @@ namespace {
 std::vector<float> TargetProfileOf(const MeshModifier& blank) {
   std::vector<float> out;
   const float full = blank.lathe().startRadius();
-  for (const Ring& r : blank.targetRing()) out.push_back(full > 0.0f ? r.heighestDistance / full : 0.0f);
+  for (const Ring& r : blank.targetRing())
+    out.push_back(full > 0.0f ? r.heighestDistance / full : 0.0f);
   return out;
 }
 
@@ -38,7 +39,8 @@ void Drell_ChooseShapeState::OnEnter() {
   const CandleShapingLevelData& level = *manager->level;
   candle->SetShapeType(level.shapeType);
   if (MeshModifier* blank = candle->meshModifier.get()) {
-    const CandleShapingMeshTypeData* entry = CandleShapingMeshTypeProvider::Instance().Get(level.shapeType);
+    const CandleShapingMeshTypeData* entry =
+        CandleShapingMeshTypeProvider::Instance().Get(level.shapeType);
     blank->ConfigureMesh(level.toCompareMesh, entry != nullptr ? entry->layout : BlankLayout{});
     if (auto* outline = blank->GetComponent<CenterDistanceToSurface>()) outline->ApplyShape();
     if (ShapingHud* hud = manager->hud.get()) hud->SetReference(TargetProfileOf(*blank));
@@ -49,7 +51,8 @@ void Drell_ChooseShapeState::OnEnter() {
 }
 
 void Drell_ChooseShapeState::OnExit() {
-  if (Drell_Candle* candle = DrellCandle.get()) candle->transform().SetEulerAngles(Vec3(0.0f, 0.0f, 90.0f));
+  if (Drell_Candle* candle = DrellCandle.get())
+    candle->transform().SetEulerAngles(Vec3(0.0f, 0.0f, 90.0f));
 }
 
 }  // namespace cw

@@ -17,7 +17,8 @@ CW_REGISTER_COMPONENT(Drell_DrippingState);
 
 namespace {
 CandleShapingUI* Strip() {
-  return dynamic_cast<CandleShapingUI*>(qel::ui::UIManager::Instance().GetAnimatedUIElement("candleShapingUIDripping"));
+  return dynamic_cast<CandleShapingUI*>(
+      qel::ui::UIManager::Instance().GetAnimatedUIElement("candleShapingUIDripping"));
 }
 }  // namespace
 
@@ -29,7 +30,8 @@ void Drell_DrippingState::OnEnter() {
   candle->layerSize = targetLayerSize;
   candle->ResetCandle();
   candle->SetRotatorSpeed(0.0f);
-  if (GameObject* p = manager->drippingPosition.get()) DOMove(candle->transform(), p->transform().position(), 1.0f);
+  if (GameObject* p = manager->drippingPosition.get())
+    DOMove(candle->transform(), p->transform().position(), 1.0f);
   if (LightEnabler* light = manager->drippingLight.get()) light->Activate();
   if (ShapingHud* hud = manager->hud.get()) hud->SetHint("Tap a pot to dip the candle");
   DrippingController* carousel = manager->drippingController.get();
@@ -49,13 +51,15 @@ void Drell_DrippingState::OnEnter() {
 
 void Drell_DrippingState::ConnectSignals() {
   if (DrellGameManager* m = drellGameManager.get()) {
-    if (DrippingController* c = m->drippingController.get()) c->AddColorLayer.Add(this, &Drell_DrippingState::OnLayer);
+    if (DrippingController* c = m->drippingController.get())
+      c->AddColorLayer.Add(this, &Drell_DrippingState::OnLayer);
   }
 }
 
 void Drell_DrippingState::DisconnectSignals() {
   if (DrellGameManager* m = drellGameManager.get()) {
-    if (DrippingController* c = m->drippingController.get()) c->AddColorLayer.Remove(this, &Drell_DrippingState::OnLayer);
+    if (DrippingController* c = m->drippingController.get())
+      c->AddColorLayer.Remove(this, &Drell_DrippingState::OnLayer);
   }
 }
 
@@ -79,14 +83,16 @@ void Drell_DrippingState::OnExit() {
   DrippingController* carousel = manager->drippingController.get();
   if (carousel != nullptr) carousel->CanTap = false;
   if (ShapingHud* hud = manager->hud.get()) hud->SetHint("");
-  Tweens::DelayedCall(1.0f, [carousel = Ref<DrippingController>(carousel),
-                             light = manager->drippingLight] {
-    if (CandleShapingUI* strip = Strip()) strip->Hide();
-    if (carousel && carousel->outPosition) {
-      DOMove(carousel->transform(), carousel->outPosition->transform().position(), 1.0f);
-    }
-    if (light) light->Deactivate();
-  }, false);
+  Tweens::DelayedCall(
+      1.0f,
+      [carousel = Ref<DrippingController>(carousel), light = manager->drippingLight] {
+        if (CandleShapingUI* strip = Strip()) strip->Hide();
+        if (carousel && carousel->outPosition) {
+          DOMove(carousel->transform(), carousel->outPosition->transform().position(), 1.0f);
+        }
+        if (light) light->Deactivate();
+      },
+      false);
 }
 
 }  // namespace cw

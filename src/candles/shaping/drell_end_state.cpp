@@ -19,15 +19,20 @@ namespace cw {
 CW_REGISTER_COMPONENT(Drell_EndState);
 
 std::string EndPlacementName(bool vipLevel) {
-  return std::string(vipLevel ? "VIP LEVEL " : "") + "OnFinishToLight " + std::string(Drell_EndState::kClassName);
+  return std::string(vipLevel ? "VIP LEVEL " : "") + "OnFinishToLight " +
+         std::string(Drell_EndState::kClassName);
 }
 
 void Drell_EndState::OnEnter() {
   Application::SetTargetFrameRate(30);
   qel::camera::CameraManager::Instance().ChangeCamera(std::string("win"), 1.0f);
-  Tweens::DelayedCall(1.0f, [self = Ref<Drell_EndState>(*this)] {
-    if (self) self->Finish();
-  }, false).SetTarget(this);
+  Tweens::DelayedCall(
+      1.0f,
+      [self = Ref<Drell_EndState>(*this)] {
+        if (self) self->Finish();
+      },
+      false)
+      .SetTarget(this);
 }
 
 void Drell_EndState::Finish() {
@@ -55,7 +60,8 @@ void Drell_EndState::Finish() {
       end->Show();
       end->SetAccuracy(match);
     }
-    Debug::Log("Shaping accuracy " + std::to_string(static_cast<int>(std::lround(match * 100.0f))) + "%");
+    Debug::Log("Shaping accuracy " + std::to_string(static_cast<int>(std::lround(match * 100.0f))) +
+               "%");
   });
 }
 

@@ -54,17 +54,21 @@ Routine Drell_FireCandleState::Enter() {
 }
 
 void Drell_FireCandleState::ConnectSignals() {
-  if (LighterSelectionListener* l = listener_.get()) l->LighterSelected.Add(this, &Drell_FireCandleState::OnLighter);
+  if (LighterSelectionListener* l = listener_.get())
+    l->LighterSelected.Add(this, &Drell_FireCandleState::OnLighter);
 }
 
 void Drell_FireCandleState::DisconnectSignals() {
-  if (LighterSelectionListener* l = listener_.get()) l->LighterSelected.Remove(this, &Drell_FireCandleState::OnLighter);
-  if (LighterScript* lighter = lighter_.get()) lighter->LightingEnded.Remove(this, &Drell_FireCandleState::OnLightingEnded);
+  if (LighterSelectionListener* l = listener_.get())
+    l->LighterSelected.Remove(this, &Drell_FireCandleState::OnLighter);
+  if (LighterScript* lighter = lighter_.get())
+    lighter->LightingEnded.Remove(this, &Drell_FireCandleState::OnLightingEnded);
 }
 
 void Drell_FireCandleState::OnLighter(LighterScript* lighter) {
   if (lighter == nullptr || leaving_) return;
-  if (LighterScript* old = lighter_.get()) old->LightingEnded.Remove(this, &Drell_FireCandleState::OnLightingEnded);
+  if (LighterScript* old = lighter_.get())
+    old->LightingEnded.Remove(this, &Drell_FireCandleState::OnLightingEnded);
   lighter_ = Ref<LighterScript>(lighter);
   lighter->SetLighterToLightPosition(1, 0.8f, true);
   lighter->LightingEnded.Add(this, &Drell_FireCandleState::OnLightingEnded);
@@ -81,7 +85,8 @@ void Drell_FireCandleState::OnLightingEnded() {
   leaving_ = true;
   if (LighterScript* lighter = lighter_.get()) {
     if (Camera* cam = Camera::main()) {
-      DOMove(lighter->transform(), lighter->transform().position() + cam->transform().right() * 3.0f, 1.0f);
+      DOMove(lighter->transform(),
+             lighter->transform().position() + cam->transform().right() * 3.0f, 1.0f);
     }
   }
   DrellGameManager* m = drellGameManager.get();

@@ -8,7 +8,9 @@ namespace cw {
 
 CW_REGISTER_COMPONENT(DrellGameManager);
 
-void DrellGameManager::Awake() { Instance = Ref<DrellGameManager>(*this); }
+void DrellGameManager::Awake() {
+  Instance = Ref<DrellGameManager>(*this);
+}
 
 void DrellGameManager::Start() {
   qel::input::InputManager::Instance();

@@ -20,10 +20,14 @@ namespace cw {
 CW_REGISTER_COMPONENT(Drell_ShapingState);
 
 void ShowReferencePhoto(DrellGameManager&) {
-  if (auto* photo = qel::ui::UIManager::Instance().GetAnimatedUIElement("candleShapingReferencePhoto")) photo->Show();
+  if (auto* photo =
+          qel::ui::UIManager::Instance().GetAnimatedUIElement("candleShapingReferencePhoto"))
+    photo->Show();
 }
 
-void Drell_ShapingState::OnEnter() { StartRoutine(Enter()); }
+void Drell_ShapingState::OnEnter() {
+  StartRoutine(Enter());
+}
 
 Routine Drell_ShapingState::Enter() {
   DrellGameManager* manager = drellGameManager.get();
@@ -40,7 +44,8 @@ Routine Drell_ShapingState::Enter() {
   if (GameObject* carve = manager->candleCarvePosition.get()) {
     DOLocalMove(candle->transform(), carve->transform().localPosition(), 1.0f);
   }
-  if (GameObject* items = manager->candleItemsCarvePosition.get(); items != nullptr && candle->transform().parent()) {
+  if (GameObject* items = manager->candleItemsCarvePosition.get();
+      items != nullptr && candle->transform().parent()) {
     Transform& parent = *candle->transform().parent();
     DOMove(parent, items->transform().position(), 1.0f);
     DORotateQuaternion(parent, items->transform().rotation(), 1.0f);
@@ -56,7 +61,8 @@ Routine Drell_ShapingState::Enter() {
     if (chisel != nullptr) chisel->SetSculptMode();
     creator->ChangeTo(ChiselType::Flush);
   }
-  if (auto* bar = qel::ui::UIManager::Instance().GetAnimatedUIElement("toolsChooseBar")) bar->Show();
+  if (auto* bar = qel::ui::UIManager::Instance().GetAnimatedUIElement("toolsChooseBar"))
+    bar->Show();
   candle->SetShadowsActive(true);
   if (chisel != nullptr) chisel->IsCanMove = true;
   if (ShapingHud* hud = manager->hud.get()) hud->SetHint("Drag the chisel up into the candle");
@@ -72,7 +78,8 @@ void Drell_ShapingState::ConnectSignals() {
 
 void Drell_ShapingState::DisconnectSignals() {
   if (DrellGameManager* m = drellGameManager.get()) {
-    if (ShapingHud* hud = m->hud.get()) hud->ChiselOkPressed.Remove(this, &Drell_ShapingState::OnOk);
+    if (ShapingHud* hud = m->hud.get())
+      hud->ChiselOkPressed.Remove(this, &Drell_ShapingState::OnOk);
   }
 }
 

@@ -15,7 +15,9 @@ namespace cw {
 
 CW_REGISTER_COMPONENT(Drell_Smoothness);
 
-void Drell_Smoothness::OnEnter() { StartRoutine(Enter()); }
+void Drell_Smoothness::OnEnter() {
+  StartRoutine(Enter());
+}
 
 Routine Drell_Smoothness::Enter() {
   co_await Wait::NextFrame();
@@ -42,7 +44,8 @@ void Drell_Smoothness::ConnectSignals() {
 
 void Drell_Smoothness::DisconnectSignals() {
   if (DrellGameManager* m = drellGameManager.get()) {
-    if (ShapingHud* hud = m->hud.get()) hud->SmoothnessOkPressed.Remove(this, &Drell_Smoothness::OnOk);
+    if (ShapingHud* hud = m->hud.get())
+      hud->SmoothnessOkPressed.Remove(this, &Drell_Smoothness::OnOk);
   }
 }
 

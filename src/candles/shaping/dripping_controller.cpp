@@ -148,14 +148,16 @@ Routine DrippingController::Dip(Ref<WorldUIObject> pot) {
     analogValue = pot->transform().localPosition().x;
   }
   co_await Wait::NextFrame();
-  if (std::abs(digitalValueCalculator.CurrentValue() - digitalValueCalculator.targetValue) > 0.001f) {
+  if (std::abs(digitalValueCalculator.CurrentValue() - digitalValueCalculator.targetValue) >
+      0.001f) {
     co_await Wait::NextFrame();
     co_await Wait::Seconds(0.2f);
   }
   isCandleDripping = true;
   Drell_Candle* candle = candleDrip.get();
   if (candle != nullptr && dripTransform) {
-    DOMove(candle->transform(), dripTransform->transform().position(), 0.4f).SetEase(Ease::InOutSine);
+    DOMove(candle->transform(), dripTransform->transform().position(), 0.4f)
+        .SetEase(Ease::InOutSine);
   }
   co_await Wait::Seconds(0.1f);
   if (pot) pot->SetLiquid(true);

@@ -8,7 +8,6 @@
 namespace cw {
 namespace {
 
-
 std::vector<Ring> GroupRings(std::span<const Vec3> vertices, float tolerance, float radius,
                              bool radiusFromVertices, float margin) {
   std::vector<Ring> rings;
@@ -37,7 +36,9 @@ std::vector<Ring> GroupRings(std::span<const Vec3> vertices, float tolerance, fl
   return rings;
 }
 
-float Cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross2(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 }  // namespace
 
@@ -117,7 +118,8 @@ void LatheRings::ApplyEdited(Mesh& mesh, bool ignoreRadius) {
   int hi = editable_.front();
   for (int i : editable_) {
     const Ring& ring = rings_[static_cast<std::size_t>(i)];
-    ring.ApplyRingRadius(vertices, initial_, ignoreRadius, previousRadius_[static_cast<std::size_t>(i)]);
+    ring.ApplyRingRadius(vertices, initial_, ignoreRadius,
+                         previousRadius_[static_cast<std::size_t>(i)]);
     lo = std::min(lo, i);
     hi = std::max(hi, i);
   }

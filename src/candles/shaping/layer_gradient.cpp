@@ -46,7 +46,8 @@ void BakeGradient(const Gradient& gradient, Texture2D& texture) {
   std::vector<std::uint8_t>& px = texture.mutablePixels();
   const int w = texture.width();
   for (int i = 0; i < w && i < kGradientTextureWidth; ++i) {
-    const Color c = gradient.Evaluate(static_cast<float>(i) / static_cast<float>(kGradientTextureWidth));
+    const Color c =
+        gradient.Evaluate(static_cast<float>(i) / static_cast<float>(kGradientTextureWidth));
     for (int y = 0; y < texture.height(); ++y) {
       std::uint8_t* p = &px[static_cast<std::size_t>((y * w + i) * 4)];
       p[0] = ToByte(c.r);

@@ -159,7 +159,8 @@ bool MeshModifier::Smooth(const GameObject& bladePos, float, float, const Animat
   lathe_.ApplyEdited(*mesh, true);
   if (TorchController* torch = torchController.get()) {
     for (int i : lathe_.editableRings()) {
-      if (auto color = GetColorData(lathe_.rings()[static_cast<std::size_t>(i)])) torch->PlayParticles(*color);
+      if (auto color = GetColorData(lathe_.rings()[static_cast<std::size_t>(i)]))
+        torch->PlayParticles(*color);
     }
   }
   return true;

@@ -52,7 +52,8 @@ class MeshModifier : public Component {
   float GetMatch() const;
 
   // The chisel's cut at `bladePos` (its blade object). Returns whether any ring was cut.
-  bool EditRings(const GameObject& bladePos, float width, float height, const AnimationCurve& shape);
+  bool EditRings(const GameObject& bladePos, float width, float height,
+                 const AnimationCurve& shape);
   // The torch at `bladePos`: melts high rings toward their neighbours. Returns whether any ring
   // was touched.
   bool Smooth(const GameObject& bladePos, float width, float height, const AnimationCurve& curve);
@@ -63,7 +64,9 @@ class MeshModifier : public Component {
 
   const LatheRings& lathe() const noexcept { return lathe_; }
   const std::vector<Ring>& targetRing() const noexcept { return targetRing_; }
-  const std::vector<float>& preSmoothRingRadiuses() const noexcept { return preSmoothRingRadiuses_; }
+  const std::vector<float>& preSmoothRingRadiuses() const noexcept {
+    return preSmoothRingRadiuses_;
+  }
   std::shared_ptr<Mesh> blankMesh() const;
   std::shared_ptr<Mesh> targetMesh() const noexcept { return target_; }
   bool configured() const noexcept { return configured_; }

@@ -41,7 +41,8 @@ Vec2 ScreenCentre() {
 }
 
 bool OnScreen(Vec2 p) {
-  return p.x > kMargin && p.y > kMargin * 4.0f && p.x < static_cast<float>(Screen::width()) - kMargin &&
+  return p.x > kMargin && p.y > kMargin * 4.0f &&
+         p.x < static_cast<float>(Screen::width()) - kMargin &&
          p.y < static_cast<float>(Screen::height()) - kMargin;
 }
 
@@ -52,11 +53,14 @@ State* Current(DrellGameManager& m) {
 
 }  // namespace
 
-void ShapingAutoPlayer::Start() { StartRoutine(Play()); }
+void ShapingAutoPlayer::Start() {
+  StartRoutine(Play());
+}
 
 void ShapingAutoPlayer::SetPhase(const char* phase) {
   phase_ = phase;
-  Debug::Log(std::string("Shaping autoplay: ") + phase + " at " + std::to_string(Time::time()) + " s");
+  Debug::Log(std::string("Shaping autoplay: ") + phase + " at " + std::to_string(Time::time()) +
+             " s");
 }
 
 void ShapingAutoPlayer::Emit(int kind, Vec2 p) {
@@ -109,7 +113,8 @@ Routine ShapingAutoPlayer::Play() {
     ++played_;
     if (played_ >= levels) break;
     ShapingHud* hud = manager->hud.get();
-    std::optional<Vec2> next = hud != nullptr ? hud->ScreenPoint(ShapingHudTarget::Next) : std::nullopt;
+    std::optional<Vec2> next =
+        hud != nullptr ? hud->ScreenPoint(ShapingHudTarget::Next) : std::nullopt;
     if (!next) break;
     co_await Wait::Seconds(1.0f);
     co_await StartRoutine(Tap(*next));
@@ -131,7 +136,9 @@ Routine ShapingAutoPlayer::Level(DrellGameManager& manager) {
   co_await StartRoutine(Light(*m));
   if (!m) co_return;
   SetPhase("end");
-  for (int i = 0; i < 300 && m && !(Current<Drell_EndState>(*m) != nullptr && Current<Drell_EndState>(*m)->won()); ++i) {
+  for (int i = 0; i < 300 && m &&
+                  !(Current<Drell_EndState>(*m) != nullptr && Current<Drell_EndState>(*m)->won());
+       ++i) {
     co_await Wait::NextFrame();
   }
   if (m && m->accuracy) {
@@ -158,13 +165,15 @@ Routine ShapingAutoPlayer::Dip(DrellGameManager& manager) {
       WorldUIObject* pot = ref.get();
       if (pot == nullptr) continue;
       const Vec3 s = cam->WorldToScreenPoint(pot->transform().position());
-      if (s.z > 0.0f && OnScreen(Vec2(s.x, s.y))) visible.emplace_back(std::abs(s.x - ScreenCentre().x), pot);
+      if (s.z > 0.0f && OnScreen(Vec2(s.x, s.y)))
+        visible.emplace_back(std::abs(s.x - ScreenCentre().x), pot);
     }
     if (visible.empty()) {
       co_await Wait::NextFrame();
       continue;
     }
-    std::sort(visible.begin(), visible.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(visible.begin(), visible.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     WorldUIObject* pot = visible[static_cast<std::size_t>(pick) % visible.size()].second;
     ++pick;
     const Vec3 s = cam->WorldToScreenPoint(pot->transform().position());
@@ -207,7 +216,8 @@ Routine ShapingAutoPlayer::DragTo(std::function<std::optional<Vec3>()> moved, Ve
 Routine ShapingAutoPlayer::Carve(DrellGameManager& manager) {
   SetPhase("carving");
   Ref<DrellGameManager> m(manager);
-  while (m && !(Current<Drell_ShapingState>(*m) != nullptr && Current<Drell_ShapingState>(*m)->ready())) {
+  while (m && !(Current<Drell_ShapingState>(*m) != nullptr &&
+                Current<Drell_ShapingState>(*m)->ready())) {
     co_await Wait::NextFrame();
   }
   if (!m) co_return;
@@ -228,7 +238,8 @@ Routine ShapingAutoPlayer::Carve(DrellGameManager& manager) {
   };
   auto friction = [tool]() {
     if (!tool) return 1.0f;
-    return 1.0f - std::clamp(tool->frictionSpeedCalculator.targetValue * tool->frictionMultiplier, 0.0f, 1.0f);
+    return 1.0f - std::clamp(tool->frictionSpeedCalculator.targetValue * tool->frictionMultiplier,
+                             0.0f, 1.0f);
   };
   Down(Vec2(ScreenCentre().x, static_cast<float>(Screen::height()) * 0.45f));
   co_await Wait::Frames(2);
@@ -266,7 +277,8 @@ Routine ShapingAutoPlayer::Carve(DrellGameManager& manager) {
 Routine ShapingAutoPlayer::Smooth(DrellGameManager& manager) {
   SetPhase("smoothing");
   Ref<DrellGameManager> m(manager);
-  while (m && !(Current<Drell_Smoothness>(*m) != nullptr && Current<Drell_Smoothness>(*m)->ready())) {
+  while (m &&
+         !(Current<Drell_Smoothness>(*m) != nullptr && Current<Drell_Smoothness>(*m)->ready())) {
     co_await Wait::NextFrame();
   }
   if (!m || !m->torchController || !m->candle || !m->candle->meshModifier) co_return;
@@ -280,24 +292,30 @@ Routine ShapingAutoPlayer::Smooth(DrellGameManager& manager) {
   };
   auto factor = [torch]() {
     if (!torch) return 1.0f;
-    return 1.0f - std::clamp(torch->frictionSpeedCalculator.targetValue * torch->frictionMultiplier, 0.0f, 1.0f);
+    return 1.0f - std::clamp(torch->frictionSpeedCalculator.targetValue * torch->frictionMultiplier,
+                             0.0f, 1.0f);
   };
   // Warm the very end of the candle, where the wax is never pulled down, just enough for the
   // torch to count as used.
   const Transform& bt = blank->transform();
   const float axis = bt.position().y;
   const std::vector<Ring>& rings = blank->lathe().rings();
-  const Vec3 endX = rings.empty() ? Vec3(-1.45f, 0.0f, 0.0f) : bt.TransformPoint(rings.front().centerPos);
+  const Vec3 endX =
+      rings.empty() ? Vec3(-1.45f, 0.0f, 0.0f) : bt.TransformPoint(rings.front().centerPos);
   const float radius = rings.empty() ? 0.3f : rings.front().Radius() * bt.lossyScale().y;
   Down(Vec2(ScreenCentre().x, static_cast<float>(Screen::height()) * 0.45f));
   co_await Wait::Frames(2);
-  co_await StartRoutine(DragTo(flame, Vec3(endX.x + 0.02f, axis - radius - 0.3f, 0.0f), factor, 0.05f, 200));
-  co_await StartRoutine(DragTo(flame, Vec3(endX.x + 0.02f, axis - radius - 0.06f, 0.0f), factor, 0.01f, 120));
+  co_await StartRoutine(
+      DragTo(flame, Vec3(endX.x + 0.02f, axis - radius - 0.3f, 0.0f), factor, 0.05f, 200));
+  co_await StartRoutine(
+      DragTo(flame, Vec3(endX.x + 0.02f, axis - radius - 0.06f, 0.0f), factor, 0.01f, 120));
   co_await Wait::Frames(5);
-  co_await StartRoutine(DragTo(flame, Vec3(endX.x + 0.02f, axis - radius - 0.6f, 0.0f), factor, 0.05f, 120));
+  co_await StartRoutine(
+      DragTo(flame, Vec3(endX.x + 0.02f, axis - radius - 0.6f, 0.0f), factor, 0.05f, 120));
   Up();
   for (int i = 0; i < 300 && m && Current<Drell_Smoothness>(*m) != nullptr; ++i) {
-    if (auto ok = hud != nullptr ? hud->ScreenPoint(ShapingHudTarget::SmoothnessOk) : std::nullopt) {
+    if (auto ok =
+            hud != nullptr ? hud->ScreenPoint(ShapingHudTarget::SmoothnessOk) : std::nullopt) {
       co_await StartRoutine(Tap(*ok));
       co_await Wait::Frames(10);
     } else {
@@ -309,20 +327,23 @@ Routine ShapingAutoPlayer::Smooth(DrellGameManager& manager) {
 Routine ShapingAutoPlayer::Light(DrellGameManager& manager) {
   SetPhase("lighting");
   Ref<DrellGameManager> m(manager);
-  while (m && !(Current<Drell_FireCandleState>(*m) != nullptr && Current<Drell_FireCandleState>(*m)->barShown())) {
+  while (m && !(Current<Drell_FireCandleState>(*m) != nullptr &&
+                Current<Drell_FireCandleState>(*m)->barShown())) {
     co_await Wait::NextFrame();
   }
   if (!m) co_return;
   ShapingHud* hud = m->hud.get();
   co_await Wait::Seconds(0.5f);
-  if (auto p = hud != nullptr ? hud->ScreenPoint(ShapingHudTarget::Lighter, played_ % 3) : std::nullopt) {
+  if (auto p = hud != nullptr ? hud->ScreenPoint(ShapingHudTarget::Lighter, played_ % 3)
+                              : std::nullopt) {
     co_await StartRoutine(Tap(*p));
   }
   auto* listener = FindObjectOfType<LighterSelectionListener>();
   if (listener == nullptr) co_return;
   Ref<LighterSelectionListener> l(*listener);
   // The lighter flies to its pose and lights up.
-  for (int i = 0; i < 120 && l && !(l->lighterScript && l->lighterScript->play()); ++i) co_await Wait::NextFrame();
+  for (int i = 0; i < 120 && l && !(l->lighterScript && l->lighterScript->play()); ++i)
+    co_await Wait::NextFrame();
   if (!l || !l->lighterScript) co_return;
   Ref<LighterScript> lighter = l->lighterScript;
   auto flame = [lighter]() -> std::optional<Vec3> {
@@ -335,8 +356,10 @@ Routine ShapingAutoPlayer::Light(DrellGameManager& manager) {
   const Vec3 goal = fire->transform().position();
   Down(Vec2(ScreenCentre().x, static_cast<float>(Screen::height()) * 0.45f));
   co_await Wait::Frames(2);
-  for (int attempt = 0; attempt < 4 && m && Current<Drell_FireCandleState>(*m) != nullptr; ++attempt) {
-    co_await StartRoutine(DragTo(flame, Vec3(goal.x, goal.y, 0.0f), [] { return 1.0f; }, 0.05f, 150));
+  for (int attempt = 0; attempt < 4 && m && Current<Drell_FireCandleState>(*m) != nullptr;
+       ++attempt) {
+    co_await StartRoutine(DragTo(
+        flame, Vec3(goal.x, goal.y, 0.0f), [] { return 1.0f; }, 0.05f, 150));
     co_await Wait::Frames(10);
   }
   Up();

@@ -50,8 +50,8 @@ class ShapingAutoPlayer : public Component {
   // Drags so that `moved` (a point carried by the drag) reaches `goal` on the plane through
   // it facing the camera, `factor` of the pointer's movement reaching it; gives up after
   // `maxFrames`.
-  Routine DragTo(std::function<std::optional<Vec3>()> moved, Vec3 goal, std::function<float()> factor,
-                 float maxStep, int maxFrames);
+  Routine DragTo(std::function<std::optional<Vec3>()> moved, Vec3 goal,
+                 std::function<float()> factor, float maxStep, int maxFrames);
   void Emit(int kind, Vec2 p);
   void Down(Vec2 p);
   void MoveTo(Vec2 p);

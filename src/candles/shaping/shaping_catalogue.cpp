@@ -18,7 +18,9 @@ CandleShapingLevelManager& CandleShapingLevelManager::Instance() {
   return manager;
 }
 
-int CandleShapingLevelManager::GetLevel() const { return PlayerPrefs::GetInt(kLevelKey, 0); }
+int CandleShapingLevelManager::GetLevel() const {
+  return PlayerPrefs::GetInt(kLevelKey, 0);
+}
 
 std::optional<CandleShapingLevelData> CandleShapingLevelManager::GetLevelData() const {
   const auto& list = levelDataHolder.levelData;
@@ -51,7 +53,8 @@ CandleShapingMeshTypeProvider& CandleShapingMeshTypeProvider::Instance() {
   return provider;
 }
 
-const CandleShapingMeshTypeData* CandleShapingMeshTypeProvider::Get(CandleShapingShapeType shapeType) const {
+const CandleShapingMeshTypeData* CandleShapingMeshTypeProvider::Get(
+    CandleShapingShapeType shapeType) const {
   return holder.Get(shapeType);
 }
 

@@ -28,6 +28,8 @@ void ShapingDevSession::Win(const StarsUiData& stars, int coins) {
              std::to_string(coins) + " coins");
 }
 
-void ShapingDevSession::TakePicture(Vec3, Quat, float) { ++pictures_; }
+void ShapingDevSession::TakePicture(Vec3, Quat, float) {
+  ++pictures_;
+}
 
 }  // namespace cw

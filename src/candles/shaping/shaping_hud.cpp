@@ -26,8 +26,9 @@ const Color kAccent{0.99f, 0.55f, 0.33f, 1.0f};
 const Color kGood{0.35f, 0.82f, 0.45f, 1.0f};
 constexpr int kMaxLayers = 6;
 
-GameObject& Panel(const std::string& name, Transform& parent, Vec2 aMin, Vec2 aMax, Vec2 size, Vec2 pos,
-                  Color color, const std::shared_ptr<Sprite>& sprite = UiSprites::RoundedRect()) {
+GameObject& Panel(const std::string& name, Transform& parent, Vec2 aMin, Vec2 aMax, Vec2 size,
+                  Vec2 pos, Color color,
+                  const std::shared_ptr<Sprite>& sprite = UiSprites::RoundedRect()) {
   RectTransform& r = RectTransform::Create(name, &parent);
   r.Place(aMin, aMax, size, pos);
   auto& image = r.gameObject().AddComponent<Image>();
@@ -37,8 +38,9 @@ GameObject& Panel(const std::string& name, Transform& parent, Vec2 aMin, Vec2 aM
   return r.gameObject();
 }
 
-Text& Label(const std::string& name, Transform& parent, const std::string& text, int size, Color color,
-            Vec2 aMin = {0, 0}, Vec2 aMax = {1, 1}, Vec2 sizeDelta = {0, 0}, Vec2 pos = {0, 0}) {
+Text& Label(const std::string& name, Transform& parent, const std::string& text, int size,
+            Color color, Vec2 aMin = {0, 0}, Vec2 aMax = {1, 1}, Vec2 sizeDelta = {0, 0},
+            Vec2 pos = {0, 0}) {
   RectTransform& r = RectTransform::Create(name, &parent);
   r.Place(aMin, aMax, sizeDelta, pos);
   auto& t = r.gameObject().AddComponent<Text>();
@@ -83,23 +85,29 @@ void ShapingHud::Build() {
   Transform& c = root.transform();
   BuildStrip(c);
   BuildToolsBar(c);
-  chiselOk_ = Ref<GameObject>(Panel("Chisel OK", c, {1, 0}, {1, 0}, {260, 130}, {-170, 430}, kGood));
+  chiselOk_ =
+      Ref<GameObject>(Panel("Chisel OK", c, {1, 0}, {1, 0}, {260, 130}, {-170, 430}, kGood));
   Label("OK", chiselOk_->transform(), "OK", 64, Color::white());
   OnClick(*chiselOk_, [this] { ChiselOkPressed.Invoke(); });
   Register(*chiselOk_, "chiselOkButton");
-  smoothOk_ = Ref<GameObject>(Panel("Smoothness OK", c, {0.5f, 0}, {0.5f, 0}, {360, 130}, {0, 250}, kGood));
+  smoothOk_ =
+      Ref<GameObject>(Panel("Smoothness OK", c, {0.5f, 0}, {0.5f, 0}, {360, 130}, {0, 250}, kGood));
   Label("OK", smoothOk_->transform(), "OK", 64, Color::white());
   OnClick(*smoothOk_, [this] { SmoothnessOkPressed.Invoke(); });
   Register(*smoothOk_, "smoothnessOkButton");
-  reference_ = Ref<GameObject>(Panel("Reference", c, {1, 1}, {1, 1}, {330, 200}, {-190, -300}, kPanel));
-  Label("Reference Title", reference_->transform(), "TARGET", 34, kInk, {0, 1}, {1, 1}, {0, 50}, {0, -30});
-  GameObject& icon = Panel("Reference Candle", reference_->transform(), {0, 0}, {1, 1}, {-30, -70}, {0, -20}, kAccent);
+  reference_ =
+      Ref<GameObject>(Panel("Reference", c, {1, 1}, {1, 1}, {330, 200}, {-190, -300}, kPanel));
+  Label("Reference Title", reference_->transform(), "TARGET", 34, kInk, {0, 1}, {1, 1}, {0, 50},
+        {0, -30});
+  GameObject& icon = Panel("Reference Candle", reference_->transform(), {0, 0}, {1, 1}, {-30, -70},
+                           {0, -20}, kAccent);
   Destroy(icon.GetComponent<Image>());
   icon.AddComponent<ShapingIcon>().color = kAccent;
   Register(*reference_, "candleShapingReferencePhoto");
   BuildLighterBar(c);
   BuildEndCard(c);
-  GameObject& hintPlate = Panel("Hint Plate", c, {0.5f, 1}, {0.5f, 1}, {900, 96}, {0, -520}, Color(0.28f, 0.22f, 0.36f, 0.72f));
+  GameObject& hintPlate = Panel("Hint Plate", c, {0.5f, 1}, {0.5f, 1}, {900, 96}, {0, -520},
+                                Color(0.28f, 0.22f, 0.36f, 0.72f));
   hintPlate.GetComponent<Image>()->raycastTarget = false;
   Label("Hint", hintPlate.transform(), "", 44, Color::white());
   hint_ = Ref<GameObject>(hintPlate);
@@ -108,7 +116,8 @@ void ShapingHud::Build() {
 
 void ShapingHud::BuildStrip(Transform& c) {
   GameObject& strip = Panel("Layer Strip", c, {0.5f, 1}, {0.5f, 1}, {760, 200}, {0, -170}, kPanel);
-  Label("Strip Title", strip.transform(), "DIP THE CANDLE", 40, kInk, {0, 1}, {1, 1}, {0, 60}, {0, -36});
+  Label("Strip Title", strip.transform(), "DIP THE CANDLE", 40, kInk, {0, 1}, {1, 1}, {0, 60},
+        {0, -36});
   auto& ui = Register<CandleShapingUI>(strip, "candleShapingUIDripping");
   for (int count = 1; count <= kMaxLayers; ++count) {
     CandleShapeUIProcessor p;
@@ -119,10 +128,11 @@ void ShapingHud::BuildStrip(Transform& c) {
     const float spacing = std::min(120.0f, 700.0f / static_cast<float>(count));
     for (int i = 0; i < count; ++i) {
       const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * spacing;
-      GameObject& slot = Panel("Slot " + std::to_string(i), row.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {96, 96}, {x, 0}, Color(0.85f, 0.82f, 0.88f, 1.0f), UiSprites::Ring());
-      GameObject& fill = Panel("Layer", slot.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70}, {0, 0},
-                               Color(1, 1, 1, 0), UiSprites::Circle());
+      GameObject& slot =
+          Panel("Slot " + std::to_string(i), row.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96},
+                {x, 0}, Color(0.85f, 0.82f, 0.88f, 1.0f), UiSprites::Ring());
+      GameObject& fill = Panel("Layer", slot.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70},
+                               {0, 0}, Color(1, 1, 1, 0), UiSprites::Circle());
       p.layerImages.emplace_back(*fill.GetComponent<Image>());
     }
     row.gameObject().SetActive(false);
@@ -135,9 +145,9 @@ void ShapingHud::BuildToolsBar(Transform& c) {
   Register(bar, "toolsChooseBar");
   const ChiselType kinds[3] = {ChiselType::Flush, ChiselType::Spike, ChiselType::Round};
   for (int i = 0; i < 3; ++i) {
-    GameObject& b = Panel(std::string("Chisel ") + std::string(ChiselTypeName(kinds[i])), bar.transform(),
-                          {0.5f, 0.5f}, {0.5f, 0.5f}, {190, 190}, {static_cast<float>(i - 1) * 240.0f, 0},
-                          Color(0.96f, 0.94f, 0.98f, 1));
+    GameObject& b = Panel(std::string("Chisel ") + std::string(ChiselTypeName(kinds[i])),
+                          bar.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {190, 190},
+                          {static_cast<float>(i - 1) * 240.0f, 0}, Color(0.96f, 0.94f, 0.98f, 1));
     GameObject& icon = Panel("Blade", b.transform(), {0, 0}, {1, 1}, {-40, -40}, {0, 0}, kInk);
     Destroy(icon.GetComponent<Image>());
     auto& shape = icon.AddComponent<ShapingIcon>();
@@ -154,22 +164,27 @@ void ShapingHud::BuildToolsBar(Transform& c) {
 
 void ShapingHud::BuildLighterBar(Transform& c) {
   GameObject& bar = Panel("Lighter Bar", c, {0, 0}, {1, 0}, {-60, 230}, {0, 170}, kPanel);
-  Label("Lighter Title", bar.transform(), "Pick a lighter", 40, kInk, {0, 1}, {1, 1}, {0, 60}, {0, 6});
+  Label("Lighter Title", bar.transform(), "Pick a lighter", 40, kInk, {0, 1}, {1, 1}, {0, 60},
+        {0, 6});
   lighterBar_ = Ref<GameObject>(bar);
   bar.SetActive(false);
 }
 
 void ShapingHud::BuildEndCard(Transform& c) {
-  GameObject& card = Panel("Shaping End", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 460}, {0, 420}, kPanel);
-  Label("Accuracy Title", card.transform(), "ACCURACY", 52, kInk, {0, 1}, {1, 1}, {0, 80}, {0, -70});
-  Text& value = Label("Accuracy", card.transform(), "0%", 150, kAccent, {0, 0}, {1, 1}, {0, -120}, {0, 0});
+  GameObject& card =
+      Panel("Shaping End", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 460}, {0, 420}, kPanel);
+  Label("Accuracy Title", card.transform(), "ACCURACY", 52, kInk, {0, 1}, {1, 1}, {0, 80},
+        {0, -70});
+  Text& value =
+      Label("Accuracy", card.transform(), "0%", 150, kAccent, {0, 0}, {1, 1}, {0, -120}, {0, 0});
   auto& counter = card.AddComponent<TextCounter>();
   counter.text = Ref<Text>(value);
   counter.speedCalculator.speedCalculatorType = SpeedCalculatorType::SmoothDamp;
   counter.speedCalculator.smoothTime = 0.6f;
   auto& end = Register<CandleShapingEndLevel>(card, "candleShapingEndLevel");
   end.textCounter = Ref<TextCounter>(counter);
-  GameObject& next = Panel("Next", card.transform(), {0.5f, 0}, {0.5f, 0}, {320, 110}, {0, 20}, kGood);
+  GameObject& next =
+      Panel("Next", card.transform(), {0.5f, 0}, {0.5f, 0}, {320, 110}, {0, 20}, kGood);
   Label("Next Label", next.transform(), "NEXT", 56, Color::white());
   OnClick(next, [this] { NextPressed.Invoke(); });
   next_ = Ref<GameObject>(next);
@@ -198,14 +213,19 @@ void ShapingHud::ShowLighterBar(bool show) {
   const int n = static_cast<int>(lighters.size());
   for (int i = 0; i < n; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f) * 220.0f;
-    GameObject& b = Panel("Lighter " + std::to_string(i), bar->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                          {170, 170}, {x, -18}, Color(0.96f, 0.94f, 0.98f, 1));
-    const Color col = i < static_cast<int>(lighterColors.size()) ? lighterColors[static_cast<std::size_t>(i)] : kAccent;
-    Panel("Swatch", b.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110}, {0, 0}, col, UiSprites::Circle())
-        .GetComponent<Image>()->raycastTarget = false;
+    GameObject& b = Panel("Lighter " + std::to_string(i), bar->transform(), {0.5f, 0.5f},
+                          {0.5f, 0.5f}, {170, 170}, {x, -18}, Color(0.96f, 0.94f, 0.98f, 1));
+    const Color col = i < static_cast<int>(lighterColors.size())
+                          ? lighterColors[static_cast<std::size_t>(i)]
+                          : kAccent;
+    Panel("Swatch", b.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110}, {0, 0}, col,
+          UiSprites::Circle())
+        .GetComponent<Image>()
+        ->raycastTarget = false;
     const Template* t = lighters[static_cast<std::size_t>(i)];
     OnClick(b, [t] {
-      if (auto* listener = FindObjectOfType<LighterSelectionListener>(); listener != nullptr && t != nullptr) {
+      if (auto* listener = FindObjectOfType<LighterSelectionListener>();
+          listener != nullptr && t != nullptr) {
         listener->OnObjectSelected(*t);
       }
     });
@@ -227,12 +247,19 @@ std::optional<Vec2> ShapingHud::ScreenPoint(ShapingHudTarget target, int key) co
     case ShapingHudTarget::Chisel:
       if (key >= 1 && key <= 3) go = chiselButtons_[key - 1].get();
       break;
-    case ShapingHudTarget::ChiselOk: go = chiselOk_.get(); break;
-    case ShapingHudTarget::SmoothnessOk: go = smoothOk_.get(); break;
-    case ShapingHudTarget::Lighter:
-      if (key >= 0 && key < static_cast<int>(lighterButtons_.size())) go = lighterButtons_[static_cast<std::size_t>(key)].get();
+    case ShapingHudTarget::ChiselOk:
+      go = chiselOk_.get();
       break;
-    case ShapingHudTarget::Next: go = next_.get(); break;
+    case ShapingHudTarget::SmoothnessOk:
+      go = smoothOk_.get();
+      break;
+    case ShapingHudTarget::Lighter:
+      if (key >= 0 && key < static_cast<int>(lighterButtons_.size()))
+        go = lighterButtons_[static_cast<std::size_t>(key)].get();
+      break;
+    case ShapingHudTarget::Next:
+      go = next_.get();
+      break;
   }
   if (go == nullptr || !go->activeInHierarchy()) return std::nullopt;
   if (target == ShapingHudTarget::Next && !showNextButton) return std::nullopt;

@@ -31,7 +31,8 @@ std::vector<Vec2> ProfileTriangles(const std::vector<float>& profile) {
     const float x1 = -3.0f + 6.0f * static_cast<float>(i + 1) / n;
     const float r0 = profile[i];
     const float r1 = profile[i + 1];
-    out.insert(out.end(), {Vec2(x0, -r0), Vec2(x1, -r1), Vec2(x1, r1), Vec2(x0, -r0), Vec2(x1, r1), Vec2(x0, r0)});
+    out.insert(out.end(), {Vec2(x0, -r0), Vec2(x1, -r1), Vec2(x1, r1), Vec2(x0, -r0), Vec2(x1, r1),
+                           Vec2(x0, r0)});
   }
   return out;
 }
@@ -39,11 +40,11 @@ std::vector<Vec2> ProfileTriangles(const std::vector<float>& profile) {
 std::vector<Vec2> BladeTriangles(ChiselType type) {
   // A handle below and the blade on top; the blade's top edge is its profile.
   std::vector<Vec2> out = {Vec2(-0.18f, -1.0f), Vec2(0.18f, -1.0f), Vec2(0.18f, 0.0f),
-                           Vec2(-0.18f, -1.0f), Vec2(0.18f, 0.0f), Vec2(-0.18f, 0.0f)};
+                           Vec2(-0.18f, -1.0f), Vec2(0.18f, 0.0f),  Vec2(-0.18f, 0.0f)};
   switch (type) {
     case ChiselType::Flush:
-      out.insert(out.end(), {Vec2(-0.7f, 0.0f), Vec2(0.7f, 0.0f), Vec2(0.7f, 0.6f), Vec2(-0.7f, 0.0f),
-                             Vec2(0.7f, 0.6f), Vec2(-0.7f, 0.6f)});
+      out.insert(out.end(), {Vec2(-0.7f, 0.0f), Vec2(0.7f, 0.0f), Vec2(0.7f, 0.6f),
+                             Vec2(-0.7f, 0.0f), Vec2(0.7f, 0.6f), Vec2(-0.7f, 0.6f)});
       break;
     case ChiselType::Spike:
       out.insert(out.end(), {Vec2(-0.6f, 0.0f), Vec2(0.6f, 0.0f), Vec2(0.0f, 1.0f)});

@@ -47,6 +47,8 @@ class ShapingLevelPlayer final : public LevelPlayer {
 
 }  // namespace
 
-std::unique_ptr<LevelPlayer> MakeShapingLevelPlayer() { return std::make_unique<ShapingLevelPlayer>(); }
+std::unique_ptr<LevelPlayer> MakeShapingLevelPlayer() {
+  return std::make_unique<ShapingLevelPlayer>();
+}
 
 }  // namespace cw

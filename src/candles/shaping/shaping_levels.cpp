@@ -9,7 +9,6 @@
 namespace cw {
 namespace {
 
-
 float Smoothstep(float a, float b, float x) {
   const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
   return t * t * (3.0f - 2.0f * t);
@@ -28,8 +27,7 @@ std::vector<LevelRecipe> Recipes() {
       {CandleShapingShapeType::Hexagon, 3,
        [](float u) { return 0.52f + 0.3f * std::abs(std::sin(2.0f * kPi * u)); }},
       {CandleShapingShapeType::Star, 4, [](float u) { return 0.92f - 0.4f * u; }},
-      {CandleShapingShapeType::Flower, 3,
-       [](float u) { return 0.9f - 0.38f * std::sin(kPi * u); }},
+      {CandleShapingShapeType::Flower, 3, [](float u) { return 0.9f - 0.38f * std::sin(kPi * u); }},
       {CandleShapingShapeType::Gear, 4,
        [](float u) {
          return 0.9f - 0.22f * Smoothstep(0.28f, 0.38f, u) - 0.2f * Smoothstep(0.62f, 0.72f, u);
@@ -70,9 +68,12 @@ CandleShapingLevelDataHolder ShippedShapingLevels(const CandleShapingMeshTypeDat
 
 CandleLayersDataHolder ShippedLayerSets() {
   CandleLayersDataHolder holder;
-  holder.candleLayersData.push_back({"Sunset", {ColorType::Yellow, ColorType::Orange, ColorType::Red}});
-  holder.candleLayersData.push_back({"Sea", {ColorType::GreenBlue, ColorType::Blue, ColorType::DarkBlue}});
-  holder.candleLayersData.push_back({"Berry", {ColorType::Pink, ColorType::Purple, ColorType::Purple2, ColorType::Red}});
+  holder.candleLayersData.push_back(
+      {"Sunset", {ColorType::Yellow, ColorType::Orange, ColorType::Red}});
+  holder.candleLayersData.push_back(
+      {"Sea", {ColorType::GreenBlue, ColorType::Blue, ColorType::DarkBlue}});
+  holder.candleLayersData.push_back(
+      {"Berry", {ColorType::Pink, ColorType::Purple, ColorType::Purple2, ColorType::Red}});
   return holder;
 }
 

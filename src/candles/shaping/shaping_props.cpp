@@ -24,14 +24,16 @@ std::shared_ptr<Material> ShapingLit(Color color, float gloss, RenderMode mode) 
   return m;
 }
 
-GameObject& ShapingChild(const std::string& name, GameObject& parent, Vec3 localPosition, Vec3 euler) {
+GameObject& ShapingChild(const std::string& name, GameObject& parent, Vec3 localPosition,
+                         Vec3 euler) {
   GameObject& go = GameObject::Create(name, &parent.transform());
   go.transform().SetLocalPosition(localPosition);
   go.transform().SetLocalEulerAngles(euler);
   return go;
 }
 
-void ShapingLook(GameObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+void ShapingLook(GameObject& object, std::shared_ptr<Mesh> mesh,
+                 std::shared_ptr<Material> material) {
   object.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
   object.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
 }
@@ -122,7 +124,8 @@ void BuildLighter(GameObject& root, const LighterKind& kind) {
   GameObject& body = ShapingChild("Body", root, {0.0f, -0.75f, 0.0f});
   ShapingLook(body, meshes::Capsule(0.16f, 1.0f, 16), ShapingLit(kind.body, 0.7f));
   GameObject& rod = ShapingChild("Rod", root, {0.0f, 0.05f, 0.0f});
-  ShapingLook(rod, meshes::Cylinder(0.055f, 0.7f, 12), ShapingLit(Color(0.8f, 0.82f, 0.86f, 1), 0.95f));
+  ShapingLook(rod, meshes::Cylinder(0.055f, 0.7f, 12),
+              ShapingLit(Color(0.8f, 0.82f, 0.86f, 1), 0.95f));
   GameObject& flameHolder = ShapingChild("Flame", root, {0.0f, 0.45f, 0.0f});
   auto& ps = AddShapingFlame(flameHolder, kind.flame);
   flameHolder.AddComponent<Fire>().fireType = kind.fire;

@@ -17,10 +17,12 @@ class ParticleSystem;
 class Template;
 class Texture2D;
 
-std::shared_ptr<Material> ShapingLit(Color color, float gloss = 0.5f, RenderMode mode = RenderMode::Opaque);
+std::shared_ptr<Material> ShapingLit(Color color, float gloss = 0.5f,
+                                     RenderMode mode = RenderMode::Opaque);
 GameObject& ShapingChild(const std::string& name, GameObject& parent, Vec3 localPosition,
                          Vec3 euler = Vec3(0.0f));
-void ShapingLook(GameObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+void ShapingLook(GameObject& object, std::shared_ptr<Mesh> mesh,
+                 std::shared_ptr<Material> material);
 std::shared_ptr<Texture2D> ShapingSoftDot();
 
 // A small flame (looping, local space), not playing until told.

@@ -25,13 +25,12 @@
 #include "candles/shaping/torch_controller.h"
 #include "candles/shaping/world_ui_object.h"
 #include "framework/camera/camera_controller.h"
-#include "levelflow/level_services.h"
 #include "framework/components/render_texture_saver.h"
+#include "levelflow/level_services.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "meta/photos/end_level_render_camera.h"
 #include "meta/photos/photo_save_and_reload.h"
 #include "meta/photos/photo_taker_positioner.h"
-#include "platform/render/render_texture.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
@@ -39,6 +38,7 @@
 #include "platform/mesh/mesh_builders.h"
 #include "platform/physics/collider.h"
 #include "platform/render/render.h"
+#include "platform/render/render_texture.h"
 #include "waxmold/lighter_script.h"
 
 namespace cw {
@@ -46,7 +46,8 @@ namespace {
 
 constexpr float kCarveAxisY = 0.6f;
 
-GameObject& Point(const std::string& name, GameObject& parent, Vec3 position, Vec3 euler = Vec3(0.0f)) {
+GameObject& Point(const std::string& name, GameObject& parent, Vec3 position,
+                  Vec3 euler = Vec3(0.0f)) {
   GameObject& go = GameObject::Create(name, &parent.transform());
   go.transform().SetPosition(position);
   go.transform().SetEulerAngles(euler);
@@ -67,7 +68,8 @@ void AddView(const std::string& code, Vec3 position, Vec3 lookAt, float fov, int
 }
 
 void BuildRoom() {
-  RenderSettings::SetSkyGradient(Color(0.93f, 0.86f, 0.95f), Color(0.86f, 0.78f, 0.9f), Color(0.62f, 0.55f, 0.66f));
+  RenderSettings::SetSkyGradient(Color(0.93f, 0.86f, 0.95f), Color(0.86f, 0.78f, 0.9f),
+                                 Color(0.62f, 0.55f, 0.66f));
   RenderSettings::SetAmbientLight(Color(0.38f, 0.35f, 0.4f));
   GameObject& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
@@ -94,10 +96,12 @@ void BuildRoom() {
   f.intensity = 0.35f;
   GameObject& back = GameObject::Create("Backdrop");
   back.transform().SetPosition({0.0f, 0.5f, 3.0f});
-  ShapingLook(back, meshes::Box({14.0f, 12.0f, 0.2f}), ShapingLit(Color(0.86f, 0.8f, 0.9f, 1), 0.1f));
+  ShapingLook(back, meshes::Box({14.0f, 12.0f, 0.2f}),
+              ShapingLit(Color(0.86f, 0.8f, 0.9f, 1), 0.1f));
   GameObject& table = GameObject::Create("Table");
   table.transform().SetPosition({0.0f, -2.0f, 0.5f});
-  ShapingLook(table, meshes::Box({14.0f, 0.3f, 5.0f}), ShapingLit(Color(0.72f, 0.55f, 0.42f, 1), 0.25f));
+  ShapingLook(table, meshes::Box({14.0f, 0.3f, 5.0f}),
+              ShapingLit(Color(0.72f, 0.55f, 0.42f, 1), 0.25f));
 }
 
 std::shared_ptr<Material> BlankMaterial(bool cylinder) {
@@ -116,7 +120,8 @@ Drell_Candle& BuildCandle(GameObject& items) {
               ShapingLit(Color(0.97f, 0.96f, 0.93f, 1), 0.3f));
   // The layers as they are dipped: a cylinder that grows with each one.
   GameObject& layers = ShapingChild("Layers", root, Vec3(0.0f));
-  ShapingLook(layers, BuildBlank(CandleShapingShapeType::Circle, 96, {1.0f, 0.5f, 2}).mesh, BlankMaterial(true));
+  ShapingLook(layers, BuildBlank(CandleShapingShapeType::Circle, 96, {1.0f, 0.5f, 2}).mesh,
+              BlankMaterial(true));
   auto& cylinder = layers.AddComponent<CylinderRadiusController>();
   cylinder.height = 3.0f;
   cylinder.meshRenderer = Ref<MeshRenderer>(*layers.GetComponent<MeshRenderer>());
@@ -135,7 +140,8 @@ Drell_Candle& BuildCandle(GameObject& items) {
   auto& outline = blankObject.AddComponent<CenterDistanceToSurface>();
   outline.rayAlongAxis = 2;
   candle.meshModifier = Ref<MeshModifier>(blank);
-  for (Renderer* r : {static_cast<Renderer*>(&blankRenderer), static_cast<Renderer*>(layers.GetComponent<MeshRenderer>())}) {
+  for (Renderer* r : {static_cast<Renderer*>(&blankRenderer),
+                      static_cast<Renderer*>(layers.GetComponent<MeshRenderer>())}) {
     GradientSampler s;
     s.renderer = Ref<Renderer>(*r);
     candle.gradientSampler.push_back(std::move(s));
@@ -152,7 +158,8 @@ Drell_Candle& BuildCandle(GameObject& items) {
   blank.toCompareTop = Ref<MeshFilter>(*target.GetComponent<MeshFilter>());
   // Wick and its fire point at the +x end (the top once the candle stands).
   GameObject& wick = ShapingChild("Wick", root, {1.6f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f});
-  ShapingLook(wick, meshes::Cylinder(0.025f, 0.22f, 10), ShapingLit(Color(0.2f, 0.16f, 0.12f, 1), 0.1f));
+  ShapingLook(wick, meshes::Cylinder(0.025f, 0.22f, 10),
+              ShapingLit(Color(0.2f, 0.16f, 0.12f, 1), 0.1f));
   GameObject& fire = ShapingChild("Fire Point", root, {1.72f, 0.0f, 0.0f});
   fire.SetTag("SetFirePoint");
   auto& sphere = fire.AddComponent<SphereCollider>();
@@ -181,8 +188,11 @@ DrippingController& BuildCarousel(GameObject& game, Drell_Candle& candle) {
   std::vector<Ref<WorldUIObject>> pots;
   for (int i = 0; i < n; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(n / 2)) * kSpacing;
-    GameObject& pot = ShapingChild("Pot " + std::string(ToString(colors[static_cast<std::size_t>(i)])), slide, {x, 0.0f, 0.0f});
-    ShapingLook(pot, meshes::Cylinder(0.38f, 0.55f, 32), ShapingLit(Color(0.93f, 0.92f, 0.95f, 1), 0.7f));
+    GameObject& pot =
+        ShapingChild("Pot " + std::string(ToString(colors[static_cast<std::size_t>(i)])), slide,
+                     {x, 0.0f, 0.0f});
+    ShapingLook(pot, meshes::Cylinder(0.38f, 0.55f, 32),
+                ShapingLit(Color(0.93f, 0.92f, 0.95f, 1), 0.7f));
     GameObject& wax = ShapingChild("Wax", pot, {0.0f, 0.24f, 0.0f});
     ShapingLook(wax, meshes::Cylinder(0.33f, 0.08f, 32), ShapingLit(Color::white(), 0.8f));
     auto& box = pot.AddComponent<BoxCollider>();
@@ -207,8 +217,8 @@ DrippingController& BuildCarousel(GameObject& game, Drell_Candle& candle) {
   return c;
 }
 
-void AddBladeVisual(GameObject& blade, const std::string& name, std::shared_ptr<Mesh> mesh, Vec3 scale,
-                    std::array<Ref<GameObject>, 4>& renderers, int index) {
+void AddBladeVisual(GameObject& blade, const std::string& name, std::shared_ptr<Mesh> mesh,
+                    Vec3 scale, std::array<Ref<GameObject>, 4>& renderers, int index) {
   GameObject& v = ShapingChild(name, blade, Vec3(0.0f, -0.03f, 0.0f));
   v.transform().SetLocalScale(scale);
   ShapingLook(v, std::move(mesh), ShapingLit(Color(0.78f, 0.8f, 0.84f, 1), 0.9f));
@@ -230,15 +240,19 @@ ChiselController& BuildChisel(GameObject& game, GameObject& plane) {
   GameObject& root = Point("Chisel", game, {0.0f, -3.5f, 0.0f});
   auto& chisel = root.AddComponent<ChiselController>();
   GameObject& handle = ShapingChild("Handle", root, {0.0f, -0.1f, 0.0f});
-  ShapingLook(handle, meshes::Box({0.09f, 0.7f, 0.09f}), ShapingLit(Color(0.55f, 0.36f, 0.22f, 1), 0.3f));
+  ShapingLook(handle, meshes::Box({0.09f, 0.7f, 0.09f}),
+              ShapingLit(Color(0.55f, 0.36f, 0.22f, 1), 0.3f));
   GameObject& blade = ShapingChild("Blade", root, {0.0f, 0.45f, 0.0f});
   chisel.chiselBlade = Ref<GameObject>(blade);
   chisel.chiselWidth = 0.3f;
   chisel.chiselHeight = 0.15f;
   const Vec2 cone[] = {{0.16f, -0.2f}, {0.0f, 0.0f}};
-  AddBladeVisual(blade, "Flush Blade", meshes::Box({0.3f, 0.06f, 0.12f}), Vec3(1.0f), chisel.renderers, 0);
-  AddBladeVisual(blade, "Spike Blade", meshes::Lathe(cone, 24, true), Vec3(1.0f), chisel.renderers, 1);
-  AddBladeVisual(blade, "Round Blade", meshes::Sphere(0.5f, 24, 12), Vec3(0.3f, 0.14f, 0.14f), chisel.renderers, 2);
+  AddBladeVisual(blade, "Flush Blade", meshes::Box({0.3f, 0.06f, 0.12f}), Vec3(1.0f),
+                 chisel.renderers, 0);
+  AddBladeVisual(blade, "Spike Blade", meshes::Lathe(cone, 24, true), Vec3(1.0f), chisel.renderers,
+                 1);
+  AddBladeVisual(blade, "Round Blade", meshes::Sphere(0.5f, 24, 12), Vec3(0.3f, 0.14f, 0.14f),
+                 chisel.renderers, 2);
   chisel.chiselShapes[0] = {ChiselType::Flush, AnimationCurve::Constant(0.0f, 1.0f, 0.0f)};
   chisel.chiselShapes[1] = {ChiselType::Spike, AnimationCurve::Linear(0.0f, 0.0f, 1.0f, -1.0f)};
   AnimationCurve round;
@@ -260,9 +274,11 @@ TorchController& BuildTorch(GameObject& game, GameObject& plane) {
   GameObject& root = Point("Torch", game, {0.0f, -3.5f, 0.0f});
   auto& torch = root.AddComponent<TorchController>();
   GameObject& body = ShapingChild("Body", root, {0.0f, -0.15f, 0.0f});
-  ShapingLook(body, meshes::Cylinder(0.12f, 0.6f, 24), ShapingLit(Color(0.3f, 0.45f, 0.85f, 1), 0.7f));
+  ShapingLook(body, meshes::Cylinder(0.12f, 0.6f, 24),
+              ShapingLit(Color(0.3f, 0.45f, 0.85f, 1), 0.7f));
   GameObject& nozzle = ShapingChild("Nozzle", root, {0.0f, 0.25f, 0.0f});
-  ShapingLook(nozzle, meshes::Cylinder(0.05f, 0.2f, 16), ShapingLit(Color(0.8f, 0.8f, 0.84f, 1), 0.95f));
+  ShapingLook(nozzle, meshes::Cylinder(0.05f, 0.2f, 16),
+              ShapingLit(Color(0.8f, 0.8f, 0.84f, 1), 0.95f));
   GameObject& blade = ShapingChild("Flame", root, {0.0f, 0.38f, 0.0f});
   AddShapingFlame(blade, Color(0.45f, 0.7f, 1.0f, 1.0f)).main.playOnAwake = true;
   torch.chiselBlade = Ref<GameObject>(blade);
@@ -284,7 +300,8 @@ LighterSelectionListener& BuildLighter(GameObject& game) {
   lighter.transform().SetPosition({2.6f, -1.5f, -0.3f});
   auto* script = lighter.GetComponent<LighterScript>();
   script->ToPos = Ref<GameObject>(Point("Lighter Pose", game, {0.75f, 1.05f, -0.35f}));
-  GameObject& plane = ShapingChild("Lighter Plane", game, {0.0f, 0.0f, -0.35f}, {-90.0f, 0.0f, 0.0f});
+  GameObject& plane =
+      ShapingChild("Lighter Plane", game, {0.0f, 0.0f, -0.35f}, {-90.0f, 0.0f, 0.0f});
   plane.AddComponent<MeshFilter>().SetSharedMesh(meshes::PlaneGrid(1.0f, 1.0f, 1, 1));
   script->PlaneNormal = Ref<GameObject>(plane);
   listener.lighterScript = Ref<LighterScript>(*script);
@@ -304,7 +321,8 @@ void BuildPhotoCamera() {
   capture.cam = Ref<Camera>(camera);
   auto& photo = go.AddComponent<qel::photo::PhotoSaveAndReload>();
   photo.renderTextureSaver = Ref<qel::render::RenderTextureSaver>(capture);
-  go.AddComponent<CandlePhotoSaver>().photoSaveAndReload = Ref<qel::photo::PhotoSaveAndReload>(photo);
+  go.AddComponent<CandlePhotoSaver>().photoSaveAndReload =
+      Ref<qel::photo::PhotoSaveAndReload>(photo);
   go.AddComponent<PhotoTakerPositioner>();
 }
 
@@ -317,9 +335,11 @@ GameObject& BuildCandleShapingGame() {
   GameObject& items = ShapingChild("Candle Items", game, Vec3(0.0f));
   Drell_Candle& candle = BuildCandle(items);
   manager.candle = Ref<Drell_Candle>(candle);
-  manager.candleCarvePosition = Ref<GameObject>(Point("Carve Pose", items, {0.0f, kCarveAxisY, 0.0f}));
+  manager.candleCarvePosition =
+      Ref<GameObject>(Point("Carve Pose", items, {0.0f, kCarveAxisY, 0.0f}));
   manager.candleItemsCarvePosition = Ref<GameObject>(Point("Items Carve Pose", game, Vec3(0.0f)));
-  manager.candleFirePosition = Ref<GameObject>(Point("Fire Pose", game, {0.0f, -0.1f, 0.0f}, {0.0f, 0.0f, 90.0f}));
+  manager.candleFirePosition =
+      Ref<GameObject>(Point("Fire Pose", game, {0.0f, -0.1f, 0.0f}, {0.0f, 0.0f, 90.0f}));
   manager.candleFirePositionForDreamScene = manager.candleFirePosition;
   manager.drippingPosition = Ref<GameObject>(Point("Dipping Pose", game, {0.0f, 1.35f, 0.0f}));
   manager.photoCameraPosition = Ref<GameObject>(Point("Photo Pose", game, {0.0f, 0.7f, -4.6f}));

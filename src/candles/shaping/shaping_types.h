@@ -15,7 +15,14 @@ namespace cw {
 
 class Mesh;
 
-enum class CandleShapingShapeType { Circle = 0, Star = 1, Hexagon = 2, SquarePlusCircle = 3, Gear = 4, Flower = 5 };
+enum class CandleShapingShapeType {
+  Circle = 0,
+  Star = 1,
+  Hexagon = 2,
+  SquarePlusCircle = 3,
+  Gear = 4,
+  Flower = 5
+};
 inline constexpr int kCandleShapingShapeTypeCount = 6;
 std::string_view ShapeTypeName(CandleShapingShapeType type) noexcept;
 

@@ -11,7 +11,8 @@ CW_REGISTER_COMPONENT(TorchController);
 
 void TorchController::SetIn() {
   gameObject().SetActive(true);
-  if (GameObject* p = gamePoint.get()) DOMove(transform(), p->transform().position(), movementTimeToGetInAndOut);
+  if (GameObject* p = gamePoint.get())
+    DOMove(transform(), p->transform().position(), movementTimeToGetInAndOut);
   qel::audio::Manager::Instance().PlaySoundLoop(qel::audio::Manager::Sound::LighterGasOn, true);
 }
 
@@ -22,9 +23,10 @@ void TorchController::SetOut() {
     gameObject().SetActive(false);
     return;
   }
-  DOMove(transform(), p->transform().position(), movementTimeToGetInAndOut).OnComplete([self = Ref<GameObject>(gameObject())] {
-    if (self) self->SetActive(false);
-  });
+  DOMove(transform(), p->transform().position(), movementTimeToGetInAndOut)
+      .OnComplete([self = Ref<GameObject>(gameObject())] {
+        if (self) self->SetActive(false);
+      });
 }
 
 void TorchController::HandleTriggerStay(MeshModifier& blank) {

@@ -203,8 +203,9 @@ TEST(LatheRings, TheAnalyticOutlineIsTheCrossSectionAtEveryDegree) {
     CandleShapingShapeType shape;
     int segments;
   };
-  for (const Case c : {Case{CandleShapingShapeType::Circle, 128}, Case{CandleShapingShapeType::Hexagon, 128},
-                       Case{CandleShapingShapeType::Gear, 256}}) {
+  for (const Case c :
+       {Case{CandleShapingShapeType::Circle, 128}, Case{CandleShapingShapeType::Hexagon, 128},
+        Case{CandleShapingShapeType::Gear, 256}}) {
     const BlankMesh b = Blank(c.shape, c.segments);
     const LatheRings rings = RingsOf(b);
     LatheRings::Outline out{};
@@ -212,7 +213,8 @@ TEST(LatheRings, TheAnalyticOutlineIsTheCrossSectionAtEveryDegree) {
     for (int deg = 0; deg < 360; deg += 7) {
       const float expected = CrossSection(c.shape, static_cast<float>(deg) * kDeg2Rad);
       // Between two vertices the surface is the chord: a little inside a convex section.
-      EXPECT_NEAR(out[static_cast<std::size_t>(deg)], expected, 0.03f) << ShapeTypeName(c.shape) << " " << deg;
+      EXPECT_NEAR(out[static_cast<std::size_t>(deg)], expected, 0.03f)
+          << ShapeTypeName(c.shape) << " " << deg;
       if (c.shape != CandleShapingShapeType::Gear) {
         EXPECT_LE(out[static_cast<std::size_t>(deg)], expected + 1e-4f);
       }

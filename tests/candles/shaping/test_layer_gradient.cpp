@@ -20,16 +20,22 @@ TEST(LayerGradient, TheNewestLayerFillsWhatTheOlderOnesLeaveEachOlderOneABand) {
       // One dip of three: the newest covers everything.
       {{kRed}, 3, {{0.0f, ColorType::Red}, {0.5f, ColorType::Red}, {1.0f, ColorType::Red}}},
       // Two of three: the newest to 2/3, the older the last third.
-      {{kGreen, kRed}, 3, {{0.1f, ColorType::Green}, {0.6f, ColorType::Green}, {0.7f, ColorType::Red}}},
+      {{kGreen, kRed},
+       3,
+       {{0.1f, ColorType::Green}, {0.6f, ColorType::Green}, {0.7f, ColorType::Red}}},
       // Three of three: thirds, newest outside (0), oldest at the axis (1).
-      {{kBlue, kGreen, kRed}, 3, {{0.2f, ColorType::Blue}, {0.5f, ColorType::Green}, {0.9f, ColorType::Red}}},
+      {{kBlue, kGreen, kRed},
+       3,
+       {{0.2f, ColorType::Blue}, {0.5f, ColorType::Green}, {0.9f, ColorType::Red}}},
       // A layer size of 0 counts as 1 (no division by zero, the newest everywhere).
       {{kBlue}, 0, {{0.0f, ColorType::Blue}, {1.0f, ColorType::Blue}}},
   };
   for (const Case& c : cases) {
     const Gradient g = CreateLayerGradient(c.colors, c.layerSize);
     for (const auto& [t, type] : c.samples) {
-      const Color expected = type == ColorType::Red ? kRed.color : (type == ColorType::Green ? kGreen.color : kBlue.color);
+      const Color expected = type == ColorType::Red
+                                 ? kRed.color
+                                 : (type == ColorType::Green ? kGreen.color : kBlue.color);
       const Color got = g.Evaluate(t);
       EXPECT_FLOAT_EQ(got.r, expected.r) << c.colors.size() << " at " << t;
       EXPECT_FLOAT_EQ(got.g, expected.g) << c.colors.size() << " at " << t;

@@ -25,7 +25,9 @@
 namespace cw::test {
 namespace {
 
-DrellGameManager& Manager() { return *DrellGameManager::Instance; }
+DrellGameManager& Manager() {
+  return *DrellGameManager::Instance;
+}
 
 template <class State>
 bool RunUntil(int maxFrames, auto frames) {
@@ -44,7 +46,8 @@ TEST_P(ShapingLevelTest, TheAutomaticPlayerWinsTheLevelAccuratelyThroughThePoint
   RecordingShapingSession& session = StartGame(true);
   for (int f = 0; f < 5000 && session.wins == 0; ++f) Frames(1);
   auto* player = FindObjectOfType<ShapingAutoPlayer>();
-  ASSERT_EQ(session.wins, 1) << "level " << level << " stopped in " << (player ? player->phase() : "?");
+  ASSERT_EQ(session.wins, 1) << "level " << level << " stopped in "
+                             << (player ? player->phase() : "?");
   EXPECT_EQ(session.stars, 3);
   EXPECT_EQ(session.coins, 100);
   // The counter moves on after the win is reported, not before.
@@ -133,7 +136,8 @@ TEST_F(ShapingTest, TheChipsTakeTheColourOfTheLayerTheCutReaches) {
     float radius;
     ColorType expected;
   };
-  for (const Case c : {Case{0.95f, ColorType::Blue}, Case{0.5f, ColorType::Green}, Case{0.2f, ColorType::Red}}) {
+  for (const Case c :
+       {Case{0.95f, ColorType::Blue}, Case{0.5f, ColorType::Green}, Case{0.2f, ColorType::Red}}) {
     const std::optional<ColorData> got = blank.GetColorData(Ring(Vec3(0.0f), c.radius));
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->colorType, c.expected) << c.radius;

@@ -120,8 +120,9 @@ TEST_F(ShapingTest, TheLevelListWrapsBothWaysAndAnEmptyOneGivesNoLevel) {
     int counter;
     CandleShapingShapeType shape;
   };
-  for (const Case c : {Case{0, CandleShapingShapeType::Circle}, Case{7, CandleShapingShapeType::Hexagon},
-                       Case{-1, CandleShapingShapeType::SquarePlusCircle}}) {
+  for (const Case c :
+       {Case{0, CandleShapingShapeType::Circle}, Case{7, CandleShapingShapeType::Hexagon},
+        Case{-1, CandleShapingShapeType::SquarePlusCircle}}) {
     PlayerPrefs::SetInt("CandleShaping_Level", c.counter);
     ASSERT_TRUE(manager.GetLevelData().has_value());
     EXPECT_EQ(manager.GetLevelData()->shapeType, c.shape) << c.counter;
