@@ -1,6 +1,6 @@
-// The shipped game, run as a process from a fresh data folder: the automatic player wins
-// wax-mold levels one after the other through the real HUD, the end screens and the reload,
-// and the stored level counter follows.
+// The shipped game, run as a process from a fresh data folder: the automatic player wins the
+// shipped levels (wax-mold and candle-shaping in turn) one after the other through the real
+// HUD, the end screens and the reload, and the stored level counters follow.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -89,12 +89,13 @@ std::vector<nlohmann::json> JsonLines(const std::filesystem::path& file) {
   return lines;
 }
 
-// The analytics stream of the first three levels from a fresh folder: the same events, in
-// the same order, with the same parameters as the stored copy (the log has no timestamps).
+// The analytics stream of the first three levels (wax-mold, candle-shaping, wax-mold) from a
+// fresh folder: the same events, in the same order, with the same parameters as the stored
+// copy (the log has no timestamps).
 void ExpectTheStoredAnalytics(const std::filesystem::path& data) {
   const std::vector<nlohmann::json> got = JsonLines(data / "analytics.jsonl");
   const std::vector<nlohmann::json> want =
-      JsonLines(std::filesystem::path(CW_TEST_DATA_DIR) / "analytics_three_wax_levels.jsonl");
+      JsonLines(std::filesystem::path(CW_TEST_DATA_DIR) / "analytics_three_levels.jsonl");
   ASSERT_FALSE(want.empty());
   for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
     ASSERT_EQ(got[i], want[i]) << "analytics line " << i + 1 << " differs";
@@ -109,7 +110,7 @@ int LevelsToPlay() {
   return n > 0 ? n : 3;
 }
 
-TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
+TEST(WaxCycleApp, WinsTheShippedLevelsInARowAndStoresTheLevel) {
   const char* app = App();
   if (app == nullptr) GTEST_SKIP() << "no app binary: set CW_APP_BIN to one";
   TempDir dir;
@@ -117,13 +118,18 @@ TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
   const AppRun run = Autoplay(app, dir.path(), levels);
   ASSERT_EQ(run.exitCode, 0);
   int won = 0;
+  int wax = 0;
+  int shaping = 0;
   bool summaryOk = false;
   for (const nlohmann::json& j : run.lines) {
     if (j.contains("error")) ADD_FAILURE() << j.dump();
     if (j.contains("summary"))
       summaryOk = j["summary"]["ok"] == true && j["summary"]["finished"] == levels;
     if (!j.contains("level")) continue;
-    EXPECT_EQ(j["type"], "WaxMoldCandle");
+    // The shipped order takes the kinds in turn, wax-mold first.
+    EXPECT_EQ(j["type"], won % 2 == 0 ? "WaxMoldCandle" : "CandleShaping") << "level " << won + 1;
+    wax += j["type"] == "WaxMoldCandle" ? 1 : 0;
+    shaping += j["type"] == "CandleShaping" ? 1 : 0;
     EXPECT_EQ(j["finished"], true);
     EXPECT_EQ(j["level"], won + 1) << "levels are won in order";
     EXPECT_EQ(j["stars"], 3) << "the automatic player plays well";
@@ -133,8 +139,9 @@ TEST(WaxCycleApp, WinsWaxLevelsInARowAndStoresTheLevel) {
   EXPECT_EQ(won, levels);
   EXPECT_TRUE(summaryOk);
   EXPECT_EQ(StoredInt(dir.path(), "Level"), levels);
-  // The wax list counter wraps over the sixteen molds.
-  EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (levels - 1) % 16 + 1);
+  // The wax list counter wraps over the sixteen molds; the shaping game walks its own.
+  EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (wax - 1) % 16 + 1);
+  EXPECT_EQ(StoredInt(dir.path(), "CandleShaping_Level"), shaping);
   if (levels == 3) ExpectTheStoredAnalytics(dir.path());
 }
 

@@ -172,7 +172,7 @@ void ShapingHud::BuildLighterBar(Transform& c) {
 
 void ShapingHud::BuildEndCard(Transform& c) {
   GameObject& card =
-      Panel("Shaping End", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 460}, {0, 420}, kPanel);
+      Panel("Shaping End", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 460}, {0, 600}, kPanel);
   Label("Accuracy Title", card.transform(), "ACCURACY", 52, kInk, {0, 1}, {1, 1}, {0, 80},
         {0, -70});
   Text& value =
@@ -184,7 +184,7 @@ void ShapingHud::BuildEndCard(Transform& c) {
   auto& end = Register<CandleShapingEndLevel>(card, "candleShapingEndLevel");
   end.textCounter = Ref<TextCounter>(counter);
   GameObject& next =
-      Panel("Next", card.transform(), {0.5f, 0}, {0.5f, 0}, {320, 110}, {0, 20}, kGood);
+      Panel("Next", card.transform(), {0.5f, 0}, {0.5f, 0}, {320, 110}, {0, 75}, kGood);
   Label("Next Label", next.transform(), "NEXT", 56, Color::white());
   OnClick(next, [this] { NextPressed.Invoke(); });
   next_ = Ref<GameObject>(next);
