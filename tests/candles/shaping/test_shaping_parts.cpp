@@ -2,13 +2,17 @@
 
 #include <stdexcept>
 
+#include "candles/shaping/blank_mesh.h"
 #include "candles/shaping/chisel_controller.h"
+#include "candles/shaping/drell_candle.h"
 #include "candles/shaping/dripping_controller.h"
+#include "candles/shaping/mesh_modifier.h"
 #include "candles/shaping/shaping_catalogue.h"
 #include "candles/shaping/shaping_levels.h"
 #include "candles/shaping/world_ui_object.h"
 #include "platform/core/transform.h"
 #include "platform/mesh/mesh.h"
+#include "platform/render/renderer.h"
 #include "services/audio/vibration.h"
 #include "shaping_fixture.h"
 
@@ -77,6 +81,35 @@ TEST_F(ShapingTest, TheRowWrapsSoScrollingPastTheLastPotBringsTheFirstBack) {
   for (auto& p : pots) {
     const float x = go.transform().InverseTransformPoint(p->transform().position()).x;
     EXPECT_LE(std::abs(x), 2.0f + 1e-4f);
+  }
+}
+
+TEST_F(ShapingTest, TheLayerOfARingIsFoundFromItsShareOfTheBlanksRadius) {
+  // A blank 2 units in radius: a ring at radius 1 is half way in (the middle of three layers),
+  // whatever the radius is in absolute units.
+  GameObject& root = GameObject::Create("Candle");
+  auto& candle = root.AddComponent<Drell_Candle>();
+  GameObject& blankObject = GameObject::Create("Blank", &root.transform());
+  const BlankMesh blankMesh = BuildBlank(CandleShapingShapeType::Circle, 32, {6.0f, 2.0f, 11});
+  blankObject.AddComponent<MeshFilter>().SetSharedMesh(blankMesh.mesh);
+  blankObject.AddComponent<MeshRenderer>();
+  auto& blank = blankObject.AddComponent<MeshModifier>();
+  candle.meshModifier = Ref<MeshModifier>(blank);
+  Frames(1);
+  blank.ConfigureMesh(nullptr, blankMesh.layout);
+  ASSERT_FLOAT_EQ(blank.lathe().startRadius(), 2.0f);
+  candle.colors = {{ColorType::Blue, Color(0, 0, 1, 1)},
+                   {ColorType::Green, Color(0, 1, 0, 1)},
+                   {ColorType::Red, Color(1, 0, 0, 1)}};  // newest first
+  struct Case {
+    float radius;
+    ColorType expected;
+  };
+  for (const Case c :
+       {Case{1.9f, ColorType::Blue}, Case{1.0f, ColorType::Green}, Case{0.4f, ColorType::Red}}) {
+    const std::optional<ColorData> got = blank.GetColorData(Ring(Vec3(0.0f), c.radius));
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->colorType, c.expected) << c.radius;
   }
 }
 
