@@ -5,6 +5,7 @@
 #include "candles/popit/popit_kind.h"
 #include "candles/roll/roll_candle_kind.h"
 #include "candles/runner/runner_candle_kind.h"
+#include "candles/shaping/shaping_kind.h"
 #include "candles/waxmold/wax_mold_kind.h"
 
 namespace cw::content {
@@ -16,6 +17,7 @@ void RegisterLevelKinds() {
   RegisterDipCandleKind();
   RegisterRunnerCandleKind();
   RegisterRollCandleKind();
+  RegisterCandleShapingKind();
 }
 
 }  // namespace cw::content

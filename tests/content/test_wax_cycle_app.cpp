@@ -1,11 +1,12 @@
-// The shipped game, run as a process from a fresh data folder: the automatic player wins
-// wax-mold levels one after the other through the real HUD, the end screens and the reload,
-// and the stored level counter follows.
+// The shipped game, run as a process from a fresh data folder: the automatic player wins the
+// shipped levels (wax-mold and candle-shaping in turn) one after the other through the real
+// HUD, the end screens and the reload, and the stored level counters follow.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "content/content.h"
+#include "content/levels/level_catalogue.h"
+#include "levelflow/game_assets.h"
 #include "levelflow/level_kind.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "meta/photos/photo_ids.h"
@@ -92,8 +95,9 @@ std::vector<nlohmann::json> JsonLines(const std::filesystem::path& file) {
   return lines;
 }
 
-// The analytics stream of the first three levels from a fresh folder: the same events, in
-// the same order, with the same parameters as the stored copy (the log has no timestamps).
+// The analytics stream of the first three levels (three wax-mold levels) from a
+// fresh folder: the same events, in the same order, with the same parameters as the stored
+// copy (the log has no timestamps).
 void ExpectTheStoredAnalytics(const std::filesystem::path& data) {
   const std::vector<nlohmann::json> got = JsonLines(data / "analytics.jsonl");
   const std::vector<nlohmann::json> want =
@@ -105,14 +109,19 @@ void ExpectTheStoredAnalytics(const std::filesystem::path& data) {
   EXPECT_EQ(got.size(), want.size());
 }
 
-// The shipped level order: the kinds in it, by type value (level n plays entry (n - 1) mod size).
-std::vector<const LevelKind*> ShippedOrder() {
+// The shipped level orders (one per A/B variant), as the catalogue writes them: level n plays
+// entry (n - 1) mod size of the variant the player was given.
+std::vector<std::vector<std::string>> ShippedOrders() {
   content::RegisterAll();
-  std::vector<const LevelKind*> order;
-  for (const LevelKind* kind : LevelKinds::All()) {
-    if (kind->inShippedOrder) order.push_back(kind);
+  GameAssets assets;
+  content::AuthorCatalogue(assets);
+  std::vector<std::vector<std::string>> orders;
+  for (const LevelsOrderABTest& variant : assets.levelsOrders) {
+    std::vector<std::string> names;
+    for (LevelType type : variant.levelsOrder) names.push_back(LevelTypeName(type));
+    orders.push_back(std::move(names));
   }
-  return order;
+  return orders;
 }
 
 // CW_WAX_CYCLE_LEVELS plays more levels (20 is the full release check; the suite keeps it short).
@@ -127,20 +136,26 @@ TEST(WaxCycleApp, WinsTheShippedLevelsInARowAndStoresTheLevel) {
   if (app == nullptr) GTEST_SKIP() << "no app binary: set CW_APP_BIN to one";
   TempDir dir;
   const int levels = LevelsToPlay();
-  const std::vector<const LevelKind*> order = ShippedOrder();
-  ASSERT_FALSE(order.empty());
-  int waxLevels = 0;
+  const std::vector<std::vector<std::string>> orders = ShippedOrders();
+  ASSERT_FALSE(orders.empty());
+  std::vector<bool> follows(orders.size(), true);
   const AppRun run = Autoplay(app, dir.path(), levels);
   ASSERT_EQ(run.exitCode, 0);
   int won = 0;
+  int wax = 0;
+  int shaping = 0;
   bool summaryOk = false;
   for (const nlohmann::json& j : run.lines) {
     if (j.contains("error")) ADD_FAILURE() << j.dump();
     if (j.contains("summary"))
       summaryOk = j["summary"]["ok"] == true && j["summary"]["finished"] == levels;
     if (!j.contains("level")) continue;
-    EXPECT_EQ(j["type"], order[static_cast<std::size_t>(won) % order.size()]->name);
-    waxLevels += j["type"] == "WaxMoldCandle" ? 1 : 0;
+    for (std::size_t v = 0; v < orders.size(); ++v) {
+      if (orders[v].empty() || j["type"] != orders[v][static_cast<std::size_t>(won) % orders[v].size()])
+        follows[v] = false;
+    }
+    wax += j["type"] == "WaxMoldCandle" ? 1 : 0;
+    shaping += j["type"] == "CandleShaping" ? 1 : 0;
     EXPECT_EQ(j["finished"], true);
     EXPECT_EQ(j["level"], won + 1) << "levels are won in order";
     EXPECT_EQ(j["stars"], 3) << "the automatic player plays well";
@@ -150,9 +165,12 @@ TEST(WaxCycleApp, WinsTheShippedLevelsInARowAndStoresTheLevel) {
   EXPECT_EQ(won, levels);
   EXPECT_TRUE(summaryOk);
   EXPECT_EQ(StoredInt(dir.path(), "Level"), levels);
-  // The wax list counter wraps over the sixteen molds.
-  ASSERT_GT(waxLevels, 0);
-  EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (waxLevels - 1) % 16 + 1);
+  // The levels followed one of the shipped orders.
+  EXPECT_TRUE(std::find(follows.begin(), follows.end(), true) != follows.end());
+  // The wax list counter wraps over the sixteen molds; the shaping game walks its own.
+  ASSERT_GT(wax, 0);
+  EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (wax - 1) % 16 + 1);
+  EXPECT_EQ(StoredInt(dir.path(), "CandleShaping_Level"), shaping);
   if (levels == 3) ExpectTheStoredAnalytics(dir.path());
 }
 
@@ -194,7 +212,7 @@ TEST(WaxCycleApp, EveryWinLeavesAPhotoInTheRingAndAPictureFile) {
   if (app == nullptr) GTEST_SKIP() << "no app binary: set CW_APP_BIN to one";
   const char* env = std::getenv("CW_PHOTO_CYCLE_LEVELS");
   const int levels = env != nullptr && std::atoi(env) > 0 ? std::atoi(env) : 2;
-  ShippedOrder();  // the kinds, to know which take photos
+  content::RegisterAll();  // the kinds, to know which take photos
   TempDir dir;
   const AppRun run = Autoplay(app, dir.path(), levels);
   ASSERT_EQ(run.exitCode, 0);

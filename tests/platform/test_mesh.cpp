@@ -156,6 +156,28 @@ TEST(Mesh, VersionMovesOncePerModification) {
   EXPECT_EQ(before, other->version());
 }
 
+TEST(Mesh, MarksInARowWidenOneChangedRangeUntilAnUploadOrAnotherEdit) {
+  auto mesh = Quad();
+  EXPECT_FALSE(mesh->changedVertices().has_value());
+  const auto start = mesh->version();
+  mesh->MarkVerticesModified(2, 1);
+  mesh->MarkVerticesModified(0, 1);
+  ASSERT_TRUE(mesh->changedVertices().has_value());
+  EXPECT_EQ(mesh->version(), start + 2);
+  EXPECT_EQ(mesh->changedVertices()->sinceVersion, start);
+  EXPECT_EQ(mesh->changedVertices()->first, 0u);
+  EXPECT_EQ(mesh->changedVertices()->end, 3u);
+  // After an upload the next mark starts a range of its own.
+  mesh->AcknowledgeUpload();
+  mesh->MarkVerticesModified(3, 9);  // clipped to the vertices there are
+  EXPECT_EQ(mesh->changedVertices()->sinceVersion, start + 2);
+  EXPECT_EQ(mesh->changedVertices()->first, 3u);
+  EXPECT_EQ(mesh->changedVertices()->end, 4u);
+  // Any other edit means the whole mesh may have changed.
+  mesh->MarkModified();
+  EXPECT_FALSE(mesh->changedVertices().has_value());
+}
+
 TEST(Mesh, RejectsInconsistentData) {
   LogCapture log;
   auto mesh = Quad();

@@ -381,6 +381,35 @@ TEST_F(GlRenderTest, TexturesUploadWhenAppliedAndMeshesWhenEdited) {
   ExpectColor(image, 32, 32, Color(0, 0.5f, 0));
 }
 
+TEST_F(GlRenderTest, AMeshEditedInOneRangeSendsOnlyThoseVertices) {
+  MakeCamera();
+  // Two quads side by side in one mesh; only the right one moves away.
+  auto mesh = Mesh::Create("Two Quads");
+  mesh->SetVertices({{-1.8f, -1, 0},
+                     {0, -1, 0},
+                     {0, 1, 0},
+                     {-1.8f, 1, 0},
+                     {0, -1, 0},
+                     {1.8f, -1, 0},
+                     {1.8f, 1, 0},
+                     {0, 1, 0}});
+  mesh->SetTriangles({0, 2, 1, 0, 3, 2, 4, 6, 5, 4, 7, 6});
+  Draw("Quads", mesh, Flat(Color::green()), Vec3(0));
+  CapturedImage image = Frame();
+  ExpectColor(image, 48, 32, Color::green());
+  const std::uint64_t sent = gl_->meshVerticesUploaded();
+  for (std::size_t i = 4; i < 8; ++i) mesh->mutableVertices()[i].y += 50.0f;
+  mesh->MarkVerticesModified(4, 4);
+  image = Frame();
+  EXPECT_EQ(gl_->meshVerticesUploaded(), sent + 4);
+  EXPECT_LT(image.GetPixel(48, 32).g, 0.5f);
+  ExpectColor(image, 16, 32, Color::green());
+  // A whole-mesh edit sends everything again.
+  mesh->MarkModified();
+  Frame();
+  EXPECT_EQ(gl_->meshVerticesUploaded(), sent + 4 + 8);
+}
+
 TEST_F(GlRenderTest, SpritesAndTrailsDrawInTheWorld) {
   MakeCamera();
   auto texture = std::make_shared<Texture2D>(100, 100, Color::red());

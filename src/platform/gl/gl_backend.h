@@ -22,6 +22,8 @@ class GlBackend : public RenderBackend {
   // Counts since creation (tests check that unchanged meshes are not uploaded again).
   virtual std::uint64_t meshUploads() const noexcept = 0;
   virtual std::uint64_t textureUploads() const noexcept = 0;
+  // Vertices sent to the GPU since creation (a mesh edited in one range sends only that range).
+  virtual std::uint64_t meshVerticesUploaded() const noexcept = 0;
   virtual std::uint64_t drawCalls() const noexcept = 0;
   // Material programs compiled since creation.
   virtual std::uint64_t programBuilds() const noexcept = 0;

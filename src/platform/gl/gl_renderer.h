@@ -49,6 +49,7 @@ class GlRenderer final : public GlBackend {
   const std::string& description() const noexcept override { return description_; }
   std::uint64_t meshUploads() const noexcept override { return meshUploads_; }
   std::uint64_t textureUploads() const noexcept override { return textureUploads_; }
+  std::uint64_t meshVerticesUploaded() const noexcept override { return meshVerticesUploaded_; }
   std::uint64_t drawCalls() const noexcept override { return drawCalls_; }
   std::uint64_t programBuilds() const noexcept override { return programBuilds_; }
   BackendFrameStats lastFrameStats() const override { return lastFrame_; }
@@ -61,6 +62,7 @@ class GlRenderer final : public GlBackend {
     std::uint64_t version = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::size_t vertexCapacity = 0, indexCapacity = 0;
+    std::size_t vertexCount = 0;  // vertices in the buffer
   };
   struct GpuTexture {
     std::weak_ptr<Texture2D> source;
@@ -242,6 +244,7 @@ class GlRenderer final : public GlBackend {
   std::vector<std::uint8_t> readBuffer_;
 
   std::uint64_t meshUploads_ = 0;
+  std::uint64_t meshVerticesUploaded_ = 0;
   std::uint64_t textureUploads_ = 0;
   std::uint64_t drawCalls_ = 0;
   std::uint64_t triangles_ = 0;

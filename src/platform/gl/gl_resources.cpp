@@ -75,9 +75,15 @@ GlRenderer::GpuMesh* GlRenderer::Mesh(const std::shared_ptr<const cw::Mesh>& mes
   const auto& uv = mesh->uv();
   const auto& colors = mesh->colors();
   std::vector<float>& data = vertexScratch_;
-  data.resize(n * kVertexFloats);
-  for (std::size_t i = 0; i < n; ++i) {
-    float* v = &data[i * kVertexFloats];
+  // Only some vertices changed since this buffer was filled: send just those.
+  const std::optional<cw::Mesh::VertexRange> changed = mesh->changedVertices();
+  const bool partial = changed && g.version != 0 && g.version >= changed->sinceVersion &&
+                       g.vertexCount == n && changed->end <= n;
+  const std::size_t first = partial ? changed->first : 0;
+  const std::size_t end = partial ? changed->end : n;
+  data.resize((end - first) * kVertexFloats);
+  for (std::size_t i = first; i < end; ++i) {
+    float* v = &data[(i - first) * kVertexFloats];
     const Vec3 p = positions[i];
     const Vec3 nrm = normals.empty() ? Vec3(0.0f, 1.0f, 0.0f) : normals[i];
     const Vec2 t = uv.empty() ? Vec2(0.0f) : uv[i];
@@ -87,6 +93,17 @@ GlRenderer::GpuMesh* GlRenderer::Mesh(const std::shared_ptr<const cw::Mesh>& mes
     v[3] = nrm.x, v[4] = nrm.y, v[5] = nrm.z;
     v[6] = t.x, v[7] = t.y;
     v[8] = c.r, v[9] = c.g, v[10] = c.b, v[11] = c.a;
+  }
+  if (partial) {
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * kVertexFloats * sizeof(float)),
+                    static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    g.version = mesh->version();
+    mesh->AcknowledgeUpload();
+    ++meshUploads_;
+    meshVerticesUploaded_ += end - first;
+    return &g;
   }
   const GLenum usage = mesh->isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   glBindVertexArray(g.vao);
@@ -99,7 +116,10 @@ GlRenderer::GpuMesh* GlRenderer::Mesh(const std::shared_ptr<const cw::Mesh>& mes
                usage);
   glBindVertexArray(0);
   g.version = mesh->version();
+  g.vertexCount = n;
+  mesh->AcknowledgeUpload();
   ++meshUploads_;
+  meshVerticesUploaded_ += n;
   return &g;
 }
 

@@ -255,6 +255,28 @@ void Mesh::RecalculateBounds() {
   ++version_;
 }
 
+void Mesh::MarkVerticesModified(std::size_t first, std::size_t count) noexcept {
+  const std::size_t n = vertices_.size();
+  first = std::min(first, n);
+  const std::size_t end = std::min(n, first + count);
+  const bool continues = rangeVersion_ == version_ && acknowledgedVersion_ < version_;
+  if (continues) {
+    rangeFirst_ = std::min(rangeFirst_, first);
+    rangeEnd_ = std::max(rangeEnd_, end);
+  } else {
+    rangeSince_ = version_;
+    rangeFirst_ = first;
+    rangeEnd_ = end;
+  }
+  ++version_;
+  rangeVersion_ = version_;
+}
+
+std::optional<Mesh::VertexRange> Mesh::changedVertices() const noexcept {
+  if (rangeVersion_ != version_ || rangeVersion_ == 0) return std::nullopt;
+  return VertexRange{rangeSince_, rangeFirst_, rangeEnd_};
+}
+
 void Mesh::RecalculateNormals() {
   SmoothNormalsInto(vertices_, indices_, normals_);
   ++version_;

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -107,6 +108,20 @@ class Mesh {
   std::span<Vec2> mutableUVs() noexcept { return uv_; }
   std::span<Color> mutableColors() noexcept { return colors_; }
   void MarkModified() noexcept { ++version_; }
+  // A change to vertices [first, first + count) only (any of their attributes): bumps the
+  // version like MarkModified, and lets a backend that already holds the mesh upload just those
+  // vertices. Marks in a row, with no other change and no upload between them, widen one range.
+  void MarkVerticesModified(std::size_t first, std::size_t count) noexcept;
+  struct VertexRange {
+    std::uint64_t sinceVersion = 0;  // every change after this version lies in the range
+    std::size_t first = 0;
+    std::size_t end = 0;
+  };
+  // The vertices changed since `sinceVersion`, when every change since then was a
+  // MarkVerticesModified; nothing otherwise.
+  std::optional<VertexRange> changedVertices() const noexcept;
+  // A backend uploaded the mesh as it is now; later marks start a new range.
+  void AcknowledgeUpload() const noexcept { acknowledgedVersion_ = version_; }
 
   // --- triangles and submeshes ------------------------------------------------------------------
 
@@ -207,6 +222,13 @@ class Mesh {
   Bounds bounds_;
   std::uint64_t version_ = 1;
   std::uint64_t id_;
+  // The run of MarkVerticesModified marks: the version before it, the version after its last
+  // mark, and the range; the version a backend last acknowledged.
+  std::uint64_t rangeSince_ = 0;
+  std::uint64_t rangeVersion_ = 0;
+  std::size_t rangeFirst_ = 0;
+  std::size_t rangeEnd_ = 0;
+  mutable std::uint64_t acknowledgedVersion_ = 0;
   bool dynamic_ = false;
   // Which base mesh (id, version) `out` last received the full copy from in ApplyBlendShapes,
   // and out's version after that morph; while all three hold, later morphs only rewrite
