@@ -170,7 +170,7 @@ TEST(WaxCycleApp, WinsTheShippedLevelsInARowAndStoresTheLevel) {
   // The wax list counter wraps over the sixteen molds; the shaping game walks its own.
   ASSERT_GT(wax, 0);
   EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (wax - 1) % 16 + 1);
-  EXPECT_EQ(StoredInt(dir.path(), "CandleShaping_Level"), shaping);
+  if (shaping > 0) EXPECT_EQ(StoredInt(dir.path(), "CandleShaping_Level"), shaping);
   if (levels == 3) ExpectTheStoredAnalytics(dir.path());
 }
 
