@@ -13,6 +13,8 @@
 #include "meta/endscreens/unlock_screen_levels_data.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
 #include "meta/options/options_panel.h"
+#include "platform/ui/ui_modal.h"
+#include "platform/core/input.h"
 #include "platform/io/settings.h"
 #include "platform/render/texture.h"
 #include "platform/ui/ui.h"
@@ -236,6 +238,36 @@ TEST_F(OptionsTest, SwitchesAndThePrivacyButtonsThatApply) {
             muted ? "SOUND ON" : "SOUND OFF");
   options.OnClick();
   Frames(1);
+  EXPECT_FALSE(options.shown());
+}
+
+TEST_F(OptionsTest, EscapeOpensTheOptionsAndClosesTheDialogOnTop) {
+  GameObject& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  qel::ui::OptionsPanel& options = qel::ui::OptionsPanel::Build(canvas.transform());
+  const auto escape = [this] {
+    InputInjector::KeyDown(KeyCode::Escape);
+    Frames(1);
+    InputInjector::KeyUp(KeyCode::Escape);
+    Frames(2);
+  };
+  Frames(1);
+  escape();
+  EXPECT_TRUE(options.shown());
+  escape();
+  EXPECT_FALSE(options.shown());
+
+  // A dialog that wants an answer stays when it is on top, and so does the one under it.
+  escape();
+  ASSERT_TRUE(options.shown());
+  GameObject& question = GameObject::Create("Question", &canvas.transform());
+  ModalDialog::Make(question);
+  Frames(1);
+  escape();
+  EXPECT_TRUE(options.shown());
+  EXPECT_TRUE(question.activeSelf());
+  question.SetActive(false);
+  escape();
   EXPECT_FALSE(options.shown());
 }
 

@@ -1,7 +1,9 @@
 #include "meta/options/options_panel.h"
 
 #include "framework/ui/ui_kit.h"
+#include "platform/core/input.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui_modal.h"
 #include "framework/accessibility/accessibility.h"
 #include "services/analytics/analytics_control.h"
 #include "services/audio/audio_manager.h"
@@ -28,6 +30,15 @@ void SetShown(const Ref<Button>& button, bool on) {
 
 void OptionsPanel::Start() {
   AppointButtonImages();
+}
+
+void OptionsPanel::Update() {
+  if (!Input::GetKeyDown(KeyCode::Escape)) return;
+  if (ModalDialog* top = ModalDialog::Top()) {
+    if (top->onEscape) top->onEscape();
+    return;
+  }
+  OnClick();
 }
 
 bool OptionsPanel::shown() const {
@@ -157,7 +168,7 @@ OptionsPanel& OptionsPanel::Build(Transform& canvas) {
             call(&OptionsPanel::OnClick), {0.5f, 0});
   options.panel = Ref<GameObject>(panel.gameObject());
   // Above the HUD and the shop's buttons, and nothing behind it reacts.
-  ModalDialog::Make(panel.gameObject());
+  ModalDialog::Make(panel.gameObject()).onEscape = call(&OptionsPanel::OnClick);
   panel.gameObject().SetActive(false);
   return options;
 }

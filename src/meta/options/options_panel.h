@@ -47,6 +47,8 @@ class OptionsPanel : public Component {
 
  protected:
   void Start() override;
+  // Esc closes the dialog on top (this one included), or opens this one when none is up.
+  void Update() override;
 };
 
 }  // namespace cw::qel::ui

@@ -34,8 +34,22 @@ Image* ModalDialog::shade() const {
   return shade_.get();
 }
 
+namespace {
+std::uint64_t gShownCount = 0;
+}  // namespace
+
 void ModalDialog::OnEnable() {
+  shownOrder_ = ++gShownCount;
   FitShade();
+}
+
+ModalDialog* ModalDialog::Top() {
+  ModalDialog* top = nullptr;
+  for (ModalDialog* d : FindObjectsOfType<ModalDialog>()) {
+    if (!d->isActiveAndEnabled()) continue;
+    if (top == nullptr || d->shownOrder_ > top->shownOrder_) top = d;
+  }
+  return top;
 }
 
 void ModalDialog::LateUpdate() {

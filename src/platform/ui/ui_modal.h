@@ -6,6 +6,9 @@
 // content catches the presses that miss the dialog; its colour dims the
 // game (transparent: the dialog brings its own backdrop).
 
+#include <cstdint>
+#include <functional>
+
 #include "platform/base/mathf.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
@@ -26,6 +29,12 @@ class ModalDialog final : public Component {
 
   Image* shade() const;
 
+  // What Esc does while this dialog is the top one (empty: the dialog wants an answer and Esc
+  // does nothing).
+  std::function<void()> onEscape;
+  // The dialog shown most recently of those shown now, or nullptr.
+  static ModalDialog* Top();
+
  protected:
   void OnEnable() override;
   void LateUpdate() override;
@@ -34,6 +43,7 @@ class ModalDialog final : public Component {
   void FitShade();
 
   Ref<Image> shade_;
+  std::uint64_t shownOrder_ = 0;
 };
 
 }  // namespace cw
