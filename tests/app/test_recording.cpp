@@ -128,7 +128,7 @@ TEST(RecordingCorpus, EveryKeptRecordingReplaysToItsState) {
     EXPECT_EQ(std::system(command.c_str()), 0) << "replay differs: run " << command;
     ++replayed;
   }
-  if (replayed == 0) GTEST_SKIP() << "no recordings kept in " << folder;
+  EXPECT_GT(replayed, 0) << "no recordings kept in " << folder;
 }
 #endif
 
