@@ -11,6 +11,7 @@
 #include "candles/dip/dip_candle_pool_positions_handler.h"
 #include "candles/dip/dip_candle_prog_bar_handler.h"
 #include "common/course_camera_rail.h"
+#include "common/course_firework.h"
 #include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
 #include "framework/accessibility/accessibility.h"
@@ -271,14 +272,7 @@ void DipCandleControl::ChooseFirework(const Template* firework) {
     fireworkSubscribed_ = false;
     fireworks->Exit();
   }
-  if (GameObject* fire = firePos.get()) {
-    if (firework != nullptr) firework->Instantiate(&fire->transform());
-    if (fire->transform().childCount() > 0) {
-      if (auto* ps = fire->transform().GetChild(0).gameObject().GetComponent<ParticleSystem>())
-        ps->Play();
-    }
-  }
-  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Confetti);
+  SetOffCourseFirework(firePos.get(), firework);
   Ref<DipCandleControl> self(this);
   Tweens::DelayedCall(1.0f, [self] {
     if (self) self->onFinishEvent();

@@ -6,6 +6,7 @@
 #include "candles/roll/roll_level_base.h"
 #include "candles/roll/rolling_control.h"
 #include "common/course_camera_rail.h"
+#include "common/course_firework.h"
 #include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
 #include "framework/accessibility/accessibility.h"
@@ -174,14 +175,7 @@ void RollLevelsControl::ChooseFirework(const Template* firework) {
     fireworkSubscribed_ = false;
     fireworks->Exit();
   }
-  if (GameObject* fire = firePos.get()) {
-    if (firework != nullptr) firework->Instantiate(&fire->transform());
-    if (fire->transform().childCount() > 0) {
-      if (auto* ps = fire->transform().GetChild(0).gameObject().GetComponent<ParticleSystem>())
-        ps->Play();
-    }
-  }
-  qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Confetti);
+  SetOffCourseFirework(firePos.get(), firework);
   Ref<RollLevelsControl> self(this);
   Tweens::DelayedCall(1.0f, [self] {
     if (self) self->onFinishEvent();
