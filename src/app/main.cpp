@@ -7,6 +7,9 @@
 //   --screenshot   SDL window (hidden; SDL_VIDEODRIVER=offscreen works without a display) +
 //                  OpenGL renderer on the fixed clock; the last frame is written as PNG
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -367,7 +370,6 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
     } else if (o.frames || screenshot) {
       std::printf("%s\n", app::Summarize(world).c_str());
     }
-    if (o.frames || screenshot) std::printf("%s\n", app::Summarize(world).c_str());
     if (o.stats) std::fprintf(stderr, "candlewright: stats %s\n", stats.Summary().c_str());
   }
   // The mixer goes before the window takes SDL down with it.
@@ -406,6 +408,15 @@ void PrintPhotos(const std::filesystem::path& folder) {
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) std::printf("  %s\n", name.c_str());
   if (names.empty()) std::printf("  (no photos yet)\n");
+}
+
+// Sanitizer builds check for leaks here, after the game has shut down and
+// before the exit handlers of the drivers run: a checker started after a driver
+// half tore itself down has crashed.
+void CheckLeaksBeforeLibrariesTearDown() {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
 }
 
 }  // namespace
@@ -509,5 +520,6 @@ int main(int argc, char** argv) {
   // The recorder leaves the input observer before static destruction begins.
   gTape.recorder.reset();
   PlayerPrefs::Close();
+  CheckLeaksBeforeLibrariesTearDown();
   return exitCode;
 }
