@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/coins/number_counter.h"
 #include "framework/saving/main_user_data_saver.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"
@@ -336,7 +337,13 @@ void GameManager::Reload(const std::string& name) {
 }
 
 void GameManager::SetMoneyText() {
-  if (Money) Money->text = std::to_string(PlayerProgress::Money());
+  if (!Money) return;
+  const int money = PlayerProgress::Money();
+  Money->text = std::to_string(money);
+  // A counting label starts from the balance instead of counting up to it.
+  if (auto* counter = Money->gameObject().GetComponent<qel::coin::NumberCounter>()) {
+    counter->SetDirectly(money);
+  }
 }
 
 void GameManager::SetOnForStoreUI() {
@@ -396,6 +403,10 @@ bool GameManager::IsEndOfTheDay() const {
 
 void GameManager::HideOptionsPanel() {
   if (SessionHudPort* hud = SessionHudPort::Find()) hud->HideOptionsPanel();
+}
+
+void GameManager::ShowOptionsPanel() {
+  if (SessionHudPort* hud = SessionHudPort::Find()) hud->ShowOptionsPanel();
 }
 
 const UnlockItemsDataHolder* GameManager::UnlockItems() const {

@@ -82,6 +82,7 @@ class GameManager : public Component, public MetaSession {
   EndScreenFamily EndScreen() const override;
   bool IsEndOfTheDay() const override;
   void HideOptionsPanel() override;
+  void ShowOptionsPanel() override;
   const UnlockItemsDataHolder* UnlockItems() const override;
 
  protected:

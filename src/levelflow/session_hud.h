@@ -40,6 +40,7 @@ class SessionHudPort : public Component {
   virtual void SetDaysBar(bool on) = 0;
 
   virtual void HideOptionsPanel() {}
+  virtual void ShowOptionsPanel() {}
   virtual void ShowNoAdsGuide() {}
 
   // The bars a new level reorders; nullptr when this HUD has none.

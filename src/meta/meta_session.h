@@ -24,7 +24,9 @@ class MetaSession {
   virtual EndScreenFamily EndScreen() const = 0;
   // Is the running level the last of its day.
   virtual bool IsEndOfTheDay() const = 0;
+  // The options button (and its panel) off during the end screens, back with the next level.
   virtual void HideOptionsPanel() = 0;
+  virtual void ShowOptionsPanel() = 0;
   // The unlock screen's data of the chosen level order; nullptr when there is none.
   virtual const UnlockItemsDataHolder* UnlockItems() const = 0;
   // Ends the level: an interstitial at `placement`, then the main scene again.

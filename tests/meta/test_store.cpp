@@ -4,11 +4,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "framework/coins/number_counter.h"
 #include "framework/saving/user_data_controller.h"
+#include "framework/ui/generic_text.h"
 #include "hud/color_type.h"
 #include "levelflow/level_data.h"
+#include "meta/meta_session.h"
 #include "meta/store/coins_helper.h"
 #include "meta/store/store_characters_control.h"
 #include "meta/store/store_events.h"
@@ -17,6 +21,8 @@
 #include "meta/store/upgrade_floor_button.h"
 #include "meta/store/upgrade_save_data.h"
 #include "platform/io/settings.h"
+#include "platform/ui/ui.h"
+#include "services/publisher/analytics_log.h"
 #include "store_fixture.h"
 
 namespace cw {
@@ -390,6 +396,96 @@ TEST_F(StoreTest, TheRegularCharacterAdvancesOnEveryVisitAndWraps) {
   EXPECT_EQ(2, visit(3));
   EXPECT_EQ(0, visit(3));
   EXPECT_EQ(-1, visit(0)) << "no characters: nobody is shown, nothing breaks";
+}
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+// The session the store reports its level from; counts the options panel's returns.
+class StoreSession : public MetaSession {
+ public:
+  int RunningLevel() const override { return 6; }
+  int CurrentDayNumber() const override { return 2; }
+  bool IsVipLevel() const override { return false; }
+  std::string EndLevelTitle() const override { return {}; }
+  EndScreenFamily EndScreen() const override { return EndScreenFamily::Diy; }
+  bool IsEndOfTheDay() const override { return false; }
+  void HideOptionsPanel() override {}
+  void ShowOptionsPanel() override { ++optionsShown; }
+  const UnlockItemsDataHolder* UnlockItems() const override { return nullptr; }
+  void Reload(const std::string&) override {}
+  int optionsShown = 0;
+};
+
+std::vector<std::string> DesignEvents() {
+  std::vector<std::string> names;
+  std::ifstream in(vorn::AnalyticsLog::Path());
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_object() && j.value("kind", "") == "design") names.push_back(j.value("name", ""));
+  }
+  return names;
+}
+
+TEST_F(StoreTest, EveryMoveBetweenTheViewsIsReportedWithTheLevel) {
+  StoreSession session;
+  MetaSession::SetFinder([&session] { return &session; });
+  GameObject& ui = GameObject::Create("UI");
+  auto button = [&ui](const char* name) {
+    return Ref<Button>(GameObject::Create(name, &ui.transform()).AddComponent<Button>());
+  };
+  StoreUI& store = ui.AddComponent<StoreUI>();
+  store.homeButton = button("Home");
+  store.photoWallButton = button("Photo Wall");
+  store.storeHomeButton = button("Store Home");
+  store.storeButton = button("Store Button");
+  Frames(2);
+  store.SetLevelData(CandlePreview{});
+  EXPECT_EQ(session.optionsShown, 1);
+  const auto press = [this](const Ref<Button>& b) {
+    b->gameObject().SetActive(true);
+    b->onClick.Invoke();
+    Frames(2);
+  };
+  press(store.photoWallButton);
+  press(store.homeButton);
+  press(store.storeButton);
+  press(store.storeHomeButton);
+  EXPECT_EQ(DesignEvents(),
+            (std::vector<std::string>{"PicturesWall:GetIn:Level6", "PicturesWall:GetOut:Level6",
+                                      "Store:GetIn:Level6", "Store:GetOut:Level6"}));
+  MetaSession::SetFinder({});
+}
+
+TEST_F(StoreTest, MoneyLabelsWithACounterCountToTheNewBalance) {
+  PlayerPrefs::SetInt("Money", 500);
+  GameObject& counted = GameObject::Create("Counted");
+  counted.SetTag(std::string(CoinsHelper::kMoneyTextTag));
+  Text& countedText = counted.AddComponent<Text>();
+  auto& generic = counted.AddComponent<qel::ui::GenericText>();
+  generic.plainText = Ref<Text>(countedText);
+  auto& counter = counted.AddComponent<qel::coin::NumberCounter>();
+  counter.counter = Ref<qel::ui::GenericText>(generic);
+  counter.numberOfValuePerSecond = 300.0f;
+  GameObject& plain = GameObject::Create("Plain");
+  plain.SetTag(std::string(CoinsHelper::kMoneyTextTag));
+  Text& plainText = plain.AddComponent<Text>();
+  Frames(1);
+  counter.SetDirectly(500);
+
+  ASSERT_TRUE(CoinsHelper::MakePurchaseIfHasMoney(300));
+  CoinsHelper::UpdateMoneyTexts();
+  EXPECT_EQ(plainText.text, "200");
+  EXPECT_EQ(countedText.text, "500");
+  Frames(10);
+  const int shown = std::stoi(countedText.text);
+  EXPECT_LT(shown, 500);
+  EXPECT_GT(shown, 200);
+  Frames(30);
+  EXPECT_EQ(countedText.text, "200");
 }
 
 }  // namespace

@@ -103,8 +103,13 @@ void HudSessionPort::SetDaysBar(bool on) {
   }
 }
 
+// The panel's own object is off while hidden: look among the inactive ones too.
 void HudSessionPort::HideOptionsPanel() {
-  if (auto* options = FindObjectOfType<qel::ui::OptionsPanel>()) options->Hide();
+  if (auto* options = FindObjectOfType<qel::ui::OptionsPanel>(true)) options->Hide();
+}
+
+void HudSessionPort::ShowOptionsPanel() {
+  if (auto* options = FindObjectOfType<qel::ui::OptionsPanel>(true)) options->Show();
 }
 
 void HudSessionPort::ShowNoAdsGuide() {

@@ -21,6 +21,7 @@ class HudSessionPort : public SessionHudPort {
   void ShowDay(int levelIndex) override;
   void SetDaysBar(bool on) override;
   void HideOptionsPanel() override;
+  void ShowOptionsPanel() override;
   void ShowNoAdsGuide() override;
 
  protected:

@@ -47,14 +47,18 @@ void ShippedCatalogue(GameAssets& assets) {
     container.rvMiniGameLevelData = BonusGameOffers();
   }
   for (LevelsOrderABTest& order : assets.levelsOrders) {
-    // Each run of levels unlocks a stand of the stand bar: its icon and its name.
+    // Each run of levels unlocks a stand of the stand bar: its icon (dark on the bar while the
+    // run fills it) and its name.
     order.unlockItemsData.unlockItemsData = {
-        UnlockScreenLevelsData{nullptr, HudIcons::Stand(StandType::Stand6), "NEW ITEM UNLOCKED!", 1,
-                               3, "SAUCER STAND"},
-        UnlockScreenLevelsData{nullptr, HudIcons::Stand(StandType::Stand7), "NEW ITEM UNLOCKED!", 4,
-                               5, "BLOCK STAND"},
-        UnlockScreenLevelsData{nullptr, HudIcons::Stand(StandType::Stand8), "NEW ITEM UNLOCKED!", 9,
-                               6, "STONE STAND"},
+        UnlockScreenLevelsData{HudIcons::Stand(StandType::Stand6),
+                               HudIcons::Stand(StandType::Stand6), "NEW ITEM UNLOCKED!", 1, 3,
+                               "SAUCER STAND"},
+        UnlockScreenLevelsData{HudIcons::Stand(StandType::Stand7),
+                               HudIcons::Stand(StandType::Stand7), "NEW ITEM UNLOCKED!", 4, 5,
+                               "BLOCK STAND"},
+        UnlockScreenLevelsData{HudIcons::Stand(StandType::Stand8),
+                               HudIcons::Stand(StandType::Stand8), "NEW ITEM UNLOCKED!", 9, 6,
+                               "STONE STAND"},
     };
   }
 }

@@ -3,13 +3,16 @@
 #include "common/scene_kit.h"
 #include "content/bonus/bonus_offer.h"
 #include "content/dreams/dream_scenes.h"
+#include "content/endscreens/reward_screens.h"
 #include "content/hud/hud_icons.h"
 #include "content/hud/hud_session_port.h"
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
 #include "content/levels/level_catalogue.h"
 #include "content/shop/game_shop.h"
+#include "framework/coins/number_counter.h"
 #include "framework/components/rotator_object.h"
+#include "framework/ui/generic_text.h"
 #include "framework/ui/ui_kit.h"
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/game_assets.h"
@@ -22,9 +25,9 @@
 #include "meta/options/options_panel.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
-#include "platform/ui/glyph_prebake.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
+#include "platform/ui/glyph_prebake.h"
 #include "services/analytics/analytics_control.h"
 #include "waxmold/wax_game_session.h"
 
@@ -35,11 +38,22 @@ using namespace uikit;
 
 constexpr int kMainUiSortingOrder = 10;
 constexpr int kFadeSortingOrder = 800;
+// How fast the money label counts to a new balance.
+constexpr float kMoneyCountPerSecond = 300.0f;
 
 Text& Label(Transform& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
             const std::string& text, int fontSize, Color color, bool bold = true) {
   return AddLabel(Box(name, parent, anchor, anchor, size, pos), text, fontSize, color,
                   TextAnchor::MiddleCenter, bold);
+}
+
+// A label that counts to the balance it is given, through its number counter.
+void CountingLabel(Text& label) {
+  auto& generic = label.gameObject().AddComponent<qel::ui::GenericText>();
+  generic.plainText = Ref<Text>(label);
+  auto& counter = label.gameObject().AddComponent<qel::coin::NumberCounter>();
+  counter.counter = Ref<qel::ui::GenericText>(generic);
+  counter.numberOfValuePerSecond = kMoneyCountPerSecond;
 }
 
 // Money pill top right, "Day " label top centre, the message for a build with no level.
@@ -48,8 +62,11 @@ void BuildTopBar(Transform& canvas, MainUiScript& ui) {
   AddImage(money, UiSprites::RoundedRect(), Color(0.20f, 0.14f, 0.16f, 0.75f));
   AddImage(Box("Coin", money.transform(), {0, 0.5f}, {0, 0.5f}, {80, 80}, {55, 0}),
            UiSprites::Coin(), kGold);
-  ui.Money = Ref<Text>(AddLabel(Box("Money", money.transform(), {0, 0}, {1, 1}, {-100, 0}, {45, 0}),
-                                "0", 52, kCream, TextAnchor::MiddleCenter, true));
+  Text& amount = AddLabel(Box("Money", money.transform(), {0, 0}, {1, 1}, {-100, 0}, {45, 0}), "0",
+                          52, kCream, TextAnchor::MiddleCenter, true);
+  ui.Money = Ref<Text>(amount);
+  // Purchases count the balance down.
+  CountingLabel(amount);
   ui.MoneyPannel = Ref<GameObject>(money.gameObject());
 
   RectTransform& day = Box("Level Label Panel", canvas, {0.5f, 1}, {0.5f, 1}, {340, 110}, {0, -90});
@@ -64,60 +81,6 @@ void BuildTopBar(Transform& canvas, MainUiScript& ui) {
   ui.noLevelMessage = Ref<Text>(none);
 }
 
-// The video badge on the corner of a button that starts a rewarded video.
-void VideoBadge(Button& button) {
-  RectTransform& badge = Box("Video Badge", button.transform(), {1, 1}, {1, 1}, {120, 88},
-                             {-26, -18});
-  AddImage(badge, HudIcons::AdBadge(), Color::white()).raycastTarget = false;
-}
-
-UIEndLevelPerType& BuildRewardScreen(Transform& winCanvas, const std::string& name) {
-  RectTransform& root = Fill(name, winCanvas);
-  UIEndLevelPerType& screen = root.gameObject().AddComponent<UIEndLevelPerType>();
-  RectTransform& card =
-      Box("Card", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {920, 1180}, {0, 60});
-  AddImage(card, UiSprites::RoundedRect(), kCream);
-  screen.EndLevelCanvas = Ref<GameObject>(card.gameObject());
-  Transform& c = card.transform();
-  screen.Title =
-      Ref<Text>(Label(c, "Title", {0.5f, 1}, {860, 140}, {0, -110}, "CANDLE DONE!", 78, kWax));
-  RectTransform& stars = Box("Stars", c, {0.5f, 1}, {0.5f, 1}, {600, 200}, {0, -300});
-  for (int i = 0; i < 3; ++i) {
-    const float lift = i == 1 ? 30.0f : 0.0f;
-    AddImage(Box("Star", stars.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                 {i == 1 ? 190.0f : 160.0f, i == 1 ? 190.0f : 160.0f},
-                 {-200.0f + 200.0f * static_cast<float>(i), lift}),
-             UiSprites::Star(), kGold);
-  }
-  screen.starsUI = Ref<GameObject>(stars.gameObject());
-  RectTransform& reward = Box("Reward", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 150}, {0, 40});
-  AddImage(reward, UiSprites::RoundedRect(), Color(0.96f, 0.86f, 0.70f, 1));
-  AddImage(Box("Coin", reward.transform(), {0, 0.5f}, {0, 0.5f}, {100, 100}, {80, 0}),
-           UiSprites::Coin(), kGold);
-  screen.NumberOfCoinsLabel = Ref<Text>(
-      AddLabel(Box("Coins To Add", reward.transform(), {0, 0}, {1, 1}, {-140, 0}, {60, 0}), "+100",
-               72, kInk, TextAnchor::MiddleCenter, true));
-  RectTransform& balance =
-      Box("Coins Destination", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80}, {0, -90});
-  screen.CoinsDestination = Ref<GameObject>(balance.gameObject());
-  screen.CoinCounter = Ref<Text>(AddLabel(Fill("Balance", balance.transform()), "0", 44,
-                                          Color(0.45f, 0.35f, 0.30f, 1), TextAnchor::MiddleCenter));
-  Ref<UIEndLevelPerType> self(screen);
-  Button& triple = AddButton("Triple Button", c, {640, 160}, {0, 250}, "CLAIM x3", kMint,
-                             [self] { if (self) self->OnClick3X(); }, {0.5f, 0});
-  VideoBadge(triple);
-  screen.continueButton = Ref<Button>(triple);
-  Button& decline = AddButton("No Thanks Button", c, {420, 100}, {0, 100}, "NO THANKS",
-                              Color(0.62f, 0.55f, 0.52f, 1),
-                              [self] {
-                                if (self) self->OnClickNoThanks();
-                              },
-                              {0.5f, 0});
-  screen.noThanksButton = Ref<Button>(decline);
-  root.gameObject().SetActive(false);
-  return screen;
-}
-
 UIEndDayScreen& BuildDayScreen(Transform& winCanvas) {
   RectTransform& root = Fill("End Day Screen", winCanvas);
   UIEndDayScreen& screen = root.gameObject().AddComponent<UIEndDayScreen>();
@@ -130,14 +93,13 @@ UIEndDayScreen& BuildDayScreen(Transform& winCanvas) {
       Label(c, "Title", {0.5f, 1}, {840, 240}, {0, -170}, "DAY 1 \n COMPLETE!", 76, kWax));
   screen.NumberOfCoinsLabel =
       Ref<Text>(Label(c, "Bonus", {0.5f, 0.5f}, {520, 140}, {0, 40}, "+250", 88, kInk));
-  RectTransform& balance =
-      Box("Coins Destination", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80}, {0, -70});
-  screen.CoinsDestination = Ref<GameObject>(balance.gameObject());
-  screen.CoinCounter = Ref<Text>(
-      AddLabel(Fill("Balance", balance.transform()), "0", 44, Color(0.45f, 0.35f, 0.30f, 1)));
+  CoinBalance(root.transform(), screen);
   Ref<UIEndDayScreen> self(screen);
   Button& collect = AddButton("Collect Button", c, {720, 160}, {0, 250}, "COLLECT BONUS", kMint,
-                              [self] { if (self) self->OnCollectDayEndBonus(); }, {0.5f, 0});
+                              [self] {
+                                if (self) self->OnCollectDayEndBonus();
+                              },
+                              {0.5f, 0});
   VideoBadge(collect);
   screen.continueButton = Ref<Button>(collect);
   screen.noThanksButton = Ref<Button>(AddButton("No Thanks Button", c, {420, 100}, {0, 100},
@@ -146,45 +108,10 @@ UIEndDayScreen& BuildDayScreen(Transform& winCanvas) {
                                                   if (self) self->OnClickNoThanks();
                                                 },
                                                 {0.5f, 0}));
+  // The bonus flies from its amount (the card's centre is 40 over the screen's).
+  FlyingCoins(root.transform(), screen, {0, 80});
   root.gameObject().SetActive(false);
   return screen;
-}
-
-void BuildUnlock(Transform& winCanvas, Transform& mainCanvas) {
-  GameObject& holder = GameObject::Create("Unlock Screen UI Control", &mainCanvas);
-  UnlockScreenUiControl& unlock = holder.AddComponent<UnlockScreenUiControl>();
-  // The bar sits under the reward card.
-  RectTransform& bar = Box("Unlock Bar", winCanvas, {0.5f, 0}, {0.5f, 0}, {760, 70}, {0, 170});
-  AddImage(bar, UiSprites::RoundedRect(), Color(0.20f, 0.14f, 0.16f, 0.8f));
-  RectTransform& fill = Box("Fill", bar.transform(), {0, 0}, {1, 1}, {-16, -16}, {0, 0});
-  Image& fillImage = AddImage(fill, UiSprites::WhitePixel(), kGold);
-  fillImage.type = Image::Type::Filled;
-  fillImage.fillMethod = Image::FillMethod::Horizontal;
-  fillImage.fillAmount = 0.0f;
-  unlock.fillImage = Ref<Image>(fillImage);
-  unlock.percentLabel = Ref<Text>(
-      AddLabel(Fill("Percent", bar.transform()), "0%", 40, kCream, TextAnchor::MiddleCenter, true));
-  unlock.barObject = Ref<GameObject>(bar.gameObject());
-  bar.gameObject().SetActive(false);
-
-  RectTransform& screen = Fill("Unlock Items Screen", winCanvas);
-  AddImage(Fill("Shade", screen.transform()), UiSprites::WhitePixel(), kDim);
-  RectTransform& card =
-      Box("Card", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 900}, {0, 40});
-  AddImage(card, UiSprites::RoundedRect(), kCream);
-  Image& item = AddImage(Box("Item", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300},
-                             {0, 90}),
-                         UiSprites::Star(), kWax);
-  item.preserveAspect = true;
-  unlock.unlockItemsImage = Ref<Image>(item);
-  unlock.unlockItemsName = Ref<Text>(Label(card.transform(), "Name", {0.5f, 0.5f}, {760, 90},
-                                           {0, -110}, "", 54, kWax));
-  unlock.unlockItemsText = Ref<Text>(Label(card.transform(), "Text", {0.5f, 1}, {800, 140},
-                                           {0, -110}, "NEW ITEM UNLOCKED!", 60, kInk));
-  unlock.unlockItemsButton = Ref<Button>(AddButton("Continue Button", card.transform(), {520, 150},
-                                                   {0, 130}, "CONTINUE", kMint, {}, {0.5f, 0}));
-  unlock.unlockItemsScreen = Ref<GameObject>(screen.gameObject());
-  screen.gameObject().SetActive(false);
 }
 
 void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
@@ -196,14 +123,17 @@ void BuildWinCanvas(Transform& canvas, MainUiScript& ui) {
   AddImage(Box("Glow", win.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1300, 1300}, {0, 420}),
            UiSprites::Circle(), Color(1.0f, 0.72f, 0.40f, 0.16f));
   UiEndLevelScreen& end = win.gameObject().AddComponent<UiEndLevelScreen>();
-  UIEndLevelPerType& diy = BuildRewardScreen(win.transform(), "DIY Reward Screen");
-  UIEndLevelPerType& runner = BuildRewardScreen(win.transform(), "Runner Reward Screen");
+  // The unlock control first: each reward screen adds its own bar layout to it.
+  UnlockScreenUiControl& unlock = BuildUnlockControl(canvas);
+  UIEndLevelPerType& diy = BuildRewardScreen(win.transform(), "DIY Reward Screen", unlock);
+  UIEndLevelPerType& runner = BuildRewardScreen(win.transform(), "Runner Reward Screen", unlock);
   runner.Title->text = "LEVEL COMPLETE!";
-  UIEndLevelPerType& shape = BuildRewardScreen(win.transform(), "Candle Shape Reward Screen");
+  UIEndLevelPerType& shape =
+      BuildRewardScreen(win.transform(), "Candle Shape Reward Screen", unlock);
   end.diyType = Ref<UIEndLevelPerType>(diy);
   end.runnerType = Ref<UIEndLevelPerType>(runner);
   end.candleShape = Ref<UIEndLevelPerType>(shape);
-  BuildUnlock(win.transform(), canvas);
+  BuildUnlockItemsScreen(win.transform(), unlock);
   end.uIEndDayScreen = Ref<UIEndDayScreen>(BuildDayScreen(win.transform()));
   BuildBonusOffer(win.transform(), canvas);
 
@@ -231,10 +161,10 @@ void BuildFader() {
   image.raycastTarget = false;
   fader.m_ImageBackground = Ref<Image>(image);
   // A turning ring and a word on the dark screen while the next scene loads.
-  RectTransform& loading = Box("Loading Indicator", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {600, 400}, {0, 0});
-  RectTransform& ring = Box("Ring", loading.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150},
-                            {0, 60});
+  RectTransform& loading =
+      Box("Loading Indicator", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 400}, {0, 0});
+  RectTransform& ring =
+      Box("Ring", loading.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150}, {0, 60});
   AddImage(ring, UiSprites::Ring(), kWax).raycastTarget = false;
   RectTransform& gap = Box("Gap", ring.transform(), {0.5f, 1}, {0.5f, 1}, {46, 46}, {0, -8});
   AddImage(gap, UiSprites::Circle(), Color(0, 0, 0, 1)).raycastTarget = false;

@@ -47,6 +47,32 @@ void CoinScreen::ShowReward() {
   NumberOfCoinsLabel->text = std::move(label);
 }
 
+void CoinScreen::FlyCoins(Sequence& flight) {
+  if (!Coins) return;
+  Transform& coins = Coins->transform();
+  const std::size_t count = coins.childCount();
+  const Vec3 destination =
+      CoinsDestination ? CoinsDestination->transform().position() : coins.position();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject& coin = coins.GetChild(i).gameObject();
+    coin.SetActive(true);
+    const float at = static_cast<float>(i) * kCoinInterval;
+    Ref<GameObject> landed(coin);
+    flight.Insert(at,
+                  DOMove(coin.transform(), destination, kCoinFlightSeconds).OnComplete([landed] {
+                    Vibration::Instance().Rigid();
+                    // Into the counter.
+                    if (landed) landed->SetActive(false);
+                  }));
+    if (i == count / 2 && CoinsDestination) {
+      Transform& counter = CoinsDestination->transform();
+      flight.Insert(at, DOPunchScale(counter, Vec3(kPunch), kPunchSeconds, 10, 1.0f));
+      flight.Insert(at + kSecondPunchAfter,
+                    DOPunchScale(counter, Vec3(kPunch), kPunchSeconds, 10, 1.0f));
+    }
+  }
+}
+
 void CoinScreen::FlyingCoinsCode(std::function<void()> action) {
   if (!credited_) {
     credited_ = true;
@@ -64,6 +90,7 @@ void CoinScreen::FlyingCoinsCode(std::function<void()> action) {
   } else {
     flight.AppendInterval(1.0f);
   }
+  FlyCoins(flight);
   flight.SetUpdate(true).SetTarget(*this).OnComplete([this, action = std::move(action)] {
     Tweens::DelayedCall(0.2f, [action] {
       if (action) action();

@@ -10,6 +10,7 @@
 #include "framework/events/callback_list.h"
 #include "meta/endscreens/end_screen.h"
 #include "platform/core/object.h"
+#include "platform/tween/tween.h"
 
 namespace cw {
 
@@ -36,7 +37,15 @@ class CoinScreen : public Component, public IEndScreen {
   void AddOnClickEvent(std::function<void()> callback);
   void OnClickEvent();
   void OnClickReload() { OnClickEvent(); }
-  // Credits NumberOfCoinsToAdd (once per screen), flies the coins, then runs `action`.
+  // Credits NumberOfCoinsToAdd (once per screen), flies the coins, then runs `action`: the
+  // counter counts up over 1 s while each child of Coins flies to CoinsDestination in 0.4 s,
+  // 0.09 s after the one before, with a Rigid haptic as it lands; the counter is punched twice
+  // when the middle coin sets off.
+  static constexpr float kCoinInterval = 0.09f;
+  static constexpr float kCoinFlightSeconds = 0.4f;
+  static constexpr float kPunch = 1.1f;
+  static constexpr float kPunchSeconds = 0.14f;
+  static constexpr float kSecondPunchAfter = 0.3f;
   void FlyingCoinsCode(std::function<void()> action);
   void ConnectEndAction(std::function<void()> action) override;
 
@@ -50,6 +59,8 @@ class CoinScreen : public Component, public IEndScreen {
   void ShowReward();
 
  private:
+  void FlyCoins(Sequence& flight);
+
   std::vector<std::function<void()>> onClick_;
   bool credited_ = false;
   bool locked_ = false;

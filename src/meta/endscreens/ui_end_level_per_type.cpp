@@ -36,13 +36,21 @@ void UIEndLevelPerType::Init(StarsUiData starsUiData, int NumberOfCoins) {
     if (destination) destination->SetActive(true);
   }).SetTarget(*this);
   ShowStars(starsUiData.NumberOfStars);
+  if (starsUI && EndLevelUiAnimator) {
+    EndLevelUiAnimator->Play(StarsStateName(starsUiData.NumberOfStars));
+  }
+  if (starsUI) starsUI->SetTheStars(starsUiData);
   const MetaSession* session = MetaSession::Get();
   if (Title && session != nullptr) Title->text = session->EndLevelTitle();
 }
 
+std::string UIEndLevelPerType::StarsStateName(int stars) {
+  return std::to_string(stars) + "stars_EndGame";
+}
+
 void UIEndLevelPerType::ShowStars(int stars) {
-  if (!starsUI) return;
-  Transform& row = starsUI->transform();
+  if (!starImages) return;
+  Transform& row = starImages->transform();
   for (std::size_t i = 0; i < row.childCount(); ++i) {
     if (auto* image = row.GetChild(i).gameObject().GetComponent<Image>()) {
       image->color = static_cast<int>(i) < stars ? Color(1.0f, 0.80f, 0.25f, 1.0f)

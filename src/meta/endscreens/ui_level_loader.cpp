@@ -40,8 +40,11 @@ bool UiLevelLoader::CheckAndSet(int currentLevel) {
   const int i = data.indexLoader;
   if (i < 0 || static_cast<std::size_t>(i) >= RangeOfLevelsForScreenLoader.size()) return false;
   if (currentLevel < RangeOfLevelsForScreenLoader[static_cast<std::size_t>(i)].first) return false;
-  if (static_cast<std::size_t>(i) < LoaderScreens.size() && LoaderScreens[static_cast<std::size_t>(i)]) {
-    LoaderScreens[static_cast<std::size_t>(i)]->SetActive(true);
+  if (static_cast<std::size_t>(i) < LoaderScreens.size()) {
+    if (BottleScreen* screen = LoaderScreens[static_cast<std::size_t>(i)].get()) {
+      screen->gameObject().SetActive(true);
+      screen->UpdateBar(100.0f, 0.0f);
+    }
   }
   data.OldPercentage = 100;
   ++data.indexLoader;

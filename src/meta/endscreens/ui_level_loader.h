@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "meta/endscreens/bottle_screen.h"
 #include "platform/core/object.h"
 
 namespace cw {
@@ -27,12 +28,12 @@ class UiLevelLoader : public Component {
   UiLevelLoader() = default;
   UiLevelLoader(const UiLevelLoader&) = default;
 
-  std::vector<Ref<GameObject>> LoaderScreens;
+  std::vector<Ref<BottleScreen>> LoaderScreens;
   // (first level the screen shows from, second number of the range)
   std::vector<std::pair<int, int>> RangeOfLevelsForScreenLoader;
   UiLevelLoaderData data;
 
-  // Shows the next loader screen when its level has come; true when it did.
+  // Shows the next loader screen, its bar full, when its level has come; true when it did.
   bool CheckAndSet(int currentLevel);
 
  protected:

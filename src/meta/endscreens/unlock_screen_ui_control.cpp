@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "framework/ui/progress_bar.h"
+#include "meta/endscreens/unlock_screen_ui_object.h"
 #include "meta/meta_session.h"
 #include "platform/io/settings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
-#include "platform/ui/ui_tweens.h"
 #include "services/progress/player_progress.h"
 
 namespace cw {
@@ -42,28 +43,75 @@ bool UnlockScreenUiControl::IsUnlockedInLevel(int offset) {
   return std::fabs(GetCurrentPercentageRatio(offset) - 1.0f) <= 0.01f;
 }
 
+void ProgressBarInLevel::SetSprite(const std::shared_ptr<Sprite>& sprite) const {
+  if (fillImage && sprite) fillImage->sprite = sprite;
+}
+
+const ProgressBarInLevel* UnlockScreenUiControl::progressBar() const {
+  if (progressBar_ < 0 || progressBar_ >= static_cast<int>(progressBars.size())) return nullptr;
+  return &progressBars[static_cast<std::size_t>(progressBar_)];
+}
+
+void UnlockScreenUiControl::ShowBar(bool shown) const {
+  const ProgressBarInLevel* layout = progressBar();
+  if (layout != nullptr && layout->progressBar) layout->progressBar->gameObject().SetActive(shown);
+}
+
+namespace {
+void EmptyFirstFill(const ProgressBarInLevel* layout) {
+  if (layout == nullptr || !layout->progressBar || layout->progressBar->fillData.empty()) return;
+  qel::ui::ProgressBarFillData& fill = layout->progressBar->fillData.front();
+  fill.SetDirectly(0.0f);
+  fill.SetRatio(0.0f);
+}
+}  // namespace
+
 void UnlockScreenUiControl::HandleUnlock() {
-  if (fillImage) fillImage->fillAmount = 0.0f;
+  progressBar_ = -1;
+  for (std::size_t i = 0; i < progressBars.size(); ++i) {
+    const Ref<qel::ui::ProgressBar>& bar = progressBars[i].progressBar;
+    if (bar && bar->gameObject().activeInHierarchy()) {
+      progressBar_ = static_cast<int>(i);
+      break;
+    }
+  }
+  const ProgressBarInLevel* layout = progressBar();
+  targetImage = layout != nullptr ? layout->fillImage : Ref<Image>();
+  EmptyFirstFill(layout);
+  if (layout != nullptr && layout->progressBar && !layout->progressBar->fillData.empty()) {
+    layout->progressBar->fillData.front().FillEvent.Add(this,
+                                                        &UnlockScreenUiControl::OnProgressBarFill);
+  }
   _currentData = GetCurrentItemData(0);
   if (_currentData) {
+    if (layout != nullptr) layout->SetSprite(_currentData->fillSprite);
     targetPercent = GetCurrentPercentageRatio(0);
-  } else if (barObject) {
-    barObject->SetActive(false);
+  } else {
+    ShowBar(false);
   }
   Tweens::DelayedCall(delay, [this] { Init(); }).SetTarget(*this);
 }
 
 void UnlockScreenUiControl::Init() {
-  if (fillImage) fillImage->fillAmount = 0.0f;
+  const ProgressBarInLevel* layout = progressBar();
+  EmptyFirstFill(layout);
   if (unlockItemsScreen) unlockItemsScreen->SetActive(false);
   if (!_currentData) {
-    if (barObject) barObject->SetActive(false);
+    ShowBar(false);
     return;
   }
-  if (barObject) barObject->SetActive(true);
-  if (fillImage) DOFillAmount(*fillImage, targetPercent, 0.8f).SetUpdate(true);
-  if (percentLabel) {
-    percentLabel->text = std::to_string(static_cast<int>(std::lround(targetPercent * 100))) + "%";
+  ShowBar(true);
+  if (layout == nullptr) return;
+  layout->SetSprite(_currentData->fillSprite);
+  if (layout->progressBar) layout->progressBar->SetRatio(targetPercent, 0);
+  if (UnlockScreenUiObject* percent = layout->percent.get()) {
+    percent->InitUnlockScreen(0.0f, std::round(targetPercent * 100.0f), layout->fullObjects);
+  }
+}
+
+void UnlockScreenUiControl::OnProgressBarFill(qel::ui::ProgressBarFillData*) {
+  for (const Ref<GameObject>& effect : activateEffectObject) {
+    if (effect) effect->SetActive(true);
   }
 }
 

@@ -1,10 +1,14 @@
 #include "meta/options/options_panel.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "framework/accessibility/accessibility.h"
+#include "framework/ui/animation_base.h"
 #include "framework/ui/ui_kit.h"
 #include "platform/core/input.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_modal.h"
-#include "framework/accessibility/accessibility.h"
 #include "services/analytics/analytics_control.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
@@ -45,29 +49,45 @@ bool OptionsPanel::shown() const {
   return panel && panel->activeSelf();
 }
 
+namespace {
+void SetActiveNextFrame(Component& owner, Ref<GameObject> target, bool active) {
+  Tweens::DelayedCall(0.0f, [target, active] {
+    if (target) target->SetActive(active);
+  }).SetTarget(owner);
+}
+}  // namespace
+
 void OptionsPanel::Show() {
-  Ref<GameObject> target = panel;
-  Tweens::DelayedCall(0.0f, [target] {
-    if (target) target->SetActive(true);
-  }).SetTarget(*this);
+  SetActiveNextFrame(*this, Ref<GameObject>(gameObject()), true);
 }
 
 void OptionsPanel::Hide() {
-  Ref<GameObject> target = panel;
-  Tweens::DelayedCall(0.0f, [target] {
-    if (target) target->SetActive(false);
-  }).SetTarget(*this);
+  SetActiveNextFrame(*this, Ref<GameObject>(gameObject()), false);
+}
+
+void OptionsPanel::UIButton_OpenClosePanel(bool open) {
+  SetActiveNextFrame(*this, panel, open);
 }
 
 void OptionsPanel::OnClick() {
   Vibration::Instance().Selection();
   qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Button);
   if (shown()) {
-    Hide();
+    UIButton_OpenClosePanel(false);
   } else {
-    Show();
+    UIButton_OpenClosePanel(true);
     PrivacyAndTerms();
   }
+}
+
+float OptionsPanel::HidePanel() {
+  float longest = 0.0f;
+  if (!panel) return longest;
+  for (AnimationBase* animation : panel->GetComponentsInChildren<AnimationBase>(true)) {
+    animation->PlayDeactivateAnim();
+    longest = std::max(longest, animation->deactivationDelay + animation->duration);
+  }
+  return longest;
 }
 
 void OptionsPanel::UIButton_Sound() {
@@ -126,24 +146,24 @@ OptionsPanel& OptionsPanel::Build(Transform& canvas) {
   RectTransform& panel = Fill("Options Panel", root.transform());
   AddImage(panel, UiSprites::WhitePixel(), kDim);
   panel.gameObject().AddComponent<Button>().onClick.AddListener(call(&OptionsPanel::OnClick));
-  RectTransform& card = Box("Card", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {820, 1340},
-                            {0, 40});
+  RectTransform& card =
+      Box("Card", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {820, 1340}, {0, 40});
   AddImage(card, UiSprites::RoundedRect(), kCream);
   Transform& c = card.transform();
   AddLabel(Box("Title", c, {0.5f, 1}, {0.5f, 1}, {700, 120}, {0, -90}), "OPTIONS", 70, kInk,
            TextAnchor::MiddleCenter, true);
-  options.soundsButton = Ref<Button>(AddButton("Sound Button", c, {560, 130}, {0, -250}, "SOUND ON",
-                                               kMint, call(&OptionsPanel::UIButton_Sound),
-                                               {0.5f, 1}));
-  options.vibrationsButton = Ref<Button>(
-      AddButton("Vibration Button", c, {560, 130}, {0, -410}, "VIBRATION ON", kMint,
-                call(&OptionsPanel::UIButton_Vibration), {0.5f, 1}));
-  options.colorSymbolsButton = Ref<Button>(
-      AddButton("Color Symbols Button", c, {560, 130}, {0, -570}, "COLOR SYMBOLS OFF", kMint,
-                call(&OptionsPanel::UIButton_ColorSymbols), {0.5f, 1}));
-  options.reduceMotionButton = Ref<Button>(
-      AddButton("Reduce Motion Button", c, {560, 130}, {0, -730}, "REDUCE MOTION OFF", kMint,
-                call(&OptionsPanel::UIButton_ReduceMotion), {0.5f, 1}));
+  options.soundsButton =
+      Ref<Button>(AddButton("Sound Button", c, {560, 130}, {0, -250}, "SOUND ON", kMint,
+                            call(&OptionsPanel::UIButton_Sound), {0.5f, 1}));
+  options.vibrationsButton =
+      Ref<Button>(AddButton("Vibration Button", c, {560, 130}, {0, -410}, "VIBRATION ON", kMint,
+                            call(&OptionsPanel::UIButton_Vibration), {0.5f, 1}));
+  options.colorSymbolsButton =
+      Ref<Button>(AddButton("Color Symbols Button", c, {560, 130}, {0, -570}, "COLOR SYMBOLS OFF",
+                            kMint, call(&OptionsPanel::UIButton_ColorSymbols), {0.5f, 1}));
+  options.reduceMotionButton =
+      Ref<Button>(AddButton("Reduce Motion Button", c, {560, 130}, {0, -730}, "REDUCE MOTION OFF",
+                            kMint, call(&OptionsPanel::UIButton_ReduceMotion), {0.5f, 1}));
   AnalyticsControl* analytics = &AnalyticsControl::Instance();
   Ref<AnalyticsControl> a(*analytics);
   options.privacySettingsButton = Ref<Button>(AddButton("Privacy Settings Button", c, {560, 110},

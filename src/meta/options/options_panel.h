@@ -27,12 +27,18 @@ class OptionsPanel : public Component {
   Ref<Button> privacyPolicyButton;
   Ref<Button> termsOfUseButton;
 
-  // Each acts on the next frame.
+  // The whole panel (its button included) on or off, on the next frame.
   void Show();
   void Hide();
+  // Whether the options dialog is open.
   bool shown() const;
-  // The gear and the close buttons.
+  // Opens or closes the dialog, on the next frame.
+  void UIButton_OpenClosePanel(bool open);
+  // The gear and the close buttons: the dialog opens or closes.
   void OnClick();
+  // Plays the hide animation of every UI animation under the dialog; the seconds the longest
+  // one takes (delay included), 0 without any.
+  float HidePanel();
   void UIButton_Sound();
   void UIButton_Vibration();
   void UIButton_ColorSymbols();

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/coins/number_counter.h"
 #include "platform/core/object.h"
-#include "platform/ui/ui_format.h"
 #include "platform/ui/ui_text.h"
 #include "services/progress/player_progress.h"
 
@@ -32,9 +32,13 @@ bool CoinsHelper::MakePurchaseIfHasMoney(int amount) {
 }
 
 void CoinsHelper::UpdateMoneyTexts() {
-  const std::string shown = FormatThousands(static_cast<long long>(GetMoney()));
+  const int money = GetMoney();
   for (GameObject* object : FindGameObjectsWithTag(kMoneyTextTag)) {
-    if (Text* text = object->GetComponent<Text>()) text->text = shown;
+    if (auto* counter = object->GetComponent<qel::coin::NumberCounter>()) {
+      counter->targetValue = money;  // it counts there
+    } else if (Text* text = object->GetComponent<Text>()) {
+      text->text = std::to_string(money);
+    }
   }
 }
 

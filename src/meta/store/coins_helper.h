@@ -21,7 +21,8 @@ class CoinsHelper {
   // Takes `amount` when the balance covers it. False, with nothing changed, when it does not,
   // when the amount is negative or when the new balance could not be stored.
   static bool MakePurchaseIfHasMoney(int amount);
-  // Every "MoneyText" label shows the balance.
+  // Every "MoneyText" label shows the balance: one with a number counter counts to it, a plain
+  // label shows it at once.
   static void UpdateMoneyTexts();
 };
 

@@ -1,10 +1,12 @@
 #include "meta/store/store_ui.h"
 
+#include "meta/meta_session.h"
 #include "meta/store/shop_level.h"
 #include "meta/store/store_upgrade_manager.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
 #include "services/ads/ads_control.h"
+#include "services/analytics/analytics_control.h"
 
 namespace cw {
 
@@ -19,6 +21,10 @@ constexpr int kAttentionFromLevel = 3;
 
 void Show(const Ref<Button>& button, bool shown) {
   if (Button* b = button.get()) b->gameObject().SetActive(shown);
+}
+
+void Report(DesignEventType view, const char* move) {
+  AnalyticsControl::Instance().SetDesignEvent(view, move, static_cast<float>(ShopLevelNumber()));
 }
 
 }  // namespace
@@ -87,6 +93,7 @@ void StoreUI::SetActive(bool active, const std::vector<Component*>& components) 
 }
 
 void StoreUI::SetLevelData(const CandlePreview& preview) {
+  if (MetaSession* session = MetaSession::Get()) session->ShowOptionsPanel();
   StoreUiCandleBubble* b = bubble.get();
   if (b == nullptr) return;
   b->SetIcon(preview);
@@ -136,16 +143,19 @@ void StoreUI::ShowHomeSet() {
 }
 
 void StoreUI::ToPhotoWall() {
+  Report(DesignEventType::PicturesWall, "GetIn");
   DoChangeStoreState(GetBlendTime(kPhotoWallBlend),
                      {[this] { Show(homeButton, true); },
                       [] { AdsControl::Instance().OnInterstitial("photoWallButton", {}); }});
 }
 
 void StoreUI::FromPhotoWall() {
+  Report(DesignEventType::PicturesWall, "GetOut");
   DoChangeStoreState(GetBlendTime(kPhotoWallBlend), {[this] { ShowHomeSet(); }});
 }
 
 void StoreUI::ToStore() {
+  Report(DesignEventType::Store, "GetIn");
   StoreUpgradeManager::Instance().OnChangeToStore();
   DoChangeStoreState(GetBlendTime(kStoreBlend), {[this] {
                        if (canStoreShowAd) {
@@ -158,6 +168,7 @@ void StoreUI::ToStore() {
 }
 
 void StoreUI::FromStore() {
+  Report(DesignEventType::Store, "GetOut");
   StoreUpgradeManager::Instance().OnReturnFromStore();
   DoChangeStoreState(GetBlendTime(kStoreBlend), {[this] { ShowHomeSet(); }});
 }

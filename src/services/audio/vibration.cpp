@@ -18,6 +18,7 @@ void Vibration::SaveHapticValues() {
 
 void Vibration::Haptic(HapticOperation operation) {
   ++requested_;
+  ++perOperation_[static_cast<std::size_t>(operation)];
   last_ = operation;
   if (isHapticsActive) ++played_;
 }

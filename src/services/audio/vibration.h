@@ -4,6 +4,8 @@
 // counts what it was asked and what it would have played (only while the
 // switch is on), and remembers the last operation.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +73,10 @@ class Vibration : public qel::patterns::SingletonMonoBase<Vibration> {
   // Requests made while the switch was on (what a device would have played).
   std::uint64_t playedCount() const noexcept { return played_; }
   HapticOperation lastOperation() const noexcept { return last_; }
+  // Requests of one operation.
+  std::uint64_t requestCount(HapticOperation operation) const noexcept {
+    return perOperation_[static_cast<std::size_t>(operation)];
+  }
   bool continuousRunning() const noexcept { return continuous_; }
   bool cyclicRunning() const { return cycllicVib.running(); }
   // The parameters of the last transient, and the index of the last pattern.
@@ -89,6 +95,8 @@ class Vibration : public qel::patterns::SingletonMonoBase<Vibration> {
   RoutineHandle cycllicVib;
   std::uint64_t requested_ = 0;
   std::uint64_t played_ = 0;
+  std::array<std::uint64_t, static_cast<std::size_t>(HapticOperation::ContinuousStop) + 1>
+      perOperation_{};
   HapticOperation last_ = HapticOperation::None;
   bool continuous_ = false;
   float transientIntensity_ = 0.0f;
