@@ -132,7 +132,8 @@ void UnlockBar(Transform& root, UnlockScreenUiControl& unlock) {
       AddLabel(Fill("Percent", bar.transform()), "0%", 40, kCream, TextAnchor::MiddleCenter, true);
   auto& counter = bar.gameObject().AddComponent<UnlockScreenUiObject>();
   counter.percent = Ref<Text>(percent);
-  counter.numberOfValuePerSecond = 60.0f;
+  // About as fast as the bar glides.
+  counter.numberOfValuePerSecond = 100.0f;
   layout.percent = Ref<UnlockScreenUiObject>(counter);
 
   RectTransform& icon = Box("Item", bar.transform(), {0, 0.5f}, {0, 0.5f}, {130, 130}, {-60, 0});

@@ -7,12 +7,16 @@
 
 #include "content/endscreens/reward_screens.h"
 #include "content/endscreens/reward_star_animation.h"
+#include "content/sounds/sound_table.h"
 #include "framework/ui/ui_kit.h"
 #include "meta/endscreens/ui_end_level_per_type.h"
 #include "meta/endscreens/unlock_screen_ui_control.h"
 #include "meta/meta_session.h"
+#include "platform/audio/audio.h"
+#include "platform/headless/null_audio.h"
 #include "platform/io/settings.h"
 #include "platform/ui/ui.h"
+#include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
@@ -38,7 +42,9 @@ class LaterLevel : public MetaSession {
 
 class RewardScreenTest : public test::WorldTest {
  protected:
-  RewardScreenTest() {
+  RewardScreenTest() : null_(NullAudioBackend::Install()) {
+    qel::audio::Manager::DestroyInstance();
+    qel::audio::Manager::SetDefaultSoundTableSource(&DefaultSoundTable);
     VornCore::ResetAll();
     vorn::PublisherSettings::Current().adsMode = vorn::AdsMode::Instant;
     MetaSession::SetFinder([this] { return &session_; });
@@ -47,6 +53,14 @@ class RewardScreenTest : public test::WorldTest {
     MetaSession::SetFinder({});
     vorn::PublisherSettings::Current() = vorn::PublisherSettings::Load();
     VornCore::ResetAll();
+    qel::audio::Manager::DestroyInstance();
+    Audio::SetBackend(nullptr);
+  }
+  int Played(qel::audio::Manager::Sound sound) {
+    const auto* entry = qel::audio::Manager::Instance().GetAudioClip(sound);
+    int n = 0;
+    for (const auto& e : null_.EventsOf(NullAudioOp::Play)) n += e.clip == entry->clip->name();
+    return n;
   }
   UIEndLevelPerType& Build() {
     GameObject& canvas = uikit::CanvasRoot("Main UI", 10);
@@ -58,6 +72,7 @@ class RewardScreenTest : public test::WorldTest {
   static std::uint64_t Haptics(HapticOperation operation) {
     return Vibration::Instance().requestCount(operation);
   }
+  NullAudioBackend& null_;
   LaterLevel session_;
 };
 
@@ -74,6 +89,8 @@ TEST_F(RewardScreenTest, TheEarnedStarsPopInWithAHapticEachAndTheScoresFill) {
   for (const Case& c : cases) {
     UIEndLevelPerType& screen = Build();
     const std::uint64_t light = Haptics(HapticOperation::Light);
+    const int star = Played(qel::audio::Manager::Sound::Star);
+    const int bigStar = Played(qel::audio::Manager::Sound::BigStar);
     screen.Init(c.data, 50);
     Frames(2);
     const AnimatorStateInfo state = screen.EndLevelUiAnimator->GetCurrentAnimatorStateInfo(0);
@@ -92,6 +109,9 @@ TEST_F(RewardScreenTest, TheEarnedStarsPopInWithAHapticEachAndTheScoresFill) {
     EXPECT_FLOAT_EQ(scores.Colors->data.CurrentValue, c.data.Colors / 100.0f);
     EXPECT_EQ(scores.Decorations->starShown(), c.data.Decorations == 100.0f);
     EXPECT_EQ(scores.Colors->starShown(), c.data.Colors == 100.0f);
+    // A chime for each full score, the big one after three.
+    EXPECT_EQ(Played(qel::audio::Manager::Sound::Star) - star, c.data.NumberOfStars);
+    EXPECT_EQ(Played(qel::audio::Manager::Sound::BigStar) - bigStar, c.stars == 3 ? 1 : 0);
     Destroy(&screen.transform().parent()->gameObject());
     Frames(1);
   }
