@@ -36,7 +36,7 @@ enum class HapticOperation {
   Transient,
   AdvancedPattern,
   ContinuousStart,
-  ContinuousStop,
+  ContinuousStop,  // the last one: the per-operation counts are sized by it
 };
 
 class Vibration : public qel::patterns::SingletonMonoBase<Vibration> {
