@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bonus/bonus_confetti.h"
 #include "bonus/dotted_line_animator.h"
 #include "bonus/melting/melting_candle.h"
 #include "bonus/melting/melting_torch_controller.h"
@@ -74,11 +75,7 @@ void MeltingGameManager::Leave() {
   Ref<MeltingGameManager> self(this);
   auto arrived = [self] {
     if (!self) return;
-    if (self->confetti) {
-      self->confetti->SetActive(true);
-      for (ParticleSystem* p : self->confetti->GetComponentsInChildren<ParticleSystem>())
-        p->Play(false);
-    }
+    PlayConfetti(self->confetti.get());
     if (self->lightParticle) self->lightParticle->Play();
     Tweens::DelayedCall(1.5f, [self] {
       if (self) self->Won();

@@ -27,6 +27,7 @@ void BuildPlayScreen(Transform& canvas, const std::string& title, const std::str
   Text& hintText = AddLabel(hintBox, hint, 46, kCream, TextAnchor::MiddleCenter, true);
   hintText.gameObject().AddComponent<Outline>().effectColor = Color(0, 0, 0, 0.45f);
   out.hint = &hintText;
+  out.playScreen = &screen.transform();
   GameObject* buttonObject = nullptr;
   Button& leave = AddButton("End Game Button", screen.transform(), {200, 96}, {130, -90}, "EXIT",
                             Color(0.62f, 0.55f, 0.52f, 1), {}, {0, 1});

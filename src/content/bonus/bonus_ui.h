@@ -7,6 +7,7 @@
 namespace cw {
 class RVEndLevelScreen;
 class Text;
+class Transform;
 }  // namespace cw
 
 namespace cw::content {
@@ -14,6 +15,7 @@ namespace cw::content {
 struct BonusUi {
   RVEndLevelScreen* reward = nullptr;
   Text* hint = nullptr;
+  Transform* playScreen = nullptr;  // the screen shown while the game is played
 };
 
 BonusUi BuildBonusUi(const std::string& title, const std::string& hint);
