@@ -1,0 +1,7 @@
+#include "bonus/blowing/prize.h"
+
+namespace cw {
+
+CW_REGISTER_COMPONENT(Prize);
+
+}  // namespace cw
