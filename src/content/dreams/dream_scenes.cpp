@@ -175,9 +175,11 @@ void BuildReading() {
 }  // namespace
 
 std::vector<LoadDreamSceneData> DreamLevels() {
-  return {{5, DreamType::DinnerAtStage},
-          {9, DreamType::DinnerAtSunset},
-          {12, DreamType::ReadingFavoriteBook}};
+  // Wax-mold levels of the shipped order that light their candle without a stand choice (the
+  // 18th and 20th level of both variants), and the 37th.
+  return {{17, DreamType::DinnerAtStage},
+          {19, DreamType::DinnerAtSunset},
+          {36, DreamType::ReadingFavoriteBook}};
 }
 
 void BuildDreamChanger() {
