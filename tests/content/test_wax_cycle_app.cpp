@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,7 +152,8 @@ TEST(WaxCycleApp, WinsTheShippedLevelsInARowAndStoresTheLevel) {
       summaryOk = j["summary"]["ok"] == true && j["summary"]["finished"] == levels;
     if (!j.contains("level")) continue;
     for (std::size_t v = 0; v < orders.size(); ++v) {
-      if (orders[v].empty() || j["type"] != orders[v][static_cast<std::size_t>(won) % orders[v].size()])
+      if (orders[v].empty() ||
+          j["type"] != orders[v][static_cast<std::size_t>(won) % orders[v].size()])
         follows[v] = false;
     }
     wax += j["type"] == "WaxMoldCandle" ? 1 : 0;
@@ -170,7 +172,9 @@ TEST(WaxCycleApp, WinsTheShippedLevelsInARowAndStoresTheLevel) {
   // The wax list counter wraps over the sixteen molds; the shaping game walks its own.
   ASSERT_GT(wax, 0);
   EXPECT_EQ(StoredInt(dir.path(), "LevelWaxList"), (wax - 1) % 16 + 1);
-  if (shaping > 0) EXPECT_EQ(StoredInt(dir.path(), "CandleShaping_Level"), shaping);
+  if (shaping > 0) {
+    EXPECT_EQ(StoredInt(dir.path(), "CandleShaping_Level"), shaping);
+  }
   if (levels == 3) ExpectTheStoredAnalytics(dir.path());
 }
 
@@ -299,6 +303,42 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& c : name) c = c == '-' ? '_' : c;
       return name;
     });
+
+}  // namespace
+}  // namespace cw::test
+
+namespace cw::test {
+namespace {
+
+// CW_BONUS_RUN=1: thirty shipped levels from a fresh folder play every bonus game and a dream,
+// credit each reward once (the stored "Money" is the sum of what the levels report) and end in
+// the regular game. About 7 s in release; minutes under the sanitizers, so the suite skips it.
+TEST(WaxCycleApp, ThirtyLevelsPlayEveryBonusGameAndADreamAndPayEachRewardOnce) {
+  const char* app = App();
+  const char* wanted = std::getenv("CW_BONUS_RUN");
+  if (app == nullptr || wanted == nullptr || std::string(wanted) != "1")
+    GTEST_SKIP() << "set CW_BONUS_RUN=1 (and CW_APP_BIN) for the thirty-level run";
+  TempDir dir;
+  const AppRun run = Autoplay(app, dir.path(), 30);
+  ASSERT_EQ(run.exitCode, 0);
+  std::set<std::string> bonus;
+  int dreams = 0;
+  int coins = 0;
+  int finished = 0;
+  for (const nlohmann::json& j : run.lines) {
+    if (j.contains("error")) ADD_FAILURE() << j.dump();
+    if (!j.contains("level")) continue;
+    finished += j["finished"] == true ? 1 : 0;
+    coins += j["coins"].get<int>();
+    if (j.contains("bonus") && j["bonus"] != "declined")
+      bonus.insert(j["bonus"].get<std::string>());
+    if (j.contains("dream")) ++dreams;
+  }
+  EXPECT_EQ(finished, 30);
+  EXPECT_EQ(bonus, (std::set<std::string>{"Blowing", "CarvingSwipe", "Melting", "Smoothing"}));
+  EXPECT_GE(dreams, 1);
+  EXPECT_EQ(StoredInt(dir.path(), "Money"), coins);
+}
 
 }  // namespace
 }  // namespace cw::test

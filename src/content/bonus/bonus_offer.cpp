@@ -123,7 +123,8 @@ std::vector<std::shared_ptr<Sprite>> CarvingPreview() {
       }
       if (fy >= top && fy < top + 10.0f && std::abs(dx) < 2.0f) return Color(0.15f, 0.12f, 0.1f, 1);
       // The knife beside the cut.
-      if (std::abs(fy - knife) < 3.0f && dx > -46.0f && dx < 74.0f) return Color(0.88f, 0.9f, 0.94f, 1);
+      if (std::abs(fy - knife) < 3.0f && dx > -46.0f && dx < 74.0f)
+        return Color(0.88f, 0.9f, 0.94f, 1);
       return Color(0, 0, 0, 0);
     }));
   }
@@ -148,8 +149,10 @@ std::vector<std::shared_ptr<Sprite>> BlowingPreview() {
       // The character: a blue body and a round head.
       const float hx = (fx - walker) / 13.0f, hy = (fy - 92.0f) / 13.0f;
       if (hx * hx + hy * hy < 1.0f) return Color(1.0f, 0.84f, 0.70f, 1);
-      if (fy > 24.0f && fy < 80.0f && std::abs(fx - walker) < 12.0f) return Color(0.36f, 0.62f, 0.92f, 1);
-      if (fy < 24.0f && fy > 14.0f && fx > 8.0f && fx < 152.0f) return Color(0.62f, 0.42f, 0.30f, 1);
+      if (fy > 24.0f && fy < 80.0f && std::abs(fx - walker) < 12.0f)
+        return Color(0.36f, 0.62f, 0.92f, 1);
+      if (fy < 24.0f && fy > 14.0f && fx > 8.0f && fx < 152.0f)
+        return Color(0.62f, 0.42f, 0.30f, 1);
       return Color(0, 0, 0, 0);
     }));
   }
@@ -163,10 +166,10 @@ std::shared_ptr<const RVGamesPopUpData> OfferTexts() {
        MeltingPreview()},
       {RVGameType::Smoothing, "BONUS: SMOOTH IT!", "Warm a rough candle\nuntil it shines!",
        SmoothingPreview()},
-      {RVGameType::CarvingSwipe, "BONUS: CARVE IT!", "Peel the coat off a candle\nand show its colours!",
-       CarvingPreview()},
-      {RVGameType::Blowing, "BONUS: BLOW IT!", "Stop the bar, blow out the candles\nand win the gift!",
-       BlowingPreview()},
+      {RVGameType::CarvingSwipe, "BONUS: CARVE IT!",
+       "Peel the coat off a candle\nand show its colours!", CarvingPreview()},
+      {RVGameType::Blowing, "BONUS: BLOW IT!",
+       "Stop the bar, blow out the candles\nand win the gift!", BlowingPreview()},
   };
   return data;
 }
@@ -180,8 +183,8 @@ std::vector<RVLevelData> BonusGameOffers() {
   const int blowing = static_cast<int>(RVGameType::Blowing);
   // From the fourth level on, never on a level that dreams; every game comes round within
   // the first thirty levels even for a player who turns down one offer in three.
-  return {{3, melting},    {6, blowing},  {8, smoothing}, {10, carving}, {13, smoothing},
-          {16, melting},   {20, blowing}, {23, carving},  {27, melting}};
+  return {{3, melting},  {6, blowing},  {8, smoothing}, {10, carving}, {13, smoothing},
+          {16, melting}, {20, blowing}, {23, carving},  {27, melting}};
 }
 
 void BuildBonusOffer(Transform& winCanvas, Transform& mainCanvas) {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "common/scene_kit.h"
-#include "waxmold/dreams/candle_dream_scene_changer.h"
-#include "waxmold/dreams/candle_dream_scene_manager.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
+#include "waxmold/dreams/candle_dream_scene_changer.h"
+#include "waxmold/dreams/candle_dream_scene_manager.h"
 
 namespace cw::content {
 namespace {
@@ -89,7 +89,8 @@ void BuildStage() {
         {0.0f, -0.15f, 0.5f}, 0.4f);
   Piece("Stage Edge", meshes::Box({16.2f, 0.2f, 0.3f}), Color(0.85f, 0.65f, 0.3f),
         {0.0f, 0.02f, -5.5f}, 0.7f);
-  Piece("Stalls", meshes::Box({30.0f, 0.3f, 20.0f}), Color(0.30f, 0.06f, 0.10f), {0.0f, -1.2f, -15.5f}, 0.2f);
+  Piece("Stalls", meshes::Box({30.0f, 0.3f, 20.0f}), Color(0.30f, 0.06f, 0.10f),
+        {0.0f, -1.2f, -15.5f}, 0.2f);
   const Color velvet(0.62f, 0.08f, 0.14f);
   Piece("Back Curtain", meshes::Box({14.0f, 9.0f, 0.3f}), velvet, {0.0f, 4.4f, 6.0f}, 0.2f);
   for (float x : {-5.6f, 5.6f}) {
@@ -114,7 +115,8 @@ void BuildSunset() {
   auto glow = LitMaterial(Color(1.0f, 0.72f, 0.35f), 0.0f);
   glow->SetFloat("_Glow", 2.5f);
   AddMeshObject("Setting Sun", meshes::Sphere(3.0f, 32, 16), glow, {4.0f, 1.2f, 60.0f});
-  Piece("Deck", meshes::Box({16.0f, 0.3f, 24.0f}), Color(0.62f, 0.44f, 0.30f), {0.0f, -0.15f, -6.5f});
+  Piece("Deck", meshes::Box({16.0f, 0.3f, 24.0f}), Color(0.62f, 0.44f, 0.30f),
+        {0.0f, -0.15f, -6.5f});
   for (int i = -5; i <= 5; ++i) {
     Piece("Rail Post", meshes::Box({0.12f, 1.0f, 0.12f}), Color(0.95f, 0.92f, 0.88f),
           {static_cast<float>(i) * 1.1f, 0.5f, 5.4f});
