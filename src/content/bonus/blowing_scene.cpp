@@ -96,8 +96,13 @@ BlowableCandle& BuildCandle(int index) {
   wick.transform().SetLocalPosition({0.0f, 0.06f + height + 0.04f, 0.0f});
   AddLook(wick, meshes::Cylinder(0.015f, 0.08f, 8), LitMaterial(Color(0.15f, 0.12f, 0.1f), 0.1f));
   GameObject& flame = GameObject::Create("Flame", &root.transform());
-  flame.transform().SetLocalPosition({0.0f, 0.06f + height + 0.12f, 0.0f});
-  AddCandleFlame(flame);
+  flame.transform().SetLocalPosition({0.0f, 0.06f + height + 0.08f, 0.0f});
+  BuildWickFlame(flame, 0.26f);
+  // Five flames in a row: each lights its own candle and gift, not the whole table.
+  for (Light* light : flame.GetComponentsInChildren<Light>(true)) {
+    light->intensity *= 0.35f;
+    light->range *= 0.5f;
+  }
   auto& candle = root.AddComponent<BlowableCandle>();
   candle.particleSystems.emplace_back(flame);
   const float size = 0.32f + 0.07f * static_cast<float>(index);
@@ -200,8 +205,8 @@ TapTimingBar& BuildTimingBar(Transform& canvas) {
 
 void BuildCameras(GameObject& character) {
   AddCameraCode(
-      AddView("First Look", nullptr, {-3.2f, 4.6f, -5.4f}, {0.5f, 0.3f, 1.2f}, 20).gameObject(),
-      BlowingGameManager::kFirstLookCamera, 20);
+      AddView("First Look", nullptr, {-3.2f, 4.6f, -5.4f}, {0.5f, 0.3f, 1.2f}, 11).gameObject(),
+      BlowingGameManager::kFirstLookCamera, 11);
   // Along the walk: three views from the start to the end of the row, mixed by the walk.
   GameObject& mix = GameObject::Create("Blowing Mix");
   mix.AddComponent<MixingCamera>().lens.fieldOfView = 50.0f;

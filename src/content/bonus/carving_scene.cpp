@@ -218,7 +218,8 @@ GameObject& BuildHand(Transform& canvas) {
 void BuildCarving() {
   Camera& camera = BuildBonusRoom(Vec3(0.0f, 2.3f, -5.2f), Vec3(0.0f, 1.15f, 0.0f), 46.0f);
   camera.gameObject().AddComponent<CameraBrain>().SetDefaultBlendTime(1.0f);
-  AddView("carving", {0.0f, 2.3f, -5.2f}, {0.0f, 1.15f, 0.0f}, 20);
+  // The first view a step above the rest: a chosen view rises to 10 + the number of views.
+  AddView("carving", {0.0f, 2.3f, -5.2f}, {0.0f, 1.15f, 0.0f}, 11);
   AddView("end", {1.6f, 2.9f, -3.6f}, {0.0f, 1.5f, 0.0f}, 10);
   BonusUi ui = BuildBonusUi("CARVE IT!", "HOLD TO CARVE\nLET GO TO REST THE KNIFE");
 
@@ -230,8 +231,8 @@ void BuildCarving() {
   auto& candle = candleObject.AddComponent<CarvingCandle>();
   BuildCore(candleObject.transform());
   GameObject& flame = GameObject::Create("Candle Flame", &candleObject.transform());
-  flame.transform().SetLocalPosition({0.0f, kFoot + kHeight + 0.2f, 0.0f});
-  AddCandleFlame(flame).main.playOnAwake = false;
+  flame.transform().SetLocalPosition({0.0f, kFoot + kHeight + 0.14f, 0.0f});
+  BuildWickFlame(flame, 0.5f);
   flame.SetActive(false);
   candle.fireParticle = Ref<GameObject>(flame);
 
