@@ -57,14 +57,21 @@ TEST_F(CreatorTest, TheFirstPlayableEntryOfTheLevelIsOfferedAndOthersArePassedOv
   EXPECT_EQ(creator_->GetRVLevelData(3)->rvGameType, kSmoothing);
   EXPECT_FALSE(creator_->HasRV(4));
   EXPECT_TRUE(creator_->HasRV(5));
-  // Only the games of this build are offered (out of range, None and unregistered scenes).
-  Offers({{3, 0}, {3, 7}, {3, static_cast<int>(RVGameType::Blowing)}});
+  // Out of range and None are never offered.
+  Offers({{3, 0}, {3, 7}});
   EXPECT_FALSE(creator_->HasRV(3));
+  // Every game of the enumeration has its scene in this build.
+  for (int type = 1; type <= 4; ++type) {
+    Offers({{3, type}});
+    EXPECT_TRUE(creator_->HasRV(3)) << type;
+  }
 }
 
 TEST_F(CreatorTest, AManagerClassForNoGameIsAnEmptyNameNotAnException) {
   EXPECT_EQ(RVGamesCreator::GetRVGameType(RVGameType::Melting), "MeltingGameManager");
   EXPECT_EQ(RVGamesCreator::GetRVGameType(RVGameType::Smoothing), "RV_SmoothingGameManager");
+  EXPECT_EQ(RVGamesCreator::GetRVGameType(RVGameType::CarvingSwipe), "RV_CarvingGameManager");
+  EXPECT_EQ(RVGamesCreator::GetRVGameType(RVGameType::Blowing), "BlowingGameManager");
   EXPECT_TRUE(RVGamesCreator::GetRVGameType(RVGameType::None).empty());
   EXPECT_TRUE(RVGamesCreator::GetRVGameType(static_cast<RVGameType>(12)).empty());
   EXPECT_TRUE(Logged(LogLevel::Error, "no bonus game for type 12"));
