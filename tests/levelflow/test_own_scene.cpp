@@ -16,6 +16,7 @@
 #include "levelflow/game_manager.h"
 #include "levelflow/main_ui_script.h"
 #include "platform/core/scene.h"
+#include "platform/core/world.h"
 #include "platform/io/settings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
@@ -28,6 +29,25 @@ std::size_t Count() {
   return FindObjectsOfType<T>(true).size();
 }
 
+std::size_t CountTree(const GameObject& go) {
+  std::size_t n = 1;
+  for (std::size_t i = 0; i < go.childCount(); ++i) {
+    if (go.childAt(i).IsAlive()) n += CountTree(go.childAt(i));
+  }
+  return n;
+}
+
+// Every live object of the loaded scenes and of the objects that survive loads.
+std::size_t CountObjects() {
+  World& world = World::Current();
+  std::size_t n = 0;
+  for (const auto& scene : world.scenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) n += CountTree(*root);
+  }
+  for (GameObject* root : world.persistentScene().GetRootGameObjects()) n += CountTree(*root);
+  return n;
+}
+
 struct Census {
   std::size_t managers, uis, catalogues, faders, bars, guides, objects;
 };
@@ -35,7 +55,7 @@ struct Census {
 Census Take() {
   return Census{Count<GameManager>(),     Count<MainUiScript>(), Count<GameAssets>(),
                 Count<CrossfadeScenes>(), Count<BarsControl>(),  Count<GuideScript>(),
-                Count<Transform>()};
+                CountObjects()};
 }
 
 void ExpectOneOfEach(const Census& c, const std::string& where) {
@@ -74,8 +94,8 @@ class OwnSceneTest : public CycleTest {
 // return than at the third.
 TEST_F(OwnSceneTest, TwentyTripsLeaveOneOfEachSurvivorAndNothingGrows) {
   StartProcess();
-  std::size_t objectsAtThird = 0;
-  int tweensAtThird = 0;
+  std::size_t objectsAtTenth = 0;
+  int tweensAtTenth = 0;
   for (int level = 1; level <= 20; ++level) {
     ASSERT_EQ(Play(1), 0) << "level " << level;
     player_.reset();
@@ -84,13 +104,16 @@ TEST_F(OwnSceneTest, TwentyTripsLeaveOneOfEachSurvivorAndNothingGrows) {
     RunUntil([&settle] { return ++settle > 3; });
     const Census home = Take();
     ExpectOneOfEach(home, "home after level " + std::to_string(level));
-    if (level == 3) {
-      objectsAtThird = home.objects;
-      tweensAtThird = TweenManager::Current().activeCount();
+    // The days bar grows a dot for each longer day (after levels 3 and 7); from then on
+    // every trip must leave the main scene as it found it.
+    if (level == 10) {
+      ASSERT_GT(home.objects, 0u);
+      objectsAtTenth = home.objects;
+      tweensAtTenth = TweenManager::Current().activeCount();
     }
     if (level == 20) {
-      EXPECT_EQ(home.objects, objectsAtThird) << "the main scene grew over the trips";
-      EXPECT_LE(TweenManager::Current().activeCount(), tweensAtThird);
+      EXPECT_EQ(home.objects, objectsAtTenth) << "the main scene grew over the trips";
+      EXPECT_LE(TweenManager::Current().activeCount(), tweensAtTenth);
     }
   }
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 20);
