@@ -141,8 +141,7 @@ void RVGamesCreator::OnSceneLoadedRVScene() {
     SceneManager::MoveGameObjectToScene(gameObject(), *scene);
   }
   SetRVGame(GetRVGameType(_selectedGameType));
-  AnalyticsControl::Instance().StartRVLevel(PlayerPrefs::GetInt("Level", 0),
-                                            static_cast<int>(_selectedGameType));
+  AnalyticsControl::Instance().StartRVLevel(PlayerPrefs::GetInt("Level", 0), _selectedGameType);
 }
 
 std::string_view RVGamesCreator::GetRVGameType(RVGameType type) {
@@ -189,8 +188,7 @@ void RVGamesCreator::SetRVGame(std::string_view managerClass) {
 void RVGamesCreator::EndGameplay() {
   if (ended_) return;
   ended_ = true;
-  AnalyticsControl::Instance().EndRVLevel(PlayerPrefs::GetInt("Level", 0),
-                                          static_cast<int>(_selectedGameType));
+  AnalyticsControl::Instance().EndRVLevel(PlayerPrefs::GetInt("Level", 0), _selectedGameType);
   RVGameManagerBase* game = CurrentRVGame.get();
   if (game != nullptr && game->rewardScreen() != nullptr) {
     qel::events::ui::SetScreenEvent::Send(ScreenCode::LevelEndWin);

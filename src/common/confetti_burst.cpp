@@ -43,6 +43,19 @@ ParticleSystem& AddConfettiBurst(GameObject& root) {
   return warm;
 }
 
+ParticleSystem& AddSquidConfettiBurst(GameObject& root) {
+  ParticleSystem& pink = AddHalf(root, Color(1.0f, 0.16f, 0.52f), Color(1.0f, 0.55f, 0.75f));
+  GameObject& teal = GameObject::Create("ConfettiCool", &root.transform());
+  AddHalf(teal, Color(0.0f, 0.62f, 0.55f), Color(0.92f, 1.0f, 0.97f)).main.playOnAwake = false;
+  return pink;
+}
+
+const Template& SquidConfettiBurst() {
+  static const Template tmpl("ConfettiBlastSquidGame",
+                             [](GameObject& root) { AddSquidConfettiBurst(root); });
+  return tmpl;
+}
+
 const Template& ConfettiBurst() {
   static const Template tmpl("ConfettiBurst", [](GameObject& root) { AddConfettiBurst(root); });
   return tmpl;

@@ -19,4 +19,9 @@ ParticleSystem& AddConfettiBurst(GameObject& root);
 // kConfettiSeconds) (platform/core/destroy_after.h).
 const Template& ConfettiBurst();
 
+// The VIP squid level's confetti: the same burst in that game's pink and teal, with white.
+ParticleSystem& AddSquidConfettiBurst(GameObject& root);
+// The template "ConfettiBlastSquidGame", placed where a level's own confetti was.
+const Template& SquidConfettiBurst();
+
 }  // namespace cw::content

@@ -85,6 +85,11 @@ void SecondColorScaleAnimationTutorial::Stop() {
   if (_selectedJiggleAnim) _selectedJiggleAnim->Stop();
 }
 
+void SecondColorScaleAnimationTutorial::OnDestroy() {
+  // The jiggle belongs to the colour option, which outlives the level.
+  if (_selectedJiggleAnim) _selectedJiggleAnim->Stop();
+}
+
 void SecondColorScaleAnimationTutorial::SetTutorialComplete() {
   if (!PlayerPrefs::SetInt(Key, 1)) {
     Debug::LogError("SecondColorScaleAnimationTutorial: the tutorial flag could not be stored");

@@ -3,8 +3,8 @@
 // wax is poured, the button of a requested colour not yet used jiggles until
 // that colour is poured.
 //
-// The main UI hands it the request bubble's entries through `requestedColors`;
-// the pour step calls OnWaxPouring and Stop.
+// The level hands it the request bubble's entries through `requestedColors` and
+// feeds it the pour's progress (OnWaxPouring) and its end (Stop).
 
 #include <functional>
 #include <vector>
@@ -51,6 +51,7 @@ class SecondColorScaleAnimationTutorial final : public Component {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   Routine StartNextFrame();

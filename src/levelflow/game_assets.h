@@ -9,6 +9,7 @@
 
 #include "framework/patterns/singleton_t.h"
 #include "levelflow/level_records.h"
+#include "platform/core/ref.h"
 
 namespace cw {
 
@@ -33,6 +34,10 @@ class GameAssets : public SingletonT<GameAssets> {
   const Template* PopitLevels = nullptr;
   std::vector<PourWaxLevelData> popitLevelDatas;
   std::vector<LevelDataContainer> LevelDataContainers;
+  // Switched on when a candle is lit: its second child carries the light that fades in.
+  Ref<GameObject> endLevelFireCandleLights;
+  // The confetti of the VIP squid level, in place of the level's own.
+  const Template* endLevelConfettiBlastSquidGame = nullptr;
   // The kind whose levels the VIP lists hold (the wax-mold levels in the shipped game).
   LevelType vipLevelType = LevelType::WaxMoldCandle;
 

@@ -199,7 +199,9 @@ void GameManager::SetNewLevel() {
     Ref<CameraBrain> brainRef(brain);
     Tweens::DelayedCall(2.0f, [brainRef] {
       if (brainRef) brainRef->SetEnabled(true);
-    }).SetTarget(*this);
+    })
+        .SetUpdate(true)
+        .SetTarget(*this);
   }
 }
 

@@ -22,11 +22,15 @@ class BasePlayer : public Component, public ILevelMarks {
   SpecialLevels levelSpecialLevels() const override { return specialLevels; }
 
   virtual void TakeAPicture() = 0;
-  // Switches on every light tagged "FireLight" (with its flicker) and raises CandleLit.
+  // Switches on every light tagged "FireLight" (with its flicker) and the catalogue's end-level
+  // lights (their light fades in from 0 over 1 s), then raises CandleLit.
   static void AfterWeLightTheCandleLightsEffect();
 
  protected:
   int steps_ = 5;
+
+ private:
+  static void FadeInEndLevelLights();
 };
 
 }  // namespace cw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "waxmold/dreams/candle_dream_scene_changer.h"
+#include "levelflow/game_assets.h"
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/input.h"
@@ -91,7 +92,19 @@ std::vector<std::string> PourWaxBase::CheckTemplate() const {
 
 void PourWaxBase::Start() {
   for (const std::string& e : CheckTemplate()) Debug::LogError("Wax level template: " + e, this);
+  AddColorHint();
   StartRoutine(StartRoutine_());
+}
+
+void PourWaxBase::AddColorHint() {
+  // The hint lives with the level and hears the pour while it lasts; it removes itself when the
+  // level asks for one colour only, or once the colour it points at is poured.
+  GameObject& holder = GameObject::Create("Color Hint", &transform());
+  auto& hint = holder.AddComponent<SecondColorScaleAnimationTutorial>();
+  hint.requestedColors = [] { return LevelHud().RequestEntries(); };
+  pourWaxProgress.Add(&hint, &SecondColorScaleAnimationTutorial::OnWaxPouring);
+  stopPourWax.Add(&hint, &SecondColorScaleAnimationTutorial::Stop);
+  colorHint_ = Ref<SecondColorScaleAnimationTutorial>(hint);
 }
 
 float PourWaxBase::BlendTime() const {
@@ -101,7 +114,24 @@ float PourWaxBase::BlendTime() const {
   return 0.0f;
 }
 
+void PourWaxBase::UseSquidConfettiOnVipSquid() {
+  if (!LevelSession().IsRvLevel() || moldType != MoldType::Squid || !endLevelEffect) return;
+  const GameAssets* assets = GameAssets::IsNull() ? nullptr : GameAssets::Instance();
+  if (assets == nullptr || assets->endLevelConfettiBlastSquidGame == nullptr) return;
+  const Transform& old = endLevelEffect->transform();
+  GameObject& squid = assets->endLevelConfettiBlastSquidGame->Instantiate(old.parent());
+  squid.transform().SetPositionAndRotation(old.position(), old.rotation());
+  auto* ps = squid.GetComponentInChildren<ParticleSystem>(true);
+  if (ps == nullptr) {
+    Debug::LogError("The squid confetti has no particle system", this);
+    Destroy(&squid);
+    return;
+  }
+  endLevelEffect = Ref<ParticleSystem>(ps);
+}
+
 Routine PourWaxBase::StartRoutine_() {
+  UseSquidConfettiOnVipSquid();
   if (endLevelEffect) endLevelEffect->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
   NumberMeshDeformer_ = static_cast<int>(cavities_.size());
   numberOfLightFirePos_ = 0;
@@ -473,22 +503,20 @@ void PourWaxBase::ChooseLighter(int index) {
     Destroy(&old->gameObject(), 1.0f);
   }
   lighterScript = Ref<LighterScript>(fresh);
-  // One count decides when lighting is done: the fire positions the lighter must reach.
-  firesToLight_ = numberOfLightFirePos_;
   fresh->SetLighterToLightPosition(numberOfLightFirePos_, 0.8f, true);
   fresh->onFinishEvent.Add(this, &PourWaxBase::OnFinishToLight);
 }
 
 void PourWaxBase::OnFinishToLight(GameObject* firePosition) {
-  if (lightingDone_ || firesToLight_ <= 0 || firePosition == nullptr) return;
-  --firesToLight_;
-  numOfWicks_ = std::max(0, numOfWicks_ - 1);
+  if (lightingDone_ || numOfWicks_ <= 0 || firePosition == nullptr) return;
+  // Every wick lit once ends the lighting, whatever fire positions are left.
+  --numOfWicks_;
   Vibration::Instance().Rigid();
   if (fireWickEffect != nullptr) {
     GameObject& flame = fireWickEffect->Instantiate(&firePosition->transform());
     if (auto* ps = flame.GetComponentInChildren<ParticleSystem>()) ps->Play();
   }
-  if (firesToLight_ > 0) return;
+  if (numOfWicks_ > 0) return;
   lightingDone_ = true;
   AfterWeLightTheCandleLightsEffect();
   if (endLevelEffect) endLevelEffect->Play();

@@ -23,6 +23,7 @@ class ParticleSystem;
 class SandGameDecoration;
 class StandCreator;
 class WickScript;
+class SecondColorScaleAnimationTutorial;
 
 // A lighter the lighter bar offers.
 struct LighterOption {
@@ -77,6 +78,8 @@ class PourWaxBase : public BasePlayer {
   int NumberOfLightFirePos() const noexcept { return numberOfLightFirePos_; }
   int numberOfDecorationsPlaceHolder() const noexcept { return decorationsOffered_; }
   float progress() const noexcept { return progress_; }
+  // The colour hint of this level while it lives.
+  SecondColorScaleAnimationTutorial* colorHint() const { return colorHint_.get(); }
   bool won() const noexcept { return won_; }
   const WaxScore& starsUiData() const noexcept { return score_; }
   // Colours of the request still waiting to be poured.
@@ -133,11 +136,15 @@ class PourWaxBase : public BasePlayer {
   Routine LightingSetUp();
   Routine ShowDreamThenFinish();
   void FinishLighting();
+  void AddColorHint();
+  // On the VIP squid level the catalogue's squid confetti takes the place of the level's own.
+  void UseSquidConfettiOnVipSquid();
   // How long a dream scene shows the lit candle before the win.
   static constexpr float kDreamShowSeconds = 2.0f;
   int CavityIndex(const MeshDeformerToObject* cavity) const;
   void ShowLighterBar();
 
+  Ref<SecondColorScaleAnimationTutorial> colorHint_;
   std::vector<Ref<MeshDeformerToObject>> cavities_;
   std::vector<float> status_;
   std::vector<char> cavityDone_;
@@ -150,7 +157,6 @@ class PourWaxBase : public BasePlayer {
   int currWick_ = 0;
   int numOfWicks_ = 0;
   int numberOfLightFirePos_ = 0;
-  int firesToLight_ = 0;
   int cooled_ = 0;
   float progress_ = 0.0f;
   bool won_ = false;

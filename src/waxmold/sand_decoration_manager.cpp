@@ -89,19 +89,19 @@ void SandDecorationManager::Drop() {
   ++shakes_;
   Vibration::Instance().Rigid();
   qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::DecorationsShake);
-  inAnimation_ = false;
-  if (!raycastIndicator) return;
   RaycastHit hit;
-  if (!Physics::Raycast(raycastIndicator->transform().position(), Vec3(0, -1, 0), hit) ||
-      hit.collider == nullptr) {
-    return;
+  if (raycastIndicator &&
+      Physics::Raycast(raycastIndicator->transform().position(), Vec3(0, -1, 0), hit) &&
+      hit.collider != nullptr) {
+    if (auto* cavity = hit.collider->GetComponent<MeshDeformerToObject>()) {
+      CreateNewDec(hit, *cavity);
+    } else {
+      CreateDecorationForTemp(hit);
+    }
   }
-  if (auto* cavity = hit.collider->GetComponent<MeshDeformerToObject>()) {
-    // The check-list counts a kind only when a piece of it stuck.
-    if (CreateNewDec(hit, *cavity) > 0) LevelHud().CheckListUsed(type);
-  } else {
-    CreateDecorationForTemp(hit);
-  }
+  // Every shake counts for the check-list, wherever its pieces went.
+  LevelHud().CheckListUsed(type);
+  inAnimation_ = false;
 }
 
 int SandDecorationManager::PieceCount() const {

@@ -19,16 +19,16 @@ bool SandDecorationPart::GetPositionAndRotation(Vec3 point, MeshDeformerToObject
   std::vector<DecorationSpot>& spots = cavity.GetDecorationsPositions();
   if (spots.empty()) return false;
   const Transform& t = cavity.transform();
+  // A spot within snapDistance (horizontally) that is nearer than the best so far takes over;
+  // the first spot is the yardstick before any is chosen.
   int chosen = -1;
-  float best = 0.0f;
+  Vec3 best = t.TransformPoint(spots.front().position);
   for (std::size_t i = 0; i < spots.size(); ++i) {
     const Vec3 w = t.TransformPoint(spots[i].position);
     const float f = glm::length(Vec2(point.x - w.x, point.z - w.z));
-    if (f >= snapDistance) continue;
-    const float d = glm::length(point - w);
-    if (chosen < 0 || d < best) {
+    if (f < snapDistance && f < glm::length(point - best)) {
       chosen = static_cast<int>(i);
-      best = d;
+      best = w;
     }
   }
   if (chosen < 0) return false;

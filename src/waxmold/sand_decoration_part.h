@@ -1,7 +1,7 @@
 #pragma once
-// One decoration piece. Dropped near a free spot of a cavity it takes the nearest such spot
-// (3D distance, among the spots within snapDistance horizontally), uses it up and settles on the
-// candle's surface; otherwise it falls and is destroyed.
+// One decoration piece. Dropped near a free spot of a cavity it takes a spot within snapDistance
+// horizontally (in spot order, each one nearer than the one before), uses it up and settles on
+// the candle's surface; otherwise it falls and is destroyed.
 
 #include "platform/base/mathf.h"
 #include "platform/core/object.h"

@@ -34,12 +34,8 @@ void SandGameDecoration::SetOn() {
       [self] {
         if (self) self->OnFinishEvent();
       });
-  if (LevelSession().RemoteSwitch("RV_hostage", true)) {
-    // Two goal kinds: the last two of the bar.
-    std::vector<DecorationType> goals = Kinds();
-    if (goals.size() > 2) goals.erase(goals.begin(), goals.end() - 2);
-    LevelHud().ShowCheckList(goals);
-  }
+  // The check-list draws its two goals from the bar: one free kind and one locked kind.
+  if (LevelSession().RemoteSwitch("RV_hostage", true)) LevelHud().ShowCheckList(Kinds());
 }
 
 void SandGameDecoration::SetDecoration(DecorationType type) {

@@ -171,7 +171,7 @@ void BuildDecorations(GameObject& root, PourWaxBase& player) {
     manager.sight = Ref<GameObject>(sight);
     manager.yOffset = 0.06f;
     manager.radius = 0.2f;
-    manager.snapDistance = 0.3f;
+    manager.snapDistance = 0.05f;
     BuildShakerLook(shaker, manager, type);
     decoration.decorationManagers.emplace_back(&manager);
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hud/popit_type.h"
+#include "hud/second_color_scale_animation_tutorial.h"
 #include "levelflow/level_records.h"
 #include "platform/base/mathf.h"
 #include "waxmold/wax_types.h"
@@ -84,6 +85,8 @@ class WaxLevelHud {
   virtual void ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) = 0;
   virtual void TickRequest(int colorType) = 0;
   virtual void HideRequest() = 0;
+  // The request bubble's colours as the colour hint sees them (none without a bubble).
+  virtual std::vector<ColorBubbleEntry> RequestEntries() const { return {}; }
 
   virtual void ShowMoldBar(const std::vector<MoldType>& molds,
                            std::function<void(MoldType)> onPick) = 0;
@@ -98,8 +101,9 @@ class WaxLevelHud {
                                  std::function<void(DecorationType)> onPick,
                                  std::function<void()> onFinish) = 0;
   virtual void HideDecorationBar() = 0;
-  // The check-list of goal kinds; `CheckListUsed` reports a piece of a kind that stuck.
-  virtual void ShowCheckList(const std::vector<DecorationType>& goals) = 0;
+  // The check-list of two goal kinds, drawn from the decorations bar (one free, one locked);
+  // `kinds` are the kinds the level's tool offers. `CheckListUsed` reports a shake of a kind.
+  virtual void ShowCheckList(const std::vector<DecorationType>& kinds) = 0;
   virtual void CheckListUsed(DecorationType kind) = 0;
 
   virtual void ShowStandBar(const std::vector<WaxBarOption>& stands,

@@ -15,6 +15,11 @@
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
 #include "support/world_fixture.h"
+#include "hud/second_color_scale_animation_tutorial.h"
+#include "hud/ui_jiggle_animation.h"
+#include "meta/store/store_ui_candle_bubble.h"
+#include "platform/io/settings.h"
+#include "waxmold/pour_wax_base.h"
 #include "waxmold/wax_level_seams.h"
 
 namespace cw {
@@ -42,6 +47,12 @@ class AskingSession : public Component, public WaxLevelSession {
   void Win(const WaxScore&, int) override {}
 };
 CW_REGISTER_COMPONENT(AskingSession);
+
+// A level with nothing to pour into: only its colour hint matters here.
+class HintLevel : public PourWaxBase {
+  CW_COMPONENT(HintLevel)
+};
+CW_REGISTER_COMPONENT(HintLevel);
 
 class WaxHudPortTest : public test::WorldTest {
  protected:
@@ -222,6 +233,66 @@ TEST_F(WaxHudPortTest, AStickerPopsOneAtATime) {
   EXPECT_EQ(shown, 1);
   Frames(90);  // it shrinks away by itself
   EXPECT_FALSE(stickers.current->activeSelf());
+}
+
+// The level's colour hint hears the pour: past a third the button of the requested colour not yet
+// poured jiggles (and the hint is stored as seen) until that colour's tick shows.
+TEST_F(WaxHudPortTest, ThePourFeedsTheColourHintUntilTheMissingColourIsPoured) {
+  HudLevel level = *HudSession::Current();
+  level.currentLevel = 2;
+  level.numberOfColors = 2;
+  level.requestedColors = {ColorType::Red, ColorType::Blue};
+  HudSession::Set(level);
+  port->ShowColorBar({}, [](const WaxColor&) {}, [] {});
+  port->ShowRequest({WaxColor{static_cast<int>(ColorType::Red), Color(1, 0, 0, 1), "Red"},
+                     WaxColor{static_cast<int>(ColorType::Blue), Color(0, 0, 1, 1), "Blue"}},
+                    false);
+  Frames(25);
+  UIJiggleAnimation* blue = nullptr;
+  for (UiWaxColor* option : BarsControl::Instance()->uiWaxColorBar->GetTheUiSelectObjectAllOption()) {
+    if (option->colorType == ColorType::Blue) blue = option->GetComponent<UIJiggleAnimation>();
+  }
+  ASSERT_NE(blue, nullptr);
+  for (bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "the pour ends first" : "the colour is poured");
+    PlayerPrefs::DeleteKey(SecondColorScaleAnimationTutorial::Key);
+    if (GameObject* tick = port->requestBubble->CandleColor[1].V.get()) tick->SetActive(false);
+    GameObject& root = GameObject::Create("Level");
+    HintLevel& wax = root.AddComponent<HintLevel>();
+    Frames(3);
+    Ref<SecondColorScaleAnimationTutorial> hint(wax.colorHint());
+    ASSERT_TRUE(hint);
+    port->TickRequest(static_cast<int>(ColorType::Red));
+    PourWaxBase::pourWaxProgress.Invoke(25.0f);
+    EXPECT_FALSE(blue->isPlaying);
+    PourWaxBase::pourWaxProgress.Invoke(35.0f);
+    EXPECT_TRUE(blue->isPlaying);
+    EXPECT_EQ(PlayerPrefs::GetInt(SecondColorScaleAnimationTutorial::Key), 1);
+    if (stopped) {
+      PourWaxBase::stopPourWax.Invoke();
+      EXPECT_FALSE(blue->isPlaying);
+    } else {
+      port->TickRequest(static_cast<int>(ColorType::Blue));
+      Frames(2);
+      EXPECT_FALSE(blue->isPlaying);
+      EXPECT_FALSE(hint);
+    }
+    Destroy(&root);
+    Frames(2);
+  }
+}
+
+// With one requested colour there is nothing to hint at: the hint goes and stores nothing.
+TEST_F(WaxHudPortTest, AOneColourLevelHasNoColourHint) {
+  HudLevel level = *HudSession::Current();
+  level.requestedColors = {ColorType::Red};
+  HudSession::Set(level);
+  PlayerPrefs::DeleteKey(SecondColorScaleAnimationTutorial::Key);
+  HintLevel& wax = GameObject::Create("Level").AddComponent<HintLevel>();
+  Frames(3);
+  EXPECT_EQ(wax.colorHint(), nullptr);
+  PourWaxBase::pourWaxProgress.Invoke(50.0f);
+  EXPECT_EQ(PlayerPrefs::GetInt(SecondColorScaleAnimationTutorial::Key), 0);
 }
 
 }  // namespace

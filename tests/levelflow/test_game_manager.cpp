@@ -5,7 +5,10 @@
 #include "levelflow/crossfade_scenes.h"
 #include "levelflow/cycle_harness.h"
 #include "levelflow/game_manager.h"
+#include "platform/camrig/camrig.h"
+#include "platform/core/time.h"
 #include "platform/io/settings.h"
+#include "platform/render/camera.h"
 #include "services/publisher/vorn_sdk.h"
 
 namespace cw::test {
@@ -77,6 +80,24 @@ TEST_F(SessionTest, ASwitchAskedForDuringASwitchIsIgnored) {
     return r.message.find("a switch is running") != std::string::npos;
   }));
   ASSERT_TRUE(RunUntil([] { return !CrossfadeScenes::IsSwitching(); }));
+}
+
+// The first level places the camera itself; the rig takes over again 2 s later on the clock the
+// player sees, whatever the game's time scale.
+TEST_F(SessionTest, OnTheFirstLevelTheCameraRigComesBackAfterTwoUnscaledSeconds) {
+  FirstLevelRunning();
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  Ref<CameraBrain> brain(camera->GetComponent<CameraBrain>());
+  ASSERT_TRUE(brain);
+  EXPECT_FALSE(brain->enabled());
+  const float since = Time::unscaledTime();
+  Time::SetTimeScale(0.1f);
+  const bool back = RunUntil([&brain] { return brain && brain->enabled(); });
+  const float waited = Time::unscaledTime() - since;
+  Time::SetTimeScale(1.0f);
+  ASSERT_TRUE(back);
+  EXPECT_LE(waited, 2.1f);
 }
 
 }  // namespace

@@ -329,5 +329,26 @@ TEST_F(AdsTest, DesignEventNames) {
   EXPECT_FALSE(analytics.HasRateUs(3));
 }
 
+// A bonus game is numbered after the VIP levels; a VIP level by its index is reported as index + 1.
+TEST_F(AdsTest, VipAndBonusLevelsAreReportedByTheirIds) {
+  LevelContext::vipLevelCount = [] { return 3; };
+  AnalyticsControl& analytics = AnalyticsControl::Instance();
+  analytics.StartRVLevel(7, 0);
+  analytics.EndRVLevel(7, 2);
+  analytics.StartRVLevel(9, static_cast<RVGameType>(2));
+  analytics.EndRVLevel(9, static_cast<RVGameType>(4));
+  LevelContext::vipLevelCount = nullptr;
+  const std::vector<json> started = Events("VIPLevelStarted");
+  const std::vector<json> ended = Events("VIPLevelCompleted");
+  ASSERT_EQ(started.size(), 2u);
+  ASSERT_EQ(ended.size(), 2u);
+  EXPECT_EQ(started[0]["VIPLevelID"], 1);
+  EXPECT_EQ(started[0]["lastMissionID"], 7);
+  EXPECT_EQ(ended[0]["VIPLevelID"], 3);
+  EXPECT_EQ(started[1]["VIPLevelID"], 2 + 3 + 1);
+  EXPECT_EQ(ended[1]["VIPLevelID"], 4 + 3 + 1);
+  EXPECT_EQ(ended[1]["lastMissionID"], 9);
+}
+
 }  // namespace
 }  // namespace cw::test

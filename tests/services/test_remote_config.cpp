@@ -4,10 +4,12 @@
 
 #include <fstream>
 
+#include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "services/publisher/publisher_settings.h"
 #include "services/publisher/vorn_sdk.h"
 #include "services/remote/remote_config_helper.h"
+#include "services/remote/wait_for_remote_config_ready.h"
 #include "support/world_fixture.h"
 
 namespace cw::test {
@@ -173,6 +175,28 @@ TEST_F(RemoteTest, ASecondHelperRemovesItself) {
   Frames(1);
   EXPECT_FALSE(extraRef);
   EXPECT_NE(RemoteConfigHelper::Instance.get(), nullptr);
+}
+
+// The lighter loader loads "MainScene" once: the fetch at 2.3 s and the poll at 3 s both tell it.
+TEST_F(RemoteTest, TheLighterLoaderLoadsMainSceneOnce) {
+  int built = 0;
+  SceneManager::RegisterScene(WaitForRemoteConfigReady::kMainScene, [&built] {
+    ++built;
+    GameObject::Create("Main scene marker");
+  });
+  GameObject& loading = GameObject::Create("Loading");
+  Ref<WaitForRemoteConfigReady> loader(loading.AddComponent<WaitForRemoteConfigReady>());
+  Boot(2.3f);
+  Frames(68);
+  EXPECT_FALSE(loader->isRemoteReadyEventTriggered);
+  EXPECT_EQ(built, 0);
+  Frames(40);  // past the fetch and the poll that repeats it
+  EXPECT_EQ(built, 1);
+  EXPECT_FALSE(loader);  // single mode: the loading scene is gone
+  ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), WaitForRemoteConfigReady::kMainScene);
+  Frames(60);
+  EXPECT_EQ(built, 1);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include "candles/waxmold/sand_player_script.h"
 #include "candles/waxmold/wax_levels.h"
 #include "meta/photos/end_level_render_camera.h"
+#include "levelflow/game_assets.h"
 #include "levelflow/level_marks.h"
+#include "platform/render/light.h"
 #include "platform/fx/effects.h"
 #include "wax_fixture.h"
+#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/pour_wax_base.h"
 #include "waxmold/wick_script.h"
@@ -171,31 +174,115 @@ TEST_F(StepMachineTest, NextStepPastTheEndLogsAndStops) {
   p.NextStep();
 }
 
-TEST_F(StepMachineTest, LightingEndsOnTheFirePositionCountAndTheWinIsReportedOnce) {
-  TestPourWax& p = Level(2, 2);  // two wicks, four fire positions
-  EXPECT_EQ(p.NumberOfLightFirePos(), 4);
-  p.SetIndex(5);
-  p.NextStep();  // lighting set-up
-  Frames(45);
-  ASSERT_TRUE(hud->pickLighter);
-  hud->pickLighter(0);
+int gCandlesLit = 0;
+void CountCandleLit() { ++gCandlesLit; }
+
+// The fire positions of the level, cavity by cavity.
+std::vector<GameObject*> FirePositions(TestPourWax& p) {
   std::vector<GameObject*> fires;
   for (auto* c : p.MeshDeformersToObjects()) {
     for (std::size_t i = 0; i < c->FirePosHolder->transform().childCount(); ++i) {
       fires.push_back(&c->FirePosHolder->transform().GetChild(i).gameObject());
     }
   }
-  for (int i = 0; i < 3; ++i) p.OnFinishToLight(fires[static_cast<std::size_t>(i)]);
+  return fires;
+}
+
+TEST_F(StepMachineTest, LightingEndsWhenEveryWickIsLitAndTheWinIsReportedOnce) {
+  CandleDreamSceneChanger::ChangingToDreamScene = false;  // no dream on this level
+  TestPourWax& p = Level(2, 2);  // two wicks, four fire positions
+  EXPECT_EQ(p.NumberOfLightFirePos(), 4);
+  GameObject& confetti = GameObject::Create("Confetti", &p.transform());
+  p.endLevelEffect = Ref<ParticleSystem>(confetti.AddComponent<ParticleSystem>());
+  p.endLevelEffect->main.playOnAwake = false;
+  p.endLevelEffect->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+  p.SetIndex(5);
+  p.NextStep();  // lighting set-up
+  Frames(45);
+  ASSERT_TRUE(hud->pickLighter);
+  hud->pickLighter(0);
+  const std::vector<GameObject*> fires = FirePositions(p);
+  p.OnFinishToLight(fires[0]);
   Frames(60);
   EXPECT_EQ(session->wins, 0);
-  p.OnFinishToLight(fires[3]);
-  p.OnFinishToLight(fires[0]);  // a late report
+  EXPECT_FALSE(p.endLevelEffect->isPlaying());
+  EXPECT_EQ(p.NumOfWicks(), 1);
+  p.OnFinishToLight(fires[2]);  // the second wick: the confetti now, the win 1.5 s later
+  EXPECT_TRUE(p.endLevelEffect->isPlaying());
+  p.OnFinishToLight(fires[1]);  // a fire position left over
   Frames(60);
   EXPECT_EQ(session->wins, 1);
   p.MakeWin();
   EXPECT_EQ(session->wins, 1);
   ASSERT_FALSE(session->placements.empty());
   EXPECT_EQ(session->placements.back(), "OnFinishToLight TestPourWax");
+}
+
+// The catalogue's end-level lights come on with the last wick and their light rises from 0 to
+// its own intensity over one second.
+TEST_F(StepMachineTest, TheEndLevelLightFadesInOverOneSecond) {
+  GameObject& assetsObject = GameObject::Create("Assets");
+  GameAssets& assets = assetsObject.AddComponent<GameAssets>();
+  GameObject& lights = GameObject::Create("Lights", &assetsObject.transform());
+  GameObject::Create("First", &lights.transform());
+  Light& light = GameObject::Create("Glow", &lights.transform()).AddComponent<Light>();
+  light.intensity = 2.0f;
+  lights.SetActive(false);
+  assets.endLevelFireCandleLights = Ref<GameObject>(lights);
+  gCandlesLit = 0;
+  BasePlayer::CandleLit.Add(&CountCandleLit);
+  BasePlayer::AfterWeLightTheCandleLightsEffect();
+  BasePlayer::CandleLit.Remove(&CountCandleLit);
+  EXPECT_EQ(gCandlesLit, 1);
+  EXPECT_TRUE(lights.activeSelf());
+  EXPECT_FLOAT_EQ(light.intensity, 0.0f);
+  Frames(15);  // half a second
+  EXPECT_GT(light.intensity, 0.3f);
+  EXPECT_LT(light.intensity, 1.7f);
+  // Lit again mid-fade: it starts over from 0 towards the full value, not the half-way one.
+  BasePlayer::AfterWeLightTheCandleLightsEffect();
+  EXPECT_FLOAT_EQ(light.intensity, 0.0f);
+  Frames(32);
+  EXPECT_FLOAT_EQ(light.intensity, 2.0f);
+}
+
+// Only the VIP level of the squid mold swaps in the squid confetti, where the old one stood.
+TEST_F(StepMachineTest, TheVipSquidLevelUsesTheSquidConfetti) {
+  static const Template kSquid("Squid Confetti", [](GameObject& root) {
+    root.AddComponent<ParticleSystem>();
+  });
+  GameObject& assetsObject = GameObject::Create("Assets");
+  assetsObject.AddComponent<GameAssets>().endLevelConfettiBlastSquidGame = &kSquid;
+  struct Case {
+    bool vip;
+    MoldType mold;
+    bool swapped;
+  } cases[] = {{true, MoldType::Squid, true},
+               {false, MoldType::Squid, false},
+               {true, MoldType::Knife, false}};
+  for (const Case& c : cases) {
+    session->vip = c.vip;
+    GameObject& root = GameObject::Create("Level");
+    World::Current().BeginConstruction();
+    auto& p = root.AddComponent<TestPourWax>();
+    p.moldType = c.mold;
+    p.sandSteps = {PourWaxBase::sandStep::Init};
+    GameObject& own = GameObject::Create("Own Confetti", &root.transform());
+    own.transform().SetPosition(Vec3(1.0f, 2.0f, 3.0f));
+    ParticleSystem& ownEffect = own.AddComponent<ParticleSystem>();
+    p.endLevelEffect = Ref<ParticleSystem>(ownEffect);
+    World::Current().EndConstruction();
+    Frames(2);
+    ASSERT_TRUE(p.endLevelEffect);
+    EXPECT_EQ(p.endLevelEffect.get() != &ownEffect, c.swapped);
+    EXPECT_EQ(p.endLevelEffect->gameObject().name() == "Squid Confetti", c.swapped);
+    const Vec3 at = p.endLevelEffect->transform().position();
+    EXPECT_FLOAT_EQ(at.y, 2.0f);
+    EXPECT_EQ(p.endLevelEffect->transform().parent(), &root.transform());
+    Destroy(&root);
+    Frames(1);
+  }
+  session->vip = false;
 }
 
 TEST_F(StepMachineTest, TemplatesAreCheckedForWhatTheStepsNeed) {

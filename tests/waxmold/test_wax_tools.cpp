@@ -221,48 +221,77 @@ TEST_F(ToolsTest, AFirePositionWithoutAPlaceholderFlameGetsTheFlameOnItself) {
 const Template kPiece("Test Piece",
                       [](GameObject& root) { root.AddComponent<SandDecorationPart>(); });
 
-TEST_F(ToolsTest, PiecesTakeTheNearestSpotIn3DAmongThoseCloseEnoughHorizontally) {
-  MeshDeformerToObject& cavity = Cavity();
-  Frames(1);
-  auto& spots = cavity.GetDecorationsPositions();
-  spots = {{{0.2f, 0.0f, 0.0f}, {0, 1, 0}},   // close sideways, far down
-           {{0.1f, 1.5f, 0.0f}, {0, 1, 0}},   // close sideways and in height
-           {{0.5f, 1.5f, 0.0f}, {0, 1, 0}}};  // too far sideways
-  GameObject& piece = kPiece.Instantiate();
-  auto* part = piece.GetComponent<SandDecorationPart>();
-  part->snapDistance = 0.3f;
-  Vec3 pos, dir;
-  ASSERT_TRUE(part->GetPositionAndRotation({0.0f, 1.5f, 0.0f}, cavity, nullptr, pos, dir));
-  EXPECT_NEAR(pos.x, 0.1f, 1e-3f);
-  EXPECT_NEAR(pos.y, 1.5f, 0.01f);
-  ASSERT_EQ(spots.size(), 2u);
-  EXPECT_FLOAT_EQ(spots[0].position.x, 0.2f);
-  EXPECT_FLOAT_EQ(spots[1].position.x, 0.5f);
+// A spot within 0.05 sideways is taken when it is nearer sideways than the best spot so far is
+// in 3D (the first spot being the first yardstick), so the spots' order matters.
+TEST_F(ToolsTest, PiecesTakeASpotCloseEnoughSidewaysByTheSpotRule) {
+  const DecorationSpot low{{0.03f, 0.0f, 0.0f}, {0, 1, 0}};    // close sideways, far down
+  const DecorationSpot level{{0.04f, 1.5f, 0.0f}, {0, 1, 0}};  // close sideways and in height
+  const DecorationSpot far{{0.2f, 1.5f, 0.0f}, {0, 1, 0}};     // too far sideways
+  struct Case {
+    const char* name;
+    std::vector<DecorationSpot> spots;
+    bool sticks;
+    float x;  // of the spot taken
+  } cases[] = {
+      {"the low spot first, then the level one", {low, level, far}, true, 0.04f},
+      {"the level spot first: the low one beats it sideways", {level, low, far}, true, 0.03f},
+      {"the level spot alone is its own yardstick", {level}, false, 0.0f},
+      {"only a spot too far sideways", {far, far}, false, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshDeformerToObject& cavity = Cavity();
+    Frames(1);
+    auto& spots = cavity.GetDecorationsPositions();
+    spots = c.spots;
+    GameObject& piece = kPiece.Instantiate();
+    auto* part = piece.GetComponent<SandDecorationPart>();
+    EXPECT_FLOAT_EQ(part->snapDistance, 0.05f);
+    Vec3 pos, dir;
+    ASSERT_EQ(part->GetPositionAndRotation({0.0f, 1.5f, 0.0f}, cavity, nullptr, pos, dir),
+              c.sticks);
+    if (c.sticks) {
+      EXPECT_NEAR(pos.x, c.x, 1e-3f);
+      EXPECT_EQ(spots.size(), c.spots.size() - 1);
+    } else {
+      EXPECT_EQ(spots.size(), c.spots.size());
+    }
+    Destroy(&piece);
+    Destroy(&cavity.gameObject());
+    Frames(1);
+  }
 }
 
-TEST_F(ToolsTest, AShakeNeverSpawnsMorePiecesThanItHasPlacesAndTicksOnlyWhenOneStuck) {
+TEST_F(ToolsTest, EveryShakeTicksTheCheckListAndNeverSpawnsMorePiecesThanItHasPlaces) {
   MeshDeformerToObject& cavity = Cavity();
   Frames(1);
   GameObject& shaker = GameObject::Create("Shaker");
   auto& m = shaker.AddComponent<SandDecorationManager>();
+  m.type = DecorationType::Flowers;
   m.decorationData.templates = {&kPiece};
   for (int i = 0; i < 2; ++i)
     m.spawnPositions.emplace_back(GameObject::Create("Spawn", &shaker.transform()));
-  m.snapDistance = 0.05f;
   RaycastHit hit;
   hit.point = Vec3(5.0f, 1.5f, 5.0f);  // far from every spot: nothing sticks
   for (int shake = 0; shake < 5; ++shake) {
-    const std::size_t before = shaker.transform().childCount();
     EXPECT_EQ(m.CreateNewDec(hit, cavity), 0);
     EXPECT_LE(FindObjectsOfType<SandDecorationPart>().size(),
               static_cast<std::size_t>(2 * (shake + 1)));
-    (void)before;
   }
-  // The drop over the cavity reports the kind only when a piece stuck.
-  EXPECT_TRUE(hud->checklist.empty());
-  hit.point = cavity.transform().TransformPoint(cavity.GetDecorationsPositions().front().position);
-  m.snapDistance = 0.3f;
+  // Over a spot in the middle of the list (the first one is only the yardstick) pieces stick.
+  const auto& spots = cavity.GetDecorationsPositions();
+  hit.point = cavity.transform().TransformPoint(spots[spots.size() / 2].position);
   EXPECT_GT(m.CreateNewDec(hit, cavity), 0);
+  // A shake over the bare table still counts for the check-list, once per shake.
+  m.gfx = Ref<GameObject>(GameObject::Create("Gfx", &shaker.transform()));
+  GameObject& ray = GameObject::Create("Ray", &shaker.transform());
+  ray.transform().SetPosition(Vec3(30.0f, 5.0f, 30.0f));
+  m.raycastIndicator = Ref<GameObject>(ray);
+  hud->checklist.clear();
+  m.CallWhenDrag();
+  Frames(20);
+  ASSERT_EQ(hud->checklist.size(), 1u);
+  EXPECT_EQ(hud->checklist[0], DecorationType::Flowers);
 }
 
 // --- stands ---------------------------------------------------------------------------------

@@ -121,7 +121,8 @@ class TestSession : public Component, public WaxLevelSession {
   WaxScore score;
 
   int CurrentLevel() const override { return level; }
-  bool IsRvLevel() const override { return false; }
+  bool vip = false;
+  bool IsRvLevel() const override { return vip; }
   MoldType LevelMold() const override { return mold; }
   int LevelTemplateIndex() const override { return templateIndex; }
   std::vector<WaxColor> RequestedColors() const override { return requested; }

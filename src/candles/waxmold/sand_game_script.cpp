@@ -58,21 +58,14 @@ void SandGameScript::TakeLevelTemplates(const std::vector<const Template*>& leve
 }
 
 std::vector<MoldType> SandGameScript::MoldOptions() const {
+  // The whole bar: the level's own mold first, then every other mold a template is made of.
   const MoldType own = LevelSession().LevelMold();
-  std::vector<MoldType> all;
-  for (const WaxMoldLevelEntry& e : waxMoldLevels) {
-    if (e.level == nullptr) continue;
-    const MoldType m = e.mold;
-    if (m != own && std::find(all.begin(), all.end(), m) == all.end()) all.push_back(m);
-  }
   std::vector<MoldType> out{own};
-  while (static_cast<int>(out.size()) < moldChoices && !all.empty()) {
-    const int i = Random::Range(0, static_cast<int>(all.size()));
-    out.push_back(all[static_cast<std::size_t>(i)]);
-    all.erase(all.begin() + i);
+  for (const WaxMoldLevelEntry& e : waxMoldLevels) {
+    if (e.level != nullptr && std::find(out.begin(), out.end(), e.mold) == out.end()) {
+      out.push_back(e.mold);
+    }
   }
-  // The level's own mold should not always sit first.
-  std::swap(out[0], out[static_cast<std::size_t>(Random::Range(0, static_cast<int>(out.size())))]);
   return out;
 }
 

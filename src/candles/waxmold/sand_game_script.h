@@ -35,14 +35,14 @@ class SandGameScript : public Component {
   Ref<GameObject> camFirstPosition;
   Ref<GameObject> oldSand;
   std::vector<SandLook> sands;
-  int moldChoices = 3;
 
   void UISandBar_onSetOptioEvent(MoldType type);
   // The looks were offered and watched: the sand takes this colour.
   void RVButtons_onClickSandRV(Color sandColor);
   SandPlayerScript* currSandPlayer() const { return currSandPlayer_.get(); }
   const Template* currLevel() const noexcept { return currLevel_; }
-  // The molds the mold bar offers: the level's own and some others.
+  // The molds the mold bar offers: the level's own first, then every other mold it has a
+  // template for.
   std::vector<MoldType> MoldOptions() const;
   // Replaces the authored list with the session's (each entry's mold read from its player);
   // an empty list keeps the authored one.

@@ -23,6 +23,34 @@ qel::ui::DaysBar* Days() {
   return bars != nullptr ? bars->DaysBar() : nullptr;
 }
 
+// A wax colour bar of the HUD as the level record sees it: the colour of each option in bar
+// order, and moving one to the front. Gone with the HUD, it offers no options.
+class WaxColorChoiceBar final : public ColorChoiceBar {
+ public:
+  explicit WaxColorChoiceBar(UiWaxColorBar* bar) : bar_(bar) {}
+  std::vector<int> optionColors() const override {
+    std::vector<int> colors;
+    if (!bar_) return colors;
+    for (const UiWaxColor* option : bar_->GetTheUiSelectObjectAllOption()) {
+      colors.push_back(static_cast<int>(option->colorType));
+    }
+    return colors;
+  }
+  void MoveOptionToFront(int optionIndex) override {
+    if (bar_) bar_->SwitchOptionPosition(0, optionIndex);
+  }
+
+ private:
+  Ref<UiWaxColorBar> bar_;
+};
+
+std::shared_ptr<ColorChoiceBar> ChoiceBarOf(std::shared_ptr<ColorChoiceBar>& kept,
+                                            UiWaxColorBar* bar) {
+  if (bar == nullptr) return nullptr;
+  if (!kept) kept = std::make_shared<WaxColorChoiceBar>(bar);
+  return kept;
+}
+
 Button* Live(const Ref<Button>& button) {
   return button && button->IsInteractable() ? button.get() : nullptr;
 }
@@ -115,6 +143,29 @@ void HudSessionPort::ShowOptionsPanel() {
 void HudSessionPort::ShowNoAdsGuide() {
   if (GuideScript* guide = GuideScript::Instance()) {
     guide->SetGuide(GuideScript::TypeOfGuide::NoAds, std::function<void()>{});
+  }
+}
+
+ColorChoiceBar* HudSessionPort::waxColorBar() {
+  BarsControl* bars = BarsControl::Instance();
+  return ChoiceBarOf(waxColors_, bars != nullptr ? bars->UIWaxColorBar() : nullptr).get();
+}
+
+ColorChoiceBar* HudSessionPort::secondColorBar() {
+  BarsControl* bars = BarsControl::Instance();
+  return ChoiceBarOf(secondColors_, bars != nullptr ? bars->UiColorChoose() : nullptr).get();
+}
+
+void HudSessionPort::MoveMoldToFront(MoldType mold) {
+  BarsControl* bars = BarsControl::Instance();
+  UiSandBar* bar = bars != nullptr ? bars->UISandBar() : nullptr;
+  if (bar == nullptr) return;
+  const std::vector<UiSandChoose*> options = bar->GetTheUiSelectObjectAllOption();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i]->popitType == mold) {
+      bar->SwitchOptionPosition(0, static_cast<int>(i));
+      return;
+    }
   }
 }
 

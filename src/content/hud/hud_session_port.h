@@ -2,6 +2,8 @@
 // The in-level HUD (start screen, day dots, guides) as the session
 // controller's port.
 
+#include <memory>
+
 #include "levelflow/session_hud.h"
 
 namespace cw::content {
@@ -23,9 +25,17 @@ class HudSessionPort : public SessionHudPort {
   void HideOptionsPanel() override;
   void ShowOptionsPanel() override;
   void ShowNoAdsGuide() override;
+  // The HUD's two colour bars and its mold bar, as the level record reorders them.
+  ColorChoiceBar* waxColorBar() override;
+  ColorChoiceBar* secondColorBar() override;
+  void MoveMoldToFront(MoldType mold) override;
 
  protected:
   void Start() override;
+
+ private:
+  std::shared_ptr<ColorChoiceBar> waxColors_;
+  std::shared_ptr<ColorChoiceBar> secondColors_;
 };
 
 }  // namespace cw::content

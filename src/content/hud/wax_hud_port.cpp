@@ -77,34 +77,6 @@ void HideBar(Bar* bar) {
   if (bar != nullptr && bar->gameObject().activeSelf()) bar->Exit();
 }
 
-// The molds to show: the level's own always; another that is still locked gives way to a free
-// one the bar has, so that the choice is a real one (a locked mold stays when no free one is left).
-std::vector<MoldType> FreeChoices(const std::vector<MoldType>& molds,
-                                  const std::vector<UiSandChoose*>& options) {
-  const MoldType own = LevelSession().LevelMold();
-  auto optionOf = [&options](MoldType m) -> UiSandChoose* {
-    for (UiSandChoose* o : options) {
-      if (o->popitType == m) return o;
-    }
-    return nullptr;
-  };
-  std::vector<MoldType> spare;
-  for (UiSandChoose* o : options) {
-    if (o->IsUnlocked() && std::find(molds.begin(), molds.end(), o->popitType) == molds.end()) {
-      spare.push_back(o->popitType);
-    }
-  }
-  std::vector<MoldType> out = molds;
-  for (MoldType& m : out) {
-    UiSandChoose* option = optionOf(m);
-    if (m == own || option == nullptr || option->IsUnlocked() || spare.empty()) continue;
-    const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(spare.size())));
-    m = spare[pick];
-    spare.erase(spare.begin() + static_cast<std::ptrdiff_t>(pick));
-  }
-  return out;
-}
-
 // A short row of cards sits in the middle of its window rather than at its left end.
 void CentreRow(const std::vector<UiSandChoose*>& options, int shown) {
   if (options.empty() || shown <= 0) return;
@@ -118,6 +90,19 @@ void CentreRow(const std::vector<UiSandChoose*>& options, int shown) {
   const float cards = static_cast<float>(shown) * card->rect().width +
                       static_cast<float>(shown - 1) * layout->spacing;
   layout->padding.left = std::max(18.0f, (frame->rect().width - cards) * 0.5f);
+}
+
+// Every requested colour is among the first options (one more than were requested).
+bool RequestedUpFront(const std::vector<ColorData>& options, const std::vector<WaxColor>& wanted) {
+  const std::size_t front = std::min(options.size(), wanted.size() + 1);
+  for (const WaxColor& w : wanted) {
+    bool found = false;
+    for (std::size_t i = 0; i < front; ++i) {
+      found = found || static_cast<int>(options[i].colorType) == w.colorType;
+    }
+    if (!found) return false;
+  }
+  return true;
 }
 
 int LighterIndex(const Template* lighter) {
@@ -207,9 +192,12 @@ void WaxHudPort::ShowColors(UiWaxColorBar* bar, std::function<void(const WaxColo
   if (bar == nullptr) return;
   onColor_ = std::move(onPick);
   onColorFinish_ = std::move(onFinish);
-  // The requested colours come first, so they show without scrolling.
+  // The requested colours come first, so they show without scrolling. The level record has
+  // normally put them there already (with one of the first two options swapped to the front);
+  // that order stays.
   const std::vector<WaxColor> wanted = LevelSession().RequestedColors();
-  for (auto it = wanted.rbegin(); it != wanted.rend(); ++it) {
+  const bool reorder = !RequestedUpFront(bar->GetAllOption(), wanted);
+  for (auto it = wanted.rbegin(); reorder && it != wanted.rend(); ++it) {
     const std::vector<ColorData> options = bar->GetAllOption();
     for (std::size_t i = 0; i < options.size(); ++i) {
       if (static_cast<int>(options[i].colorType) == it->colorType) {
@@ -352,6 +340,22 @@ void WaxHudPort::TickRequest(int colorType) {
   }
 }
 
+std::vector<ColorBubbleEntry> WaxHudPort::RequestEntries() const {
+  std::vector<ColorBubbleEntry> entries;
+  const StoreUiCandleBubble* bubble = requestBubble.get();
+  if (bubble == nullptr) return entries;
+  for (std::size_t i = 0; i < requestTypes_.size() && i < bubble->CandleColor.size(); ++i) {
+    const ColorBubbleData& slot = bubble->CandleColor[i];
+    ColorBubbleEntry entry;
+    entry.colorType = static_cast<ColorType>(requestTypes_[i]);
+    entry.imageActive = slot.image && slot.image->activeInHierarchy();
+    // Poured once its tick shows; a slot without a tick counts as done.
+    entry.completed = [tick = slot.V] { return !tick || tick->activeSelf(); };
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 void WaxHudPort::HideRequest() {
   StoreUiCandleBubble* bubble = Bubble();
   if (bubble != nullptr && bubble->gameObject().activeSelf()) bubble->SetOut();
@@ -365,21 +369,19 @@ void WaxHudPort::ShowMoldBar(const std::vector<MoldType>& molds,
   UiSandBar* bar = bars != nullptr ? bars->UISandBar() : nullptr;
   if (bar == nullptr) return;
   onMold_ = std::move(onPick);
+  // The offered molds in the bar's order (locked ones with their lock), the first offered one
+  // (the level's own) in front.
   std::vector<UiSandChoose*> options = bar->GetTheUiSelectObjectAllOption();
-  const std::vector<MoldType> offered = FreeChoices(molds, options);
-  // Only the offered molds, in the offered order.
   for (UiSandChoose* option : options) {
-    const bool shown =
-        std::find(offered.begin(), offered.end(), option->popitType) != offered.end();
+    const bool shown = std::find(molds.begin(), molds.end(), option->popitType) != molds.end();
     option->gameObject().SetActive(shown);
   }
-  for (auto it = offered.rbegin(); it != offered.rend(); ++it) {
-    options = bar->GetTheUiSelectObjectAllOption();
+  if (!molds.empty()) {
     for (std::size_t i = 0; i < options.size(); ++i) {
-      if (options[i]->popitType == *it) bar->SwitchOptionPosition(0, static_cast<int>(i));
+      if (options[i]->popitType == molds.front()) bar->SwitchOptionPosition(0, static_cast<int>(i));
     }
   }
-  CentreRow(options, static_cast<int>(offered.size()));
+  CentreRow(bar->GetTheUiSelectObjectAllOption(), static_cast<int>(molds.size()));
   bar->onSetOptioEvent.Add(this, &WaxHudPort::OnMold);
   ShowBar(bar);
 }
@@ -456,16 +458,21 @@ void WaxHudPort::HideDecorationBar() {
   }
 }
 
-void WaxHudPort::ShowCheckList(const std::vector<DecorationType>& goals) {
+void WaxHudPort::ShowCheckList(const std::vector<DecorationType>& kinds) {
   GuideScript* guide = GuideScript::Instance();
   CheckListBar* list = guide != nullptr ? guide->_CheckListBar.get() : nullptr;
-  if (list == nullptr || goals.empty() || !list->panel) return;
-  list->panel->SetActive(true);
-  if (list->correct0) list->correct0->SetActive(false);
-  if (list->correct1) list->correct1->SetActive(false);
-  const int first = static_cast<int>(goals.front());
-  const int second = static_cast<int>(goals.size() > 1 ? goals[1] : goals.front());
-  list->PickTargets({first}, {second});
+  BarsControl* bars = Bars();
+  UiDecorationsBar* bar = bars != nullptr ? bars->UIDecorationsBar() : nullptr;
+  if (list == nullptr || bar == nullptr || kinds.empty()) return;
+  // The goals come from the bar's options as the player sees them (free or locked), among the
+  // kinds the level can drop.
+  std::vector<UiDecorationsChoose*> options;
+  for (UiDecorationsChoose* option : bar->GetTheUiSelectObjectAllOption()) {
+    if (std::find(kinds.begin(), kinds.end(), option->decorationType) != kinds.end()) {
+      options.push_back(option);
+    }
+  }
+  list->ShowCanvas(std::move(options));
 }
 
 void WaxHudPort::CheckListUsed(DecorationType kind) {

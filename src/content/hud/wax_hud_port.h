@@ -60,6 +60,7 @@ class WaxHudPort : public Component, public WaxLevelHud {
   void ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) override;
   void TickRequest(int colorType) override;
   void HideRequest() override;
+  std::vector<ColorBubbleEntry> RequestEntries() const override;
   void ShowMoldBar(const std::vector<MoldType>& molds,
                    std::function<void(MoldType)> onPick) override;
   void HideMoldBar() override;

@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "common/confetti_burst.h"
 #include "common/scene_kit.h"
 #include "content/bonus/bonus_offer.h"
 #include "content/dreams/dream_scenes.h"
@@ -45,6 +46,29 @@ Text& Label(Transform& parent, const std::string& name, Vec2 anchor, Vec2 size, 
             const std::string& text, int fontSize, Color color, bool bold = true) {
   return AddLabel(Box(name, parent, anchor, anchor, size, pos), text, fontSize, color,
                   TextAnchor::MiddleCenter, bold);
+}
+
+// The warm lights that come up once every wick burns: a faint back light that is on at once and
+// the candles' glow (the second child) that fades in.
+void BuildEndLevelLights(GameAssets& assets) {
+  GameObject& lights = GameObject::Create("End Level Fire Candle Lights", &assets.transform());
+  GameObject& back = GameObject::Create("Back Light", &lights.transform());
+  back.transform().SetPosition({0.0f, 2.6f, 2.5f});
+  Light& rim = back.AddComponent<Light>();
+  rim.type = LightType::Point;
+  rim.color = Color(1.0f, 0.62f, 0.3f);
+  rim.intensity = 0.5f;
+  rim.range = 6.0f;
+  GameObject& glow = GameObject::Create("Candle Glow", &lights.transform());
+  glow.transform().SetPosition({0.0f, 2.4f, -2.6f});
+  Light& light = glow.AddComponent<Light>();
+  light.type = LightType::Point;
+  light.color = Color(1.0f, 0.72f, 0.4f);
+  light.intensity = 1.4f;
+  light.range = 7.0f;
+  lights.SetActive(false);
+  assets.endLevelFireCandleLights = Ref<GameObject>(lights);
+  assets.endLevelConfettiBlastSquidGame = &SquidConfettiBurst();
 }
 
 // A label that counts to the balance it is given, through its number counter.
@@ -182,7 +206,9 @@ void BuildGame() {
   // Creation order: the catalogue, the UI, the switcher, then the controller
   // that looks the first three up.
   GameObject& assetsObject = GameObject::Create("Game Assets");
-  AuthorCatalogue(assetsObject.AddComponent<GameAssets>());
+  GameAssets& assets = assetsObject.AddComponent<GameAssets>();
+  AuthorCatalogue(assets);
+  BuildEndLevelLights(assets);
 
   GameObject& canvas = CanvasRoot("Main UI", kMainUiSortingOrder);
   MainUiScript& ui = canvas.AddComponent<MainUiScript>();

@@ -62,12 +62,20 @@ void AnalyticsControl::LevelUp(int CurrentLevel) {
   VornGameProgression::LevelUp(CurrentLevel + 2, nlohmann::json::object());
 }
 
-void AnalyticsControl::StartRVLevel(int currentLevel, int rvGameType) {
-  StartVipLevel(currentLevel, GetRvIDForMiniGames(rvGameType));
+void AnalyticsControl::StartRVLevel(int currentLevel, RVGameType rvGameType) {
+  StartVipLevel(currentLevel, GetRvIDForMiniGames(static_cast<int>(rvGameType)));
 }
 
-void AnalyticsControl::EndRVLevel(int currentLevel, int rvGameType) {
-  EndVipLevel(currentLevel, GetRvIDForMiniGames(rvGameType));
+void AnalyticsControl::EndRVLevel(int currentLevel, RVGameType rvGameType) {
+  EndVipLevel(currentLevel, GetRvIDForMiniGames(static_cast<int>(rvGameType)));
+}
+
+void AnalyticsControl::StartRVLevel(int currentLevel, int vipLevelIndex) {
+  StartVipLevel(currentLevel, vipLevelIndex + 1);
+}
+
+void AnalyticsControl::EndRVLevel(int currentLevel, int vipLevelIndex) {
+  EndVipLevel(currentLevel, vipLevelIndex + 1);
 }
 
 void AnalyticsControl::StartRegularLevel(int level) {

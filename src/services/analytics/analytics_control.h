@@ -10,6 +10,10 @@
 
 namespace cw {
 
+// The bonus games (defined with their scenes in the bonus folder); int-based like every scoped
+// enumeration.
+enum class RVGameType : int;
+
 enum class DesignEventType { DIYColor = 0, DIYDecorations, PicturesWall, Store, VipLevel, Generic };
 enum class DesignChooseEventType { CandleChoose = 0, ChooseMold, ChoosePopit };
 
@@ -25,9 +29,12 @@ class AnalyticsControl : public qel::patterns::SingletonMono<AnalyticsControl> {
   void StartLevel(int CurrentLevel, int vipLevelDataIndexIfRv);
   void EndLevel(int CurrentLevel, int idIfRv);
   void LevelUp(int CurrentLevel);
-  // Bonus games, by their game type value.
-  void StartRVLevel(int currentLevel, int rvGameType);
-  void EndRVLevel(int currentLevel, int rvGameType);
+  // Bonus games: numbered after the VIP levels.
+  void StartRVLevel(int currentLevel, RVGameType rvGameType);
+  void EndRVLevel(int currentLevel, RVGameType rvGameType);
+  // A VIP level by its index among the VIP levels: reported as index + 1.
+  void StartRVLevel(int currentLevel, int vipLevelIndex);
+  void EndRVLevel(int currentLevel, int vipLevelIndex);
   void StartRegularLevel(int level);
   void EndRegularLevel(int level);
   void StartVipLevel(int level, int id);
