@@ -172,6 +172,7 @@ void GameManager::SetNewLevel() {
     ShowNoLevel(currentLevelData->problem);
     return;
   }
+  if (hud != nullptr) hud->SetLevel(*currentLevelData);
   if (StoreUI* store = storeUI.get()) store->SetLevelData(StorePreview());
   SetPanel(CurrentLevelText, !IsVip());
   if (hud != nullptr) hud->ShowDay(CurrentLevel);

@@ -26,6 +26,9 @@ class ColorChoiceBar {
 
 class SessionHudPort : public Component {
  public:
+  // What the HUD knows of the level (type, number, day, colours): told for every level, the
+  // first one too, before anything of it is shown.
+  virtual void SetLevel(const LevelData& level) { (void)level; }
   // Start screen: `onStart` runs once when the player starts the level.
   virtual void SetInstruction(const LevelData& level, std::function<void()> onStart) = 0;
   virtual void SetStartScreen(bool on) = 0;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "content/hud/hud_session_port.h"
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
 #include "hud/bars_control.h"
@@ -17,6 +18,7 @@
 #include "support/world_fixture.h"
 #include "hud/second_color_scale_animation_tutorial.h"
 #include "hud/ui_jiggle_animation.h"
+#include "levelflow/colour_pick.h"
 #include "meta/store/store_ui_candle_bubble.h"
 #include "platform/io/settings.h"
 #include "waxmold/pour_wax_base.h"
@@ -141,20 +143,31 @@ TEST_F(WaxHudPortTest, TheMoldBarOffersOnlyTheLevelsMoldsAndAnswersATap) {
   EXPECT_EQ(rewarded, 0);
 }
 
-TEST_F(WaxHudPortTest, LockedExtraMoldsGiveWayToFreeOnes) {
-  // The level's own mold (the quiet session's Dumbbell) stays; the ads-only Squid and the
-  // day-5 Wood are swapped for molds a player can take on day 1.
-  port->ShowMoldBar({MoldType::Squid, MoldType::Dumbbell, MoldType::Wood}, [](MoldType) {});
-  Frames(25);
-  int shown = 0;
-  for (UiSandChoose* option : BarsControl::Instance()->uiSandBar->GetTheUiSelectObjectAllOption()) {
-    if (!option->gameObject().activeSelf()) continue;
-    ++shown;
-    EXPECT_TRUE(option->IsUnlocked()) << ToString(option->popitType);
-    EXPECT_TRUE(port->ScreenPoint(WaxHudTarget::MoldOption, static_cast<int>(option->popitType)));
+// The whole bar: the level's mold (here the ads-only Squid) in front with its lock, the others
+// in the bar's order, the locked ones locked.
+TEST_F(WaxHudPortTest, TheWholeMoldBarShowsWithTheLevelsMoldFirst) {
+  UiSandBar* bar = BarsControl::Instance()->uiSandBar.get();
+  std::vector<MoldType> molds{MoldType::Squid};
+  std::vector<MoldType> barOrder;
+  for (UiSandChoose* option : bar->GetTheUiSelectObjectAllOption()) {
+    if (option->popitType != MoldType::Squid) molds.push_back(option->popitType);
+    if (option->popitType != MoldType::Squid) barOrder.push_back(option->popitType);
   }
-  EXPECT_EQ(shown, 3);
-  EXPECT_TRUE(port->ScreenPoint(WaxHudTarget::MoldOption, static_cast<int>(MoldType::Dumbbell)));
+  ASSERT_EQ(molds.size(), 16u);
+  port->ShowMoldBar(molds, [](MoldType) {});
+  Frames(25);
+  std::vector<MoldType> shown;
+  for (UiSandChoose* option : bar->GetTheUiSelectObjectAllOption()) {
+    EXPECT_TRUE(option->gameObject().activeSelf()) << ToString(option->popitType);
+    shown.push_back(option->popitType);
+  }
+  ASSERT_EQ(shown.size(), 16u);
+  EXPECT_EQ(shown.front(), MoldType::Squid);
+  EXPECT_EQ(std::vector<MoldType>(shown.begin() + 1, shown.end()), barOrder);
+  UiSandChoose* squid = bar->GetTheUiSelectObjectAllOption().front();
+  EXPECT_FALSE(squid->IsUnlocked());
+  EXPECT_TRUE(squid->IsLock());
+  EXPECT_TRUE(port->ScreenPoint(WaxHudTarget::MoldOption, static_cast<int>(MoldType::Squid)));
 }
 
 TEST_F(WaxHudPortTest, TheColourBarShowsWhatFitsAndTheFinishButtonPastNinety) {
@@ -293,6 +306,52 @@ TEST_F(WaxHudPortTest, AOneColourLevelHasNoColourHint) {
   EXPECT_EQ(wax.colorHint(), nullptr);
   PourWaxBase::pourWaxProgress.Invoke(50.0f);
   EXPECT_EQ(PlayerPrefs::GetInt(SecondColorScaleAnimationTutorial::Key), 0);
+}
+
+// The level record reorders the HUD's own bars: the picked colours to the front of the colour
+// bar (then one of the first two options to the front) and the level's mold to the front of the
+// mold bar.
+TEST_F(WaxHudPortTest, TheLevelRecordReordersTheHudsBars) {
+  auto& session = BarsControl::Instance()->gameObject().AddComponent<content::HudSessionPort>();
+  ColorChoiceBar* colours = session.waxColorBar();
+  ASSERT_NE(colours, nullptr);
+  ASSERT_NE(session.secondColorBar(), nullptr);
+  const std::vector<int> before = colours->optionColors();
+  ASSERT_GE(before.size(), 4u);
+  const std::vector<int> candidates{before[before.size() - 1], before[before.size() - 2]};
+  const std::vector<LevelColorData> picked = PickColours(candidates, 2, colours);
+  ASSERT_EQ(picked.size(), 2u);
+  const std::vector<int> after = colours->optionColors();
+  for (const LevelColorData& c : picked) {
+    EXPECT_TRUE(after[0] == c.colorData || after[1] == c.colorData) << c.colorData;
+  }
+  EXPECT_EQ(after.size(), before.size());
+  session.MoveMoldToFront(MoldType::Wood);
+  EXPECT_EQ(BarsControl::Instance()->uiSandBar->GetTheUiSelectObjectAllOption().front()->popitType,
+            MoldType::Wood);
+}
+
+// The bottle's swipe hand shows at 0.6 without its trail of dots; the wick's at 0.6 with them.
+TEST_F(WaxHudPortTest, TheSwipeHandsAreSmallAndOnlyTheWicksHasItsDots) {
+  GuideScript* guide = GuideScript::Instance();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(guide->dotAnimatorHolder);
+  ASSERT_FALSE(guide->dots.empty());
+  for (bool wick : {false, true}) {
+    port->ShowGuide(wick ? WaxGuide::DotsHandSwipeRight : WaxGuide::DotsHandSwipeLeft,
+                    Vec2(540, 900));
+    Frames(1);
+    const Vec3 scale = guide->dotAnimatorHolder->transform().localScale();
+    EXPECT_FLOAT_EQ(scale.x, 0.6f);
+    EXPECT_FLOAT_EQ(scale.y, 0.6f);
+    for (const Ref<Image>& dot : guide->dots) {
+      if (dot) {
+        EXPECT_EQ(dot->enabled(), wick);
+      }
+    }
+    port->HideGuide();
+    Frames(2);
+  }
 }
 
 }  // namespace

@@ -348,16 +348,65 @@ TEST_F(ToolsTest, TheMoldsTemplateIsTheLevelsOwnWhenItMatchesAndTheLevelsOwnWhen
   EXPECT_EQ(sand.TemplateFor(MoldType::Knife), &kLevelA);  // the first with that mold
   EXPECT_EQ(sand.TemplateFor(MoldType::Phone), &kLevelA);  // no template: the level's own
   EXPECT_TRUE(Logged(LogLevel::Warning, "No level template for mold Phone"));
+  // The bar offers every mold it has a template for, once, the level's own first.
+  session->mold = MoldType::Squid;
+  EXPECT_EQ(sand.MoldOptions(), (std::vector<MoldType>{MoldType::Squid, MoldType::Knife}));
+  session->mold = MoldType::Phone;
+  EXPECT_EQ(sand.MoldOptions(),
+            (std::vector<MoldType>{MoldType::Phone, MoldType::Knife, MoldType::Squid}));
 }
 
 }  // namespace
 }  // namespace cw::test
 
+#include "waxmold/candel_height_asigner.h"
 #include "waxmold/hot_wax_script.h"
 #include "waxmold/wax_color_blend_handler.h"
 
 namespace cw::test {
 namespace {
+
+// A 1 x 2 x 3 candle at (10, 0, 0) scaled twice: the glow point on the chosen face of its bounds
+// in the world, and its scaled size that way.
+TEST_F(ToolsTest, TheCandleGlowIsFedFromTheChosenFaceOfTheBounds) {
+  struct Case {
+    CandelHeightAsigner::GlowDir dir;
+    Vec3 glowPos;
+    float high;
+  } cases[] = {
+      {CandelHeightAsigner::GlowDir::AlongX, {9.0f, 0.0f, 0.0f}, 2.0f},
+      {CandelHeightAsigner::GlowDir::AlongY, {10.0f, 2.0f, 0.0f}, 4.0f},
+      {CandelHeightAsigner::GlowDir::AlongZ, {10.0f, 0.0f, 3.0f}, 6.0f},
+      {CandelHeightAsigner::GlowDir::AlongXYZ, {11.0f, 2.0f, 3.0f}, glm::length(Vec3(2, 4, 6))},
+  };
+  for (const Case& c : cases) {
+    GameObject& candle = GameObject::Create("Candle");
+    World::Current().BeginConstruction();
+    candle.transform().SetPosition({10.0f, 0.0f, 0.0f});
+    candle.transform().SetLocalScale(Vec3(2.0f));
+    candle.AddComponent<MeshFilter>().SetSharedMesh(meshes::Box(Vec3(1.0f, 2.0f, 3.0f)));
+    candle.AddComponent<MeshRenderer>().SetSharedMaterial(Material::Create("Standard"));
+    auto& feed = candle.AddComponent<CandelHeightAsigner>();
+    feed.glowDir = c.dir;
+    World::Current().EndConstruction();
+    const auto material = candle.GetComponent<MeshRenderer>()->materials().front();
+    EXPECT_FLOAT_EQ(material->GetFloat("_High"), c.high);
+    const Vec4 at = material->GetVector("_GlowPos");
+    EXPECT_NEAR(at.x, c.glowPos.x, 1e-4f);
+    EXPECT_NEAR(at.y, c.glowPos.y, 1e-4f);
+    EXPECT_NEAR(at.z, c.glowPos.z, 1e-4f);
+    EXPECT_FLOAT_EQ(at.w, 0.0f);
+    // A candle that moves is followed only when asked to.
+    candle.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_NEAR(material->GetVector("_GlowPos").x, c.glowPos.x, 1e-4f);
+    feed.updatePositions = true;
+    Frames(1);
+    EXPECT_NEAR(material->GetVector("_GlowPos").x, c.glowPos.x - 10.0f, 1e-4f);
+    Destroy(&candle);
+    Frames(1);
+  }
+}
 
 TEST_F(ToolsTest, TheColourBlendStartsAfreshForEachColourAndEndsExactlyOnIt) {
   auto material = Material::Create("Standard");

@@ -65,7 +65,7 @@ void HudSessionPort::Start() {
   }
 }
 
-void HudSessionPort::SetInstruction(const LevelData& level, std::function<void()> onStart) {
+void HudSessionPort::SetLevel(const LevelData& level) {
   GameManager* gm = GameManager::instance.get();
   HudLevel hud;
   hud.currentLevel = gm != nullptr ? gm->CurrentLevel : 0;
@@ -81,7 +81,14 @@ void HudSessionPort::SetInstruction(const LevelData& level, std::function<void()
     hud.requestedColors.push_back(static_cast<ColorType>(c.colorData));
   }
   HudSession::Set(hud);
-  if (ButtonInstructions* start = Instructions()) start->SetInstruction(hud, std::move(onStart));
+}
+
+void HudSessionPort::SetInstruction(const LevelData& level, std::function<void()> onStart) {
+  SetLevel(level);
+  const HudLevel* hud = HudSession::Current();
+  if (ButtonInstructions* start = Instructions(); start != nullptr && hud != nullptr) {
+    start->SetInstruction(*hud, std::move(onStart));
+  }
 }
 
 void HudSessionPort::SetStartScreen(bool on) {

@@ -15,6 +15,7 @@ class HudSessionPort : public SessionHudPort {
   HudSessionPort() = default;
   HudSessionPort(const HudSessionPort&) = default;
 
+  void SetLevel(const LevelData& level) override;
   void SetInstruction(const LevelData& level, std::function<void()> onStart) override;
   void SetStartScreen(bool on) override;
   Button* StartButton() override;

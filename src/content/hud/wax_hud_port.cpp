@@ -22,6 +22,9 @@
 namespace cw::content {
 namespace {
 
+// The swipe hands of the bottle and the wick are drawn at this scale.
+constexpr float kSwipeGuideScale = 0.6f;
+
 // The centre of a control a person could press now: shown, interactable, inside the visible
 // window of its bar and not sliding.
 std::optional<Vec2> PressPoint(const GameObject& control) {
@@ -552,13 +555,14 @@ void WaxHudPort::ShowGuide(WaxGuide guide, Vec2 screenPoint) {
   GuideScript* hand = GuideScript::Instance();
   if (hand == nullptr) return;
   switch (guide) {
+    // The bottle's swipe hand is small and alone; the wick's keeps its trail of dots.
     case WaxGuide::DotsHandSwipeLeft:
       hand->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeLeft, screenPoint.x, screenPoint.y,
-                     1.0f, true);
+                     kSwipeGuideScale, false);
       break;
     case WaxGuide::DotsHandSwipeRight:
       hand->SetGuide(GuideScript::TypeOfGuide::DotsHandSwipeRight, screenPoint.x, screenPoint.y,
-                     1.0f, true);
+                     kSwipeGuideScale, true);
       break;
     case WaxGuide::HandSandDrag:
       hand->SetGuide(GuideScript::TypeOfGuide::HandSandDrag, 0.0f, 0.0f, 1.0f, true);
@@ -591,6 +595,9 @@ const char* WaxHudPort::GuideHint(WaxGuide guide) {
       return "Drag the wick into the wax";
     case WaxGuide::HandInfinity:
       return "Drag the flame to the wick";
+    case WaxGuide::HandDown:
+    case WaxGuide::DotsHandTap:
+      break;
   }
   return "";
 }
