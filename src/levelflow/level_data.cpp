@@ -121,6 +121,9 @@ LevelData::LevelData(int currentLevel, GameAssets& assets, SessionHudPort* hud) 
     if (!host->chooseVip(*this, assets)) return;
   }
 
+  // The HUD's bars are reordered below: their options learn now which level they serve (their
+  // locks and the ad locations they report); the picked colours are told once known.
+  if (hud != nullptr) hud->SetLevel(*this);
   ColourOffer offer;
   offer.bar = hud != nullptr ? hud->waxColorBar() : nullptr;
   if (offer.bar != nullptr) offer.candidates = offer.bar->optionColors();
