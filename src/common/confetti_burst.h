@@ -2,8 +2,8 @@
 // A one-shot burst of bright confetti: spinning paper bits thrown up and out, falling back
 // under gravity. Played when a candle is finished or a level is won.
 
-#include "platform/fx/effects.h"
 #include "platform/core/scene.h"
+#include "platform/fx/effects.h"
 
 namespace cw::content {
 

@@ -198,9 +198,10 @@ void GameManager::SetNewLevel() {
   }
   if (brain != nullptr) {
     Ref<CameraBrain> brainRef(brain);
-    Tweens::DelayedCall(2.0f, [brainRef] {
-      if (brainRef) brainRef->SetEnabled(true);
-    })
+    Tweens::DelayedCall(2.0f,
+                        [brainRef] {
+                          if (brainRef) brainRef->SetEnabled(true);
+                        })
         .SetUpdate(true)
         .SetTarget(*this);
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "levelflow/game_assets.h"
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
@@ -14,6 +13,7 @@
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
 #include "waxmold/bottle_wax_script.h"
+#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/mesh_deformer_to_object.h"
 #include "waxmold/sand_game_decoration.h"

@@ -135,7 +135,8 @@ int SandDecorationManager::CreateNewDec(const RaycastHit& hit, MeshDeformerToObj
     if (part->CheckIfHit(hit.point + offset, hit.collider, cavity)) {
       ++stuck;
     } else {
-      part->MoveDownAndDestroy(hit.point, hit.collider != nullptr ? &hit.collider->transform() : nullptr);
+      part->MoveDownAndDestroy(hit.point,
+                               hit.collider != nullptr ? &hit.collider->transform() : nullptr);
     }
   }
   return stuck;

@@ -38,7 +38,8 @@ bool SandDecorationPart::GetPositionAndRotation(Vec3 point, MeshDeformerToObject
   // The spots lie on the face the player sees, so the surface is found from above.
   direction = glm::normalize(t.TransformDirection(spot.normal));
   RaycastHit hit;
-  if (collider != nullptr && collider->Raycast(Ray(w + Vec3(0, 100, 0), Vec3(0, -1, 0)), hit, 1000.0f)) {
+  if (collider != nullptr &&
+      collider->Raycast(Ray(w + Vec3(0, 100, 0), Vec3(0, -1, 0)), hit, 1000.0f)) {
     direction = hit.normal;
   }
   direction = glm::length(direction) > 1e-5f ? glm::normalize(direction) : Vec3(0.0f);

@@ -81,8 +81,8 @@ void BuildWick(Transform& wicks, GameObject& cavity, Transform& fires, Vec3 spot
                int wickCount, float dragHeight) {
   // Fire position on the tip of the placed wick: the wick lies along +Z centred on its
   // marker (z + 0.2), its tip 0.42 further on (up once the candle stands).
-  GameObject& fire =
-      Pose("Fire " + std::to_string(wickIndex), fires, spot + Vec3(0.0f, 0.04f, 0.2f + 0.42f + 0.04f));
+  GameObject& fire = Pose("Fire " + std::to_string(wickIndex), fires,
+                          spot + Vec3(0.0f, 0.04f, 0.2f + 0.42f + 0.04f));
   fire.SetTag("SetFirePoint");
   fire.AddComponent<SphereCollider>().radius = 0.32f;
   GameObject& placeholder = GameObject::Create("Flame Spot", &fire.transform());

@@ -13,14 +13,14 @@
 #include "hud/hud_ads.h"
 #include "hud/hud_level.h"
 #include "hud/popups_script.h"
-#include "platform/core/input.h"
-#include "platform/core/screen.h"
-#include "support/world_fixture.h"
 #include "hud/second_color_scale_animation_tutorial.h"
 #include "hud/ui_jiggle_animation.h"
 #include "levelflow/colour_pick.h"
 #include "meta/store/store_ui_candle_bubble.h"
+#include "platform/core/input.h"
+#include "platform/core/screen.h"
 #include "platform/io/settings.h"
+#include "support/world_fixture.h"
 #include "waxmold/pour_wax_base.h"
 #include "waxmold/wax_level_seams.h"
 
@@ -256,13 +256,15 @@ TEST_F(WaxHudPortTest, ThePourFeedsTheColourHintUntilTheMissingColourIsPoured) {
   level.numberOfColors = 2;
   level.requestedColors = {ColorType::Red, ColorType::Blue};
   HudSession::Set(level);
-  port->ShowColorBar({}, [](const WaxColor&) {}, [] {});
+  port->ShowColorBar(
+      {}, [](const WaxColor&) {}, [] {});
   port->ShowRequest({WaxColor{static_cast<int>(ColorType::Red), Color(1, 0, 0, 1), "Red"},
                      WaxColor{static_cast<int>(ColorType::Blue), Color(0, 0, 1, 1), "Blue"}},
                     false);
   Frames(25);
   UIJiggleAnimation* blue = nullptr;
-  for (UiWaxColor* option : BarsControl::Instance()->uiWaxColorBar->GetTheUiSelectObjectAllOption()) {
+  for (UiWaxColor* option :
+       BarsControl::Instance()->uiWaxColorBar->GetTheUiSelectObjectAllOption()) {
     if (option->colorType == ColorType::Blue) blue = option->GetComponent<UIJiggleAnimation>();
   }
   ASSERT_NE(blue, nullptr);

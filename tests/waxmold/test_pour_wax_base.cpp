@@ -2,11 +2,11 @@
 
 #include "candles/waxmold/sand_player_script.h"
 #include "candles/waxmold/wax_levels.h"
-#include "meta/photos/end_level_render_camera.h"
 #include "levelflow/game_assets.h"
 #include "levelflow/level_marks.h"
-#include "platform/render/light.h"
+#include "meta/photos/end_level_render_camera.h"
 #include "platform/fx/effects.h"
+#include "platform/render/light.h"
 #include "wax_fixture.h"
 #include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "waxmold/lighter_script.h"
@@ -175,7 +175,9 @@ TEST_F(StepMachineTest, NextStepPastTheEndLogsAndStops) {
 }
 
 int gCandlesLit = 0;
-void CountCandleLit() { ++gCandlesLit; }
+void CountCandleLit() {
+  ++gCandlesLit;
+}
 
 // The fire positions of the level, cavity by cavity.
 std::vector<GameObject*> FirePositions(TestPourWax& p) {
@@ -190,7 +192,7 @@ std::vector<GameObject*> FirePositions(TestPourWax& p) {
 
 TEST_F(StepMachineTest, LightingEndsWhenEveryWickIsLitAndTheWinIsReportedOnce) {
   CandleDreamSceneChanger::ChangingToDreamScene = false;  // no dream on this level
-  TestPourWax& p = Level(2, 2);  // two wicks, four fire positions
+  TestPourWax& p = Level(2, 2);                           // two wicks, four fire positions
   EXPECT_EQ(p.NumberOfLightFirePos(), 4);
   GameObject& confetti = GameObject::Create("Confetti", &p.transform());
   p.endLevelEffect = Ref<ParticleSystem>(confetti.AddComponent<ParticleSystem>());
@@ -248,9 +250,8 @@ TEST_F(StepMachineTest, TheEndLevelLightFadesInOverOneSecond) {
 
 // Only the VIP level of the squid mold swaps in the squid confetti, where the old one stood.
 TEST_F(StepMachineTest, TheVipSquidLevelUsesTheSquidConfetti) {
-  static const Template kSquid("Squid Confetti", [](GameObject& root) {
-    root.AddComponent<ParticleSystem>();
-  });
+  static const Template kSquid("Squid Confetti",
+                               [](GameObject& root) { root.AddComponent<ParticleSystem>(); });
   GameObject& assetsObject = GameObject::Create("Assets");
   assetsObject.AddComponent<GameAssets>().endLevelConfettiBlastSquidGame = &kSquid;
   struct Case {
