@@ -156,7 +156,7 @@ void BuildCavity(GameObject& root, PopItPlayer& player, PopitType type) {
   auto& deformer = cavity.AddComponent<PopitMeshDeformerToObject>();
   deformer.radius = 0.42f;
   deformer.strength = 6.0f;
-  deformer.distanceBetweenPoints = 0.12f;
+  deformer.distanceBetweenPoints = 0.22f;
   deformer.AutoCompleteDistance = 0.12f;
   GameObject& fires = GameObject::Create("FirePosHolder", &cavity.transform());
   deformer.FirePosHolder = Ref<GameObject>(fires);

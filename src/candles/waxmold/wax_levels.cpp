@@ -120,7 +120,7 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldRecipe&
     deformer.radius = 0.42f;
     deformer.strength = 6.0f;
     deformer.strengthFactorOverTime = 1.0f;
-    deformer.distanceBetweenPoints = 0.12f;
+    deformer.distanceBetweenPoints = 0.22f;
     GameObject& fires = GameObject::Create("FirePosHolder", &cavity.transform());
     deformer.FirePosHolder = Ref<GameObject>(fires);
     info.push_back({base, c.shape.min(), c.shape.max()});
