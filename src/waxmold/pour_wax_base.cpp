@@ -9,6 +9,8 @@
 #include "platform/fx/effects.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
@@ -518,6 +520,7 @@ void PourWaxBase::OnFinishToLight(GameObject* firePosition) {
   }
   if (numOfWicks_ > 0) return;
   lightingDone_ = true;
+  LightTheWax();
   AfterWeLightTheCandleLightsEffect();
   if (endLevelEffect) endLevelEffect->Play();
   qel::audio::Manager::Instance().PlaySound(qel::audio::Manager::Sound::Confetti);
@@ -529,6 +532,16 @@ void PourWaxBase::OnFinishToLight(GameObject* firePosition) {
       FinishLighting();
     }
   }).SetTarget(this);
+}
+
+void PourWaxBase::LightTheWax() {
+  if (litWaxShader.empty()) return;
+  for (MeshDeformerToObject* c : MeshDeformersToObjects()) {
+    auto* renderer = c->GetComponent<MeshRenderer>();
+    if (renderer == nullptr) continue;
+    // Its colour and painted wax stay; the burning look takes over.
+    if (const std::shared_ptr<Material> wax = renderer->material()) wax->SetShader(litWaxShader);
+  }
 }
 
 Routine PourWaxBase::ShowDreamThenFinish() {

@@ -64,6 +64,8 @@ class PourWaxBase : public BasePlayer {
   Ref<ParticleSystem> endLevelEffect;
   Ref<GameObject> EndLevelCamPos;
   Ref<GameObject> WallPictureCamPos;
+  // The shader the candles' wax takes once every wick burns (empty: the wax keeps its own).
+  std::string litWaxShader;
 
   static inline CallbackList<float> pourWaxProgress;
   static inline CallbackList<> stopPourWax;
@@ -137,6 +139,8 @@ class PourWaxBase : public BasePlayer {
   Routine ShowDreamThenFinish();
   void FinishLighting();
   void AddColorHint();
+  // The candles' wax turns to litWaxShader.
+  void LightTheWax();
   // On the VIP squid level the catalogue's squid confetti takes the place of the level's own.
   void UseSquidConfettiOnVipSquid();
   // How long a dream scene shows the lit candle before the win.

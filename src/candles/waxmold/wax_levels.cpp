@@ -27,6 +27,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_sprites.h"
 #include "waxmold/bottle_wax_script.h"
+#include "waxmold/candel_height_asigner.h"
 #include "waxmold/dreams/dream_object_mover.h"
 #include "waxmold/enable_spotlight.h"
 #include "waxmold/hot_wax_script.h"
@@ -121,6 +122,10 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldRecipe&
     deformer.strength = 6.0f;
     deformer.strengthFactorOverTime = 1.0f;
     deformer.distanceBetweenPoints = 0.22f;
+    // The burning wax glows from the top of the standing candle (its wick end, local +z).
+    auto& glow = cavity.AddComponent<CandelHeightAsigner>();
+    glow.glowDir = CandelHeightAsigner::GlowDir::AlongZ;
+    glow.updatePositions = true;
     GameObject& fires = GameObject::Create("FirePosHolder", &cavity.transform());
     deformer.FirePosHolder = Ref<GameObject>(fires);
     info.push_back({base, c.shape.min(), c.shape.max()});
@@ -273,14 +278,19 @@ void AnimateMold(GameObject& root, SandPlayerScript& player) {
 }
 
 void BuildLevel(GameObject& root, MoldType type, const LevelLook& look) {
-  // The lighter's flame, the stands and the confetti show only later: compiled now.
+  // The lighter's flame, the stands, the confetti and the burning wax show only later: compiled
+  // now (the burning wax through a hidden swatch of it).
   root.AddComponent<ProgramPrewarm>();
+  GameObject& swatch = GameObject::Create("Burning Wax Swatch", &root.transform());
+  AddLook(swatch, meshes::Box(Vec3(0.01f)), Material::Create("CandleGlow"));
+  swatch.SetActive(false);
   const MoldRecipe& recipe = Mold(type);
   SandPlayerScript& player = AddPlayer(root, type);
   player.moldType = type;
   player.specialLevels = look.vip ? SpecialLevels::RV : SpecialLevels::Default;
   player.sandSteps = StepsFor(recipe);
   player.MoldCreateSpeed = 10.0f;
+  player.litWaxShader = "CandleGlow";
   VCam("Cam Pour", root.transform(), {0.0f, 7.4f, -7.4f}, {0.0f, -0.6f, 0.6f}, 10);
   std::vector<CavityInfo> info;
   BuildSand(root, player, recipe, look);
