@@ -194,6 +194,7 @@ TEST_F(StepMachineTest, LightingEndsWhenEveryWickIsLitAndTheWinIsReportedOnce) {
   CandleDreamSceneChanger::ChangingToDreamScene = false;  // no dream on this level
   TestPourWax& p = Level(2, 2);                           // two wicks, four fire positions
   EXPECT_EQ(p.NumberOfLightFirePos(), 4);
+  p.litWaxShader = "Burning";
   GameObject& confetti = GameObject::Create("Confetti", &p.transform());
   p.endLevelEffect = Ref<ParticleSystem>(confetti.AddComponent<ParticleSystem>());
   p.endLevelEffect->main.playOnAwake = false;
@@ -209,8 +210,14 @@ TEST_F(StepMachineTest, LightingEndsWhenEveryWickIsLitAndTheWinIsReportedOnce) {
   EXPECT_EQ(session->wins, 0);
   EXPECT_FALSE(p.endLevelEffect->isPlaying());
   EXPECT_EQ(p.NumOfWicks(), 1);
+  EXPECT_EQ(p.MeshDeformersToObjects()[0]->GetComponent<MeshRenderer>()->material()->shaderName(),
+            "Standard");
   p.OnFinishToLight(fires[2]);  // the second wick: the confetti now, the win 1.5 s later
   EXPECT_TRUE(p.endLevelEffect->isPlaying());
+  // Every candle's wax burns now.
+  for (MeshDeformerToObject* c : p.MeshDeformersToObjects()) {
+    EXPECT_EQ(c->GetComponent<MeshRenderer>()->material()->shaderName(), "Burning");
+  }
   p.OnFinishToLight(fires[1]);  // a fire position left over
   Frames(60);
   EXPECT_EQ(session->wins, 1);
