@@ -119,6 +119,11 @@ void GuideScript::SetInstructions(Instructions::InstructionType type,
   if (instructions) instructions->SetInstruction(type, std::move(followUp));
 }
 
+bool GuideScript::InstructionsShown() const {
+  const Instructions* prompt = instructions.get();
+  return prompt != nullptr && prompt->isShown();
+}
+
 bool GuideScript::PointerIsDown() const {
   return Input::GetMouseButton(0) || Input::touchCount() > 0;
 }

@@ -76,6 +76,8 @@ class GuideScript final : public SingletonT<GuideScript> {
   void Reset();
   void SetSize(float size);
   void SetInstructions(Instructions::InstructionType type, std::function<void()> followUp);
+  // The instruction panel is up, waiting for its touch.
+  bool InstructionsShown() const;
 
  protected:
   void Awake() override;

@@ -1,8 +1,9 @@
 #include "waxmold/pour_wax_base.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/input.h"
@@ -13,6 +14,7 @@
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
 #include "waxmold/bottle_wax_script.h"
+#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/mesh_deformer_to_object.h"
 #include "waxmold/sand_game_decoration.h"
@@ -148,6 +150,15 @@ void PourWaxBase::Update() {
   if (currentStep() == sandStep::PourWax && indexOfSteps_ < static_cast<int>(sandSteps.size())) {
     CreateMoldFunc();
   }
+}
+
+std::optional<float> PourWaxBase::LowestCandleY() const {
+  float lowest = std::numeric_limits<float>::infinity();
+  for (const MeshDeformerToObject* cavity : MeshDeformersToObjects()) {
+    if (cavity != nullptr) lowest = std::min(lowest, cavity->LowestWorldY());
+  }
+  if (!std::isfinite(lowest)) return std::nullopt;
+  return lowest;
 }
 
 bool PourWaxBase::HasChooseStand() const {
@@ -417,19 +428,23 @@ void PourWaxBase::SetTheWickOnFireFunc() {
   LevelHud().SetStep(false);
   const float blend = BlendTime();
   if (!HasChooseStand()) {
-    const std::vector<MeshDeformerToObject*> cavities = MeshDeformersToObjects();
-    for (std::size_t i = 0; i < cavities.size() && i < CandlePos.size(); ++i) {
-      if (!CandlePos[i]) continue;
-      DOMove(cavities[i]->transform(), CandlePos[i]->transform().position(), blend)
-          .SetEase(Ease::InOutSine);
-      DORotateQuaternion(cavities[i]->transform(), CandlePos[i]->transform().rotation(), blend)
-          .SetEase(Ease::InOutSine);
-    }
+    MoveCandlesToTheirPoses(blend);
     if (CamPos) CamPos->SetActive(true);
   }
   StartRoutine(LightingSetUp());
   for (MeshDeformerToObject* c : MeshDeformersToObjects()) {
     if (auto* collider = c->GetComponent<Collider>()) collider->SetEnabled(false);
+  }
+}
+
+void PourWaxBase::MoveCandlesToTheirPoses(float seconds) {
+  const std::vector<MeshDeformerToObject*> cavities = MeshDeformersToObjects();
+  for (std::size_t i = 0; i < cavities.size() && i < CandlePos.size(); ++i) {
+    if (!CandlePos[i]) continue;
+    DOMove(cavities[i]->transform(), CandlePos[i]->transform().position(), seconds)
+        .SetEase(Ease::InOutSine);
+    DORotateQuaternion(cavities[i]->transform(), CandlePos[i]->transform().rotation(), seconds)
+        .SetEase(Ease::InOutSine);
   }
 }
 

@@ -3,6 +3,8 @@
 // candle to the finish, flies it to its stand, lets the player pick a firework and reports
 // the win.
 
+#include "common/course_phase.h"
+#include "hud/fireworks_offer.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
@@ -12,7 +14,6 @@ class CandleControl;
 class DipCandleLevelProgress;
 class RollCandleGradientHandler;
 class Template;
-struct StarsUiData;
 
 class RollLevelsControl : public Component {
   CW_COMPONENT(RollLevelsControl)
@@ -37,9 +38,8 @@ class RollLevelsControl : public Component {
   Ref<GameObject> railObject;
   const Template* fallbackCourse = nullptr;
 
-  enum class Phase { Setup, Instruction, Playing, Flying, Firework, Won };
+  using Phase = CoursePhase;
   Phase phase() const noexcept { return phase_; }
-  static StarsUiData ResultFor(int stars);
   void ChooseFirework(const Template* firework);
 
  protected:
@@ -56,7 +56,7 @@ class RollLevelsControl : public Component {
 
   Phase phase_ = Phase::Setup;
   Ref<GameObject> course_;
-  bool fireworkSubscribed_ = false;
+  FireworksOffer<RollLevelsControl> fireworks_;
 };
 
 }  // namespace cw

@@ -37,12 +37,6 @@ int RunnerCandleMain::StarsFor(int lit, int total) {
   return std::clamp(s, 1, 3);
 }
 
-StarsUiData RunnerCandleMain::ResultFor(int stars) {
-  const float decorations = stars < 2 ? 80.0f : 100.0f;
-  const float colours = stars < 3 ? 95.0f : 100.0f;
-  return StarsUiData(decorations, colours, (decorations + colours) / 2.0f + 10.0f);
-}
-
 std::string RunnerCandleMain::ScoreLabel(int lit, int total) {
   return std::to_string(lit) + "/" + std::to_string(total);
 }
@@ -235,7 +229,7 @@ void RunnerCandleMain::onPlayerFinish() {
   NumberOfStars = StarsFor(numOfLightedCandles, numOfCandles);
   if (GameObject* view = EndLevelCamPos.get()) view->SetActive(true);
   if (LevelServices::HasSession()) {
-    LevelServices::Win(ResultFor(NumberOfStars), 100);
+    LevelServices::Win(StarsUiData::ForCourseStars(NumberOfStars), 100);
   } else {
     Debug::Log("RunnerCandle: run done, " + ScoreLabel(numOfLightedCandles, numOfCandles) +
                " lit, " + std::to_string(NumberOfStars) + " stars");

@@ -60,7 +60,6 @@ class RunnerCandleMain : public Component {
   // Stars for `lit` of `total` candles: floor(3 * lit / total) + 1, at most 3; 1 for a course
   // with no candles.
   static int StarsFor(int lit, int total);
-  static StarsUiData ResultFor(int stars);
   // "7/20".
   static std::string ScoreLabel(int lit, int total);
 

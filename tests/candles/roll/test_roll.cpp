@@ -194,8 +194,8 @@ TEST_F(RollCourse, ACarefulRunRollsEveryGoodSheetAndNoBadOne) {
   RollAutoPilot pilot;
   for (int i = 0; i < 1500 && control->phase() != RollLevelsControl::Phase::Won; ++i) {
     if (auto a = pilot.Next(Vec2(540, 960))) {
-      if (a->kind == RollPointerAction::Kind::Down) InputInjector::PointerDown(0, a->position);
-      if (a->kind == RollPointerAction::Kind::Up) InputInjector::PointerUp(0, a->position);
+      if (a->kind == PointerAction::Kind::Down) InputInjector::PointerDown(0, a->position);
+      if (a->kind == PointerAction::Kind::Up) InputInjector::PointerUp(0, a->position);
     }
     Frames(1);
   }
