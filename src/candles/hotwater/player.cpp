@@ -150,7 +150,12 @@ void Player::NextStep() {
     case GameStep::HotWater:
       gameStep = GameStep::Shape;
       if (Candle) Candle->ShowGuide();
-      if (UiHotWater) UiHotWater->SetLineOn(LevelSession().CurrentLevel());
+      if (UiHotWater) {
+        // The outline to bend it into, drawn from this level's targets.
+        const int line = LevelSession().LevelTemplateIndex();
+        if (Candle) UiHotWater->DrawOutline(line, Candle->TargetOutline(40));
+        UiHotWater->SetLineOn(line);
+      }
       LevelHud().SetStep(true);
       break;
     case GameStep::Shape:

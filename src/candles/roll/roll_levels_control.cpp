@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "candles/roll/candle_control.h"
+#include "candles/roll/roll_candle_hand_guide_handler.h"
 #include "candles/roll/roll_level_base.h"
 #include "candles/roll/rolling_control.h"
 #include "common/course_camera_rail.h"
@@ -55,6 +56,10 @@ void RollLevelsControl::Start() {
     g->evaluate(0.0f);
   }
   if (levelProgress && player && FinishLine) levelProgress->Init(*player, *FinishLine);
+  if (RollCandleHandGuideHandler* hand = handGuideHandler.get()) {
+    hand->player = player;
+    hand->CollectPools();
+  }
   if (GameObject* rail = railObject.get(); rail != nullptr && FinishLine) {
     if (auto* follow = rail->GetComponent<CourseCameraRail>()) {
       follow->stopZ = FinishLine->transform().position().z + 0.5f;
@@ -97,6 +102,13 @@ void RollLevelsControl::Update() {
     }
     if (RollCandleGradientHandler* g = gradientHandler.get(); g != nullptr && levelProgress) {
       g->evaluate(levelProgress->getProgress());
+    }
+    if (RollCandleHandGuideHandler* hand = handGuideHandler.get()) {
+      if (rollSteps == RollSteps::Play) {
+        hand->Step();
+      } else {
+        hand->HideHand();
+      }
     }
   } else if (rollSteps == RollSteps::Finish) {
     Finish();

@@ -11,6 +11,7 @@
 namespace cw {
 
 class CandleControl;
+class RollCandleHandGuideHandler;
 class DipCandleLevelProgress;
 class RollCandleGradientHandler;
 class Template;
@@ -35,6 +36,7 @@ class RollLevelsControl : public Component {
   Ref<GameObject> trailEffect;
   Ref<GameObject> player;  // the candle's carrier
   Ref<RollCandleGradientHandler> gradientHandler;
+  Ref<RollCandleHandGuideHandler> handGuideHandler;
   Ref<GameObject> railObject;
   const Template* fallbackCourse = nullptr;
 

@@ -14,6 +14,10 @@
 #include "hud/hud_ads.h"
 #include "hud/hud_level.h"
 #include "hud/popups_script.h"
+#include "levelflow/level_data.h"
+#include "levelflow/level_kind.h"
+#include "levelflow/level_services.h"
+#include "meta/store/candle_preview.h"
 #include "meta/store/store_ui_candle_bubble.h"
 #include "platform/base/random.h"
 #include "platform/tween/tween.h"
@@ -323,6 +327,18 @@ void WaxHudPort::HideCompleteButton() {
 
 // --- request bubble --------------------------------------------------------------------------
 
+namespace {
+
+// The bubble look the running level's kind gives (none without a running level).
+CandlePreview RunningKindPreview() {
+  const LevelData* record = LevelServices::Record();
+  if (record == nullptr) return {};
+  const LevelKind* kind = LevelKinds::Find(record->levelType);
+  return kind != nullptr && kind->storePreview ? kind->storePreview(*record) : CandlePreview{};
+}
+
+}  // namespace
+
 void WaxHudPort::ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) {
   StoreUiCandleBubble* bubble = Bubble();
   if (bubble == nullptr || colors.empty()) return;
@@ -332,7 +348,15 @@ void WaxHudPort::ShowRequest(const std::vector<WaxColor>& colors, bool withGuide
     shown.push_back(c.color);
     requestTypes_.push_back(c.colorType);
   }
-  bubble->SetIcon(shown, static_cast<int>(LevelSession().LevelMold()));
+  // A kind with its own candle look shows that candle in the bubble, a wax-mold level its mold.
+  CandlePreview own = RunningKindPreview();
+  if (own.set != CandlePreviewSet::None && own.set != CandlePreviewSet::Mold) {
+    own.colors = requestTypes_;
+    own.firstSwatchWhite = false;
+    bubble->SetIcon(own);
+  } else {
+    bubble->SetIcon(shown, static_cast<int>(LevelSession().LevelMold()));
+  }
   bubble->ShowSymbols(requestTypes_);
   bubble->SetIn(withGuide);
 }
@@ -584,6 +608,9 @@ const char* WaxHudPort::GuideHint(WaxGuide guide) {
       return "Drag the wick into the wax";
     case WaxGuide::HandInfinity:
       return "Drag the flame to the wick";
+    case WaxGuide::HandDown:
+    case WaxGuide::DotsHandTap:
+      break;
   }
   return "";
 }

@@ -29,6 +29,17 @@ Silhouette& Silhouette::AddCircle(Vec2 center, float radius) {
   return *this;
 }
 
+Silhouette& Silhouette::CutCircle(Vec2 center, float radius) {
+  Shape s;
+  s.kind = Kind::Circle;
+  s.a = center;
+  s.radius = NonNegative(radius);
+  s.min = center - Vec2(s.radius);
+  s.max = center + Vec2(s.radius);
+  cuts_.push_back(std::move(s));
+  return *this;
+}
+
 Silhouette& Silhouette::AddCapsule(Vec2 a, Vec2 b, float radius) {
   Shape s;
   s.kind = Kind::Capsule;
@@ -148,6 +159,8 @@ float Silhouette::ShapeDistance(const Shape& s, Vec2 p) {
 float Silhouette::Distance(Vec2 point) const {
   float d = kInfinity;
   for (const Shape& s : shapes_) d = std::min(d, ShapeDistance(s, point));
+  // Outside every cut disc: -distance into the disc is negative inside it.
+  for (const Shape& c : cuts_) d = std::max(d, -ShapeDistance(c, point));
   return d;
 }
 
