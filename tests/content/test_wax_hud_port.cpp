@@ -7,11 +7,14 @@
 
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
+#include "content/level_kinds.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/hud_ads.h"
 #include "hud/hud_level.h"
 #include "hud/popups_script.h"
+#include "levelflow/level_data.h"
+#include "meta/store/candle_preview.h"
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
 #include "support/world_fixture.h"
@@ -222,6 +225,32 @@ TEST_F(WaxHudPortTest, AStickerPopsOneAtATime) {
   EXPECT_EQ(shown, 1);
   Frames(90);  // it shrinks away by itself
   EXPECT_FALSE(stickers.current->activeSelf());
+}
+
+TEST_F(WaxHudPortTest, TheRequestBubbleShowsTheLevelKindsOwnCandle) {
+  content::RegisterLevelKinds();
+  struct Case {
+    LevelType type;
+    int hotWaterType;
+    CandlePreviewSet set;
+    int index;
+  };
+  const Case cases[] = {
+      {LevelType::Popit, 0, CandlePreviewSet::Popit, 0},
+      {LevelType::HotWaterCandle, 3, CandlePreviewSet::HotWater, 3},
+      {LevelType::WaxMoldCandle, 0, CandlePreviewSet::Mold, static_cast<int>(MoldType::Like)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    LevelData level;
+    level.levelType = c.type;
+    level.moldType = MoldType::Like;
+    level.hotwaterCandleLevelData.type = c.hotWaterType;
+    const CandlePreview look = content::WaxHudPort::RequestLook(&level);
+    EXPECT_EQ(look.set, c.set);
+    EXPECT_EQ(look.index, c.index);
+  }
+  EXPECT_EQ(content::WaxHudPort::RequestLook(nullptr).set, CandlePreviewSet::None);
 }
 
 }  // namespace

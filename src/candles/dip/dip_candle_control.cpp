@@ -115,8 +115,11 @@ void DipCandleControl::SetUpCourse() {
   if (DipCandlePoolPositionsHandler* positions = poolPositionHandler.get()) {
     positions->SetPools(std::move(pools));
   }
-  if (BarsControl* bars = Bars())
+  if (BarsControl* bars = Bars()) {
     bars->SetProgressBar(BarsControl::BarType::ProgressBarWithStars, true);
+    // The bar reads 0 % from the start, not blank until the first dip.
+    bars->SetValue(BarsControl::BarType::ProgressBarWithStars, 0.0f);
+  }
 }
 
 Routine DipCandleControl::StartAfterInstruction() {

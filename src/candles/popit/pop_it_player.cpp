@@ -186,6 +186,8 @@ void PopItPlayer::SubMeshDeformer_onFinishEvent() {
 // Out of the toy: the candle goes back to the holder and the toy moves off, so the candle can
 // be shown standing by itself.
 void PopItPlayer::LeaveTheToy() {
+  // The last pops' push-out must not pull the candle back once it moves off.
+  for (MeshDeformerToObject* c : MeshDeformersToObjects()) Tweens::Kill(c->transform());
   if (MeshDeformersHolder) SetCandleParent(MeshDeformersHolder->transform());
   if (Mold && EndPosAfterMold) {
     DOMove(Mold->transform(), EndPosAfterMold->transform().position(), BlendTime());

@@ -327,17 +327,11 @@ void WaxHudPort::HideCompleteButton() {
 
 // --- request bubble --------------------------------------------------------------------------
 
-namespace {
-
-// The bubble look the running level's kind gives (none without a running level).
-CandlePreview RunningKindPreview() {
-  const LevelData* record = LevelServices::Record();
+CandlePreview WaxHudPort::RequestLook(const LevelData* record) {
   if (record == nullptr) return {};
   const LevelKind* kind = LevelKinds::Find(record->levelType);
   return kind != nullptr && kind->storePreview ? kind->storePreview(*record) : CandlePreview{};
 }
-
-}  // namespace
 
 void WaxHudPort::ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) {
   StoreUiCandleBubble* bubble = Bubble();
@@ -349,7 +343,7 @@ void WaxHudPort::ShowRequest(const std::vector<WaxColor>& colors, bool withGuide
     requestTypes_.push_back(c.colorType);
   }
   // A kind with its own candle look shows that candle in the bubble, a wax-mold level its mold.
-  CandlePreview own = RunningKindPreview();
+  CandlePreview own = RequestLook(LevelServices::Record());
   if (own.set != CandlePreviewSet::None && own.set != CandlePreviewSet::Mold) {
     own.colors = requestTypes_;
     own.firstSwatchWhite = false;
