@@ -207,6 +207,12 @@ void RunnerCandleMain::onPlayerFinish() {
     move->SetEnabled(false);
   }
   if (RunnerCandleLightningControl* light = lightningControl.get()) light->Play = false;
+  if (GameObject* hand = Hand.get(); hand != nullptr && EndLevelHandPos) {
+    // It lets go where it is and drops away while the burner flies off.
+    const Vec3 to = EndLevelHandPos->transform().position();
+    hand->transform().SetParent(nullptr, true);
+    DOMove(hand->transform(), to, 0.2f).SetEase(Ease::InQuad);
+  }
   if (GameObject* burner = Burner.get(); burner != nullptr && EndLevelBurnerPos) {
     Transform& t = burner->transform();
     const Vec3 from = t.position();

@@ -44,6 +44,9 @@ class RunnerCandleMain : public Component {
   Ref<RunnerCandleLightningControl> lightningControl;
   Ref<RunnerCandleTableBurnHandler> burnTableHandler;
   Ref<RunnerCandleComboHandler> comboHandler;
+  // The player's hand on the burner; at the finish it lets go and drops to EndLevelHandPos.
+  Ref<GameObject> Hand;
+  Ref<GameObject> EndLevelHandPos;
   Ref<GameObject> Burner;
   Ref<GameObject> BurnerFirePosition;
   Ref<RollCandleGradientHandler> gradientHandler;

@@ -105,6 +105,13 @@ TEST_F(RunnerTest, ACarefulRunLightsEveryCandleIncludingPairs) {
   EXPECT_EQ(main.NumberOfStars, 3);
   EXPECT_EQ(main.comboHandler->combo, 7);
   EXPECT_EQ(main.scoreText->text, "7/7");
+  // The hand that held the burner let go at the finish and stays behind as the burner flies.
+  ASSERT_TRUE(main.Hand);
+  EXPECT_EQ(main.Hand->transform().parent(), nullptr);
+  Frames(45);
+  EXPECT_LT(main.Hand->transform().position().y, 0.0f) << "it dropped below the table top";
+  EXPECT_GT(glm::length(main.Burner->transform().position() - main.Hand->transform().position()),
+            1.0f);
 }
 
 TEST_F(RunnerTest, AnUnlitCandleEndsTheComboUnlessItSharesTheLitOnesRow) {
