@@ -124,6 +124,14 @@ bool GuideScript::InstructionsShown() const {
   return prompt != nullptr && prompt->isShown();
 }
 
+void GuideScript::SetHoldHand(bool on) {
+  if (on) {
+    SetGuide(TypeOfGuide::HandTapAndHold, 0.0f, 0.0f, 1.0f, true);
+  } else {
+    Reset();
+  }
+}
+
 bool GuideScript::PointerIsDown() const {
   return Input::GetMouseButton(0) || Input::touchCount() > 0;
 }

@@ -18,25 +18,23 @@ using meshes::detail::NonNegative;
 using meshes::detail::SampleSilhouette;
 using meshes::detail::SegmentDistance;
 
-Silhouette& Silhouette::AddCircle(Vec2 center, float radius) {
+Silhouette::Shape Silhouette::Circle(Vec2 center, float radius) {
   Shape s;
   s.kind = Kind::Circle;
   s.a = center;
   s.radius = NonNegative(radius);
   s.min = center - Vec2(s.radius);
   s.max = center + Vec2(s.radius);
-  shapes_.push_back(std::move(s));
+  return s;
+}
+
+Silhouette& Silhouette::AddCircle(Vec2 center, float radius) {
+  shapes_.push_back(Circle(center, radius));
   return *this;
 }
 
 Silhouette& Silhouette::CutCircle(Vec2 center, float radius) {
-  Shape s;
-  s.kind = Kind::Circle;
-  s.a = center;
-  s.radius = NonNegative(radius);
-  s.min = center - Vec2(s.radius);
-  s.max = center + Vec2(s.radius);
-  cuts_.push_back(std::move(s));
+  cuts_.push_back(Circle(center, radius));
   return *this;
 }
 

@@ -64,6 +64,7 @@ class Silhouette {
     Vec2 max{0.0f};
   };
   static float ShapeDistance(const Shape& shape, Vec2 point);
+  static Shape Circle(Vec2 center, float radius);
 
   std::vector<Shape> shapes_;
   std::vector<Shape> cuts_;
