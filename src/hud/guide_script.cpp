@@ -119,6 +119,19 @@ void GuideScript::SetInstructions(Instructions::InstructionType type,
   if (instructions) instructions->SetInstruction(type, std::move(followUp));
 }
 
+bool GuideScript::InstructionsShown() const {
+  const Instructions* prompt = instructions.get();
+  return prompt != nullptr && prompt->isShown();
+}
+
+void GuideScript::SetHoldHand(bool on) {
+  if (on) {
+    SetGuide(TypeOfGuide::HandTapAndHold, 0.0f, 0.0f, 1.0f, true);
+  } else {
+    Reset();
+  }
+}
+
 bool GuideScript::PointerIsDown() const {
   return Input::GetMouseButton(0) || Input::touchCount() > 0;
 }

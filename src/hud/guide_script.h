@@ -76,6 +76,10 @@ class GuideScript final : public SingletonT<GuideScript> {
   void Reset();
   void SetSize(float size);
   void SetInstructions(Instructions::InstructionType type, std::function<void()> followUp);
+  // The instruction panel is up, waiting for its touch.
+  bool InstructionsShown() const;
+  // The hand that says "tap and hold" now (a course level nearing a pool or a sheet), or not.
+  void SetHoldHand(bool on);
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 // when it is enabled, and back out on Exit.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "framework/events/callback_list.h"
@@ -78,6 +79,23 @@ class UiChooseBarControl : public Component, public IUIChooseBarControl {
   }
 
   Vec3 endPos() const noexcept { return endPos_; }
+
+  // The screen centre of the first shown option, once the bar is shown and has come to rest
+  // (within 6 px of where it stops); nothing while it is hidden or still sliding.
+  std::optional<Vec2> RestingFirstOptionCentre() const {
+    if (!gameObject().activeInHierarchy()) return std::nullopt;
+    const auto* rect = gameObject().template GetComponent<RectTransform>();
+    if (rect != nullptr && glm::length(rect->anchoredPosition() - Vec2(endPos_)) > 6.0f) {
+      return std::nullopt;
+    }
+    for (R* option : GetTheUiSelectObjectAllOption()) {
+      if (!option->gameObject().activeInHierarchy()) continue;
+      if (const auto* r = option->gameObject().template GetComponent<RectTransform>()) {
+        return r->screenRect().center();
+      }
+    }
+    return std::nullopt;
+  }
 
  protected:
   UiChooseBarControl() = default;

@@ -8,19 +8,13 @@
 #include <memory>
 #include <optional>
 
+#include "common/pointer_action.h"
 #include "platform/base/mathf.h"
 
 namespace cw {
 
 class GameObject;
 class LevelData;
-
-// One pointer action for this frame, in screen pixels (origin bottom-left).
-struct PointerAction {
-  enum class Kind { Tap, Down, Move, Up };
-  Kind kind = Kind::Tap;
-  Vec2 position{0, 0};
-};
 
 // What a player may look at: the screen and what a person would see of the level.
 struct PlayView {

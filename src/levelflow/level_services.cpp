@@ -56,6 +56,11 @@ const LevelData* LevelServices::Record() {
   return gm != nullptr ? gm->currentLevelData.get() : nullptr;
 }
 
+const Template* LevelServices::RecordTemplate(LevelType type) {
+  const LevelData* record = Record();
+  return record != nullptr && record->levelType == type ? record->levelTemplate : nullptr;
+}
+
 bool LevelServices::IsVipLevel() {
   const LevelData* data = Record();
   return data != nullptr && (data->IsVipLevel() || LevelData::isThatAnRvLevel);

@@ -10,11 +10,13 @@
 #include <string_view>
 
 #include "hud/stars_ui_data.h"
+#include "levelflow/level_types.h"
 #include "platform/base/mathf.h"
 
 namespace cw {
 
 class LevelData;
+class Template;
 
 class LevelServices {
  public:
@@ -27,6 +29,9 @@ class LevelServices {
   // The running level's record (template, levelIndex, moldType, requested colours...), or
   // nullptr. A level in its own scene reads its template here.
   static const LevelData* Record();
+  // The running level's template when the level is of `type` (a level in its own scene plays
+  // it), else nullptr.
+  static const Template* RecordTemplate(LevelType type);
 
   // Remote switches by key ("autocomplete_sand", "RV_sand", "RV_hostage"); `fallback` for a
   // key the remote configuration does not know.

@@ -1,6 +1,8 @@
 #include "waxmold/pour_wax_base.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "levelflow/game_assets.h"
 #include "platform/base/log.h"
@@ -180,6 +182,15 @@ void PourWaxBase::Update() {
   if (currentStep() == sandStep::PourWax && indexOfSteps_ < static_cast<int>(sandSteps.size())) {
     CreateMoldFunc();
   }
+}
+
+std::optional<float> PourWaxBase::LowestCandleY() const {
+  float lowest = std::numeric_limits<float>::infinity();
+  for (const MeshDeformerToObject* cavity : MeshDeformersToObjects()) {
+    if (cavity != nullptr) lowest = std::min(lowest, cavity->LowestWorldY());
+  }
+  if (!std::isfinite(lowest)) return std::nullopt;
+  return lowest;
 }
 
 bool PourWaxBase::HasChooseStand() const {
@@ -449,19 +460,23 @@ void PourWaxBase::SetTheWickOnFireFunc() {
   LevelHud().SetStep(false);
   const float blend = BlendTime();
   if (!HasChooseStand()) {
-    const std::vector<MeshDeformerToObject*> cavities = MeshDeformersToObjects();
-    for (std::size_t i = 0; i < cavities.size() && i < CandlePos.size(); ++i) {
-      if (!CandlePos[i]) continue;
-      DOMove(cavities[i]->transform(), CandlePos[i]->transform().position(), blend)
-          .SetEase(Ease::InOutSine);
-      DORotateQuaternion(cavities[i]->transform(), CandlePos[i]->transform().rotation(), blend)
-          .SetEase(Ease::InOutSine);
-    }
+    MoveCandlesToTheirPoses(blend);
     if (CamPos) CamPos->SetActive(true);
   }
   StartRoutine(LightingSetUp());
   for (MeshDeformerToObject* c : MeshDeformersToObjects()) {
     if (auto* collider = c->GetComponent<Collider>()) collider->SetEnabled(false);
+  }
+}
+
+void PourWaxBase::MoveCandlesToTheirPoses(float seconds) {
+  const std::vector<MeshDeformerToObject*> cavities = MeshDeformersToObjects();
+  for (std::size_t i = 0; i < cavities.size() && i < CandlePos.size(); ++i) {
+    if (!CandlePos[i]) continue;
+    DOMove(cavities[i]->transform(), CandlePos[i]->transform().position(), seconds)
+        .SetEase(Ease::InOutSine);
+    DORotateQuaternion(cavities[i]->transform(), CandlePos[i]->transform().rotation(), seconds)
+        .SetEase(Ease::InOutSine);
   }
 }
 

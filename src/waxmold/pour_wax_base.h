@@ -101,6 +101,8 @@ class PourWaxBase : public BasePlayer {
   void OnFinishToLight(GameObject* firePosition);
   void MakeWin();
   void TakeAPicture() override;
+  // The lowest point of every cavity's wax in the world.
+  std::optional<float> LowestCandleY() const override;
   Transform* GetMoveObject();
 
  protected:
@@ -127,6 +129,8 @@ class PourWaxBase : public BasePlayer {
   void SetCurrentStep(sandStep step);
   void Checkpoint(const std::string& moment);
   float BlendTime() const;
+  // Every candle to its lighting pose (CandlePos) over `seconds`.
+  void MoveCandlesToTheirPoses(float seconds);
   std::string TypeName() const { return std::string(ClassName()); }
 
   int indexOfSteps_ = 0;

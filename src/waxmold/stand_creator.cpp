@@ -10,7 +10,9 @@
 
 namespace cw {
 
-void StandCreator::Awake() { CanChoose = true; }
+void StandCreator::Awake() {
+  CanChoose = true;
+}
 
 void StandCreator::BeginChoosing() {
   if (standCamera) standCamera->SetActive(true);
@@ -43,7 +45,8 @@ void StandCreator::SelectObject(StandType type) {
   const StandData* data = Get(type);
   if (data == nullptr || data->standTemplate == nullptr) {
     // Nothing to show for that stand: the bar stays usable.
-    Debug::LogWarning("No stand template for stand " + std::to_string(static_cast<int>(type)), this);
+    Debug::LogWarning("No stand template for stand " + std::to_string(static_cast<int>(type)),
+                      this);
     return;
   }
   CanChoose = false;
@@ -55,7 +58,8 @@ bool StandCreator::Activate(StandType type) {
   const StandData* data = Get(type);
   if (data == nullptr || data->standTemplate == nullptr || !middlePosition) return false;
   const Transform* from = startPosition ? &startPosition->transform() : &transform();
-  GameObject& stand = data->standTemplate->Instantiate(from->position(), from->rotation(), &transform());
+  GameObject& stand =
+      data->standTemplate->Instantiate(from->position(), from->rotation(), &transform());
   selected_ = Ref<GameObject>(stand);
   selectedType_ = type;
   const Vec3 middle = middlePosition->transform().position();
@@ -72,21 +76,27 @@ void StandCreator::Deactivate() {
   GameObject* shown = selected_.get();
   selected_.reset();
   if (shown == nullptr) return;
-  const Vec3 exit = exitPosition ? exitPosition->transform().position() : shown->transform().position();
-  DOMove(shown->transform(), exit, animTime).SetEase(Ease::InBack).OnComplete([ref = Ref<GameObject>(*shown)] {
-    if (ref) Destroy(ref.get());
-  });
+  const Vec3 exit =
+      exitPosition ? exitPosition->transform().position() : shown->transform().position();
+  DOMove(shown->transform(), exit, animTime)
+      .SetEase(Ease::InBack)
+      .OnComplete([ref = Ref<GameObject>(*shown)] {
+        if (ref) Destroy(ref.get());
+      });
 }
 
 float StandCreator::GetAppropriateYPosition() const {
   float y = middlePosition ? middlePosition->transform().position().y : transform().position().y;
-  if (PourWaxBase* player = FindObjectOfType<PourWaxBase>()) {
-    float lowest = std::numeric_limits<float>::infinity();
-    // The true shape of every cavity in world space: the lowest point of the candle(s).
-    for (MeshDeformerToObject* cavity : player->MeshDeformersToObjects()) {
-      if (cavity != nullptr) lowest = std::min(lowest, cavity->LowestWorldY());
-    }
-    if (std::isfinite(lowest)) y = lowest;
+  // A wax-mold player first (its cavities), else whichever level player can say where its
+  // candle ends (the hot-water candle as it is bent now), else a marked fire position.
+  const BasePlayer* player = FindObjectOfType<PourWaxBase>();
+  if (player == nullptr) player = FindObjectOfType<BasePlayer>();
+  if (player != nullptr) {
+    if (const std::optional<float> lowest = player->LowestCandleY()) return *lowest;
+    return y;
+  }
+  if (const GameObject* fire = FindWithTag("CandleFirePosition")) {
+    y = fire->transform().position().y;
   }
   return y;
 }

@@ -57,7 +57,9 @@ TEST_F(SmoothingTest, OnlyVerticesInReachFlowAndTheGridFindsExactlyThem) {
     const bool inReach = glm::length(before[i] - tool) < game.meltDistance;
     const bool changed = before[i] != game.currentVertices[i];
     const bool atTarget = before[i] == game.targetVertices[i];
-    if (!atTarget) EXPECT_EQ(inReach, changed) << i;
+    if (!atTarget) {
+      EXPECT_EQ(inReach, changed) << i;
+    }
     moved += changed ? 1 : 0;
   }
   EXPECT_GT(moved, 10);

@@ -8,6 +8,7 @@
 #include "content/hud/hud_session_port.h"
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
+#include "content/level_kinds.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/hud_ads.h"
@@ -16,6 +17,8 @@
 #include "hud/second_color_scale_animation_tutorial.h"
 #include "hud/ui_jiggle_animation.h"
 #include "levelflow/colour_pick.h"
+#include "levelflow/level_data.h"
+#include "meta/store/candle_preview.h"
 #include "meta/store/store_ui_candle_bubble.h"
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
@@ -354,6 +357,32 @@ TEST_F(WaxHudPortTest, TheSwipeHandsAreSmallAndOnlyTheWicksHasItsDots) {
     port->HideGuide();
     Frames(2);
   }
+}
+
+TEST_F(WaxHudPortTest, TheRequestBubbleShowsTheLevelKindsOwnCandle) {
+  content::RegisterLevelKinds();
+  struct Case {
+    LevelType type;
+    int hotWaterType;
+    CandlePreviewSet set;
+    int index;
+  };
+  const Case cases[] = {
+      {LevelType::Popit, 0, CandlePreviewSet::Popit, 0},
+      {LevelType::HotWaterCandle, 3, CandlePreviewSet::HotWater, 3},
+      {LevelType::WaxMoldCandle, 0, CandlePreviewSet::Mold, static_cast<int>(MoldType::Like)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    LevelData level;
+    level.levelType = c.type;
+    level.moldType = MoldType::Like;
+    level.hotwaterCandleLevelData.type = c.hotWaterType;
+    const CandlePreview look = content::WaxHudPort::RequestLook(&level);
+    EXPECT_EQ(look.set, c.set);
+    EXPECT_EQ(look.index, c.index);
+  }
+  EXPECT_EQ(content::WaxHudPort::RequestLook(nullptr).set, CandlePreviewSet::None);
 }
 
 }  // namespace

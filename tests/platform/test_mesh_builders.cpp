@@ -242,6 +242,16 @@ TEST(Silhouette, DistanceAndOutline) {
   const float outer = std::max(a0, a1), hole = std::min(a0, a1);
   EXPECT_NEAR(2.4f * 2.4f - (4 - kPi) * 0.04f, outer, 0.05f);
   EXPECT_NEAR(-1.6f * 1.6f, hole, 0.05f);
+
+  // A disc cut out of a rectangle, whichever order: a hole whatever is added after it.
+  Silhouette plate;
+  plate.CutCircle({0.5f, 0}, 0.3f).AddRoundedRect({0, 0}, {3, 2}, 0.0f);
+  EXPECT_NEAR(0.3f, plate.Distance({0.5f, 0}), 1e-6f);
+  EXPECT_NEAR(-0.2f, plate.Distance({0.5f, 0.5f}), 1e-6f);
+  EXPECT_FALSE(plate.Contains({0.6f, 0.1f}));
+  EXPECT_TRUE(plate.Contains({-1.0f, 0.0f}));
+  EXPECT_EQ(Vec2(-1.5f, -1.0f), plate.min());
+  EXPECT_EQ(2u, plate.Outline(64).size());
 }
 
 TEST(Extrude, ClosedAndMatchingTheSilhouette) {
@@ -268,6 +278,15 @@ TEST(Extrude, ClosedAndMatchingTheSilhouette) {
       {"ring with a hole", ring, 0.0f, 2.6f * 2.6f - 1.4f * 1.4f - (4 - kPi) * 0.09f, 0.5f},
       {"bevelled ring", ring, 0.1f, 0.0f, 0.5f},
       {"union of mixed shapes", blob, 0.1f, 0.0f, 1.0f},
+      {"plate with a cut hole",
+       Silhouette().AddRoundedRect({0, 0}, {3, 2}, 0.2f).CutCircle({0.5f, 0.0f}, 0.5f), 0.0f,
+       6.0f - (4 - kPi) * 0.04f - kPi * 0.25f, 0.5f},
+      {"bevelled plate with cut holes",
+       Silhouette()
+           .AddRoundedRect({0, 0}, {3, 2}, 0.2f)
+           .CutCircle({-0.6f, 0}, 0.4f)
+           .CutCircle({0.6f, 0}, 0.4f),
+       0.1f, 0.0f, 0.5f},
   };
   const float depth = 0.5f;
   for (const Case& c : cases) {

@@ -6,17 +6,13 @@
 
 #include <optional>
 
+#include "common/course_pilot.h"
+#include "common/pointer_action.h"
 #include "platform/base/mathf.h"
 
 namespace cw {
 
 class DipCandleControl;
-
-struct DipPointerAction {
-  enum class Kind { Tap, Down, Up };
-  Kind kind = Kind::Tap;
-  Vec2 position{0.0f, 0.0f};
-};
 
 class DipAutoPilot {
  public:
@@ -26,14 +22,12 @@ class DipAutoPilot {
   float releaseBefore = 1.2f;
 
   // This frame's action for the dip level in the loaded scenes, if any.
-  std::optional<DipPointerAction> Next(Vec2 screenSize);
+  std::optional<PointerAction> Next(Vec2 screenSize);
   // Whether the candle should be held down now (the choice the pilot acts on).
   static bool WantsHold(const DipCandleControl& control, float holdBefore, float releaseBefore);
 
  private:
-  std::optional<DipPointerAction> Press(bool down, Vec2 at);
-  bool down_ = false;
-  int cooldown_ = 0;
+  CoursePilot hands_;
 };
 
 }  // namespace cw

@@ -12,9 +12,9 @@
 #include "candles/dip/dip_candle_prog_bar_handler.h"
 #include "common/course_camera_rail.h"
 #include "common/course_firework.h"
+#include "common/course_flight.h"
 #include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
-#include "framework/accessibility/accessibility.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/stars_ui_data.h"
@@ -54,19 +54,9 @@ float DipCandleControl::DipShare(int dip, int pools) {
   return dip == pools ? 100.0f - before : upTo - before;
 }
 
-StarsUiData DipCandleControl::ResultFor(int stars) {
-  const float decorations = stars < 2 ? 80.0f : 100.0f;
-  const float colours = stars < 3 ? 95.0f : 100.0f;
-  return StarsUiData(decorations, colours, (decorations + colours) / 2.0f + 10.0f);
-}
-
 const Template* DipCandleControl::CourseTemplate() const {
-  const LevelData* record = LevelServices::Record();
-  if (record != nullptr && record->levelType == LevelType::DipCandle &&
-      record->levelTemplate != nullptr) {
-    return record->levelTemplate;
-  }
-  return fallbackCourse;
+  const Template* played = LevelServices::RecordTemplate(LevelType::DipCandle);
+  return played != nullptr ? played : fallbackCourse;
 }
 
 void DipCandleControl::Start() {
@@ -125,8 +115,11 @@ void DipCandleControl::SetUpCourse() {
   if (DipCandlePoolPositionsHandler* positions = poolPositionHandler.get()) {
     positions->SetPools(std::move(pools));
   }
-  if (BarsControl* bars = Bars())
+  if (BarsControl* bars = Bars()) {
     bars->SetProgressBar(BarsControl::BarType::ProgressBarWithStars, true);
+    // The bar reads 0 % from the start, not blank until the first dip.
+    bars->SetValue(BarsControl::BarType::ProgressBarWithStars, 0.0f);
+  }
 }
 
 Routine DipCandleControl::StartAfterInstruction() {
@@ -231,14 +224,9 @@ void DipCandleControl::onPlayerFinishLevel(GameObject& pos) {
   Tweens::Kill(t);
   // It flies free of its thread.
   if (Transform* thread = t.Find("Thread")) thread->gameObject().SetActive(false);
-  const Vec3 from = t.position();
-  const Vec3 to = pos.transform().position();
-  Vec3 middle = Slerp(from, to, 0.5f);
-  middle.y += 1.5f * std::max(0.5f, middle.y);
-  const float flight = Accessibility::MotionSeconds(1.2f);
-  DOPath(t, {from, middle, to}, flight, 10);
   // One tumble on the way, landing upright on the stand.
-  DORotate(t, Vec3(360.0f, 0.0f, 0.0f), flight, RotateMode::WorldAxisAdd).SetEase(Ease::InOutSine);
+  const float flight =
+      FlyToPresentationSpot(t, pos.transform().position(), Vec3(360.0f, 0.0f, 0.0f));
   if (GameObject* view = EndLevelCamPos.get()) view->SetActive(true);
   Ref<DipCandleControl> self(this);
   Tweens::DelayedCall(flight + 0.05f, [self] {
@@ -251,27 +239,13 @@ void DipCandleControl::ShowFireworks() {
   if (GameObject* player = Player_.get()) {
     if (Transform* flame = player->transform().Find("Flame")) flame->gameObject().SetActive(true);
   }
-  BarsControl* bars = Bars();
-  UiFireworksBar* fireworks = bars != nullptr ? bars->UIFireworksBar() : nullptr;
-  if (fireworks == nullptr) {
-    ChooseFirework(nullptr);
-    return;
-  }
-  fireworkSubscribed_ = true;
-  fireworks->onSetOptioEvent.Add(this, &DipCandleControl::ChooseFirework);
-  fireworks->gameObject().SetActive(true);
+  if (!fireworks_.Open(*this, &DipCandleControl::ChooseFirework)) ChooseFirework(nullptr);
 }
 
 void DipCandleControl::ChooseFirework(const Template* firework) {
   if (phase_ != Phase::Firework) return;
   phase_ = Phase::Won;
-  BarsControl* bars = Bars();
-  UiFireworksBar* fireworks = bars != nullptr ? bars->UIFireworksBar() : nullptr;
-  if (fireworks != nullptr && fireworkSubscribed_) {
-    fireworks->onSetOptioEvent.Remove(this, &DipCandleControl::ChooseFirework);
-    fireworkSubscribed_ = false;
-    fireworks->Exit();
-  }
+  fireworks_.Close(*this, &DipCandleControl::ChooseFirework, true);
   SetOffCourseFirework(firePos.get(), firework);
   Ref<DipCandleControl> self(this);
   Tweens::DelayedCall(1.0f, [self] {
@@ -300,7 +274,7 @@ void DipCandleControl::onFinishEvent() {
   if (DipCandleProgBarHandler* bar = barHandler.get()) bar->play = false;
   const int coins = CoinsHandler ? CoinsHandler->coins : 0;
   if (LevelServices::HasSession()) {
-    LevelServices::Win(ResultFor(stars), coins);
+    LevelServices::Win(StarsUiData::ForCourseStars(stars), coins);
   } else {
     Debug::Log("DipCandle: course done with " + std::to_string(stars) + " stars and " +
                std::to_string(coins) + " coins");
@@ -308,11 +282,7 @@ void DipCandleControl::onFinishEvent() {
 }
 
 void DipCandleControl::OnDestroy() {
-  BarsControl* bars = BarsControl::IsNull() ? nullptr : BarsControl::Instance();
-  UiFireworksBar* fireworks = bars != nullptr ? bars->UIFireworksBar() : nullptr;
-  if (fireworks != nullptr && fireworkSubscribed_) {
-    fireworks->onSetOptioEvent.Remove(this, &DipCandleControl::ChooseFirework);
-  }
+  fireworks_.Close(*this, &DipCandleControl::ChooseFirework, false);
 }
 
 CW_REGISTER_COMPONENT(DipCandleControl);

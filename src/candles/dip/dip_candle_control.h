@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/course_phase.h"
+#include "hud/fireworks_offer.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
@@ -17,7 +19,6 @@ class DipCandleMovementHandler;
 class DipCandlePoolPositionsHandler;
 class DipCandleProgBarHandler;
 class RollCandleGradientHandler;
-struct StarsUiData;
 class Template;
 
 class DipCandleControl : public Component {
@@ -50,17 +51,13 @@ class DipCandleControl : public Component {
   int numOfDippedPools = 0;
   float addPoolProgBarValue = 0.0f;
 
-  // Where the level is: set-up, waiting for the first touch, on the course, flying to its
-  // spot, choosing a firework, won.
-  enum class Phase { Setup, Instruction, Playing, Flying, Firework, Won };
+  using Phase = CoursePhase;
   Phase phase() const noexcept { return phase_; }
   GameObject* course() const { return course_.get(); }
   bool hasWon() const noexcept { return phase_ == Phase::Won; }
 
   // Star progress for the i-th dip (1-based) of n pools: the shares add up to exactly 100.
   static float DipShare(int dip, int pools);
-  // The result handed to the win for `stars` stars.
-  static StarsUiData ResultFor(int stars);
 
   void ChooseFirework(const Template* firework);
 
@@ -83,7 +80,7 @@ class DipCandleControl : public Component {
 
   Phase phase_ = Phase::Setup;
   Ref<GameObject> course_;
-  bool fireworkSubscribed_ = false;
+  FireworksOffer<DipCandleControl> fireworks_;
 };
 
 }  // namespace cw

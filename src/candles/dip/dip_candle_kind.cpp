@@ -17,14 +17,7 @@ namespace {
 class DipLevelPlayer final : public LevelPlayer {
  public:
   std::optional<PointerAction> Next(const PlayView& view) override {
-    std::optional<DipPointerAction> next = pilot_.Next(view.screenSize);
-    if (!next) return std::nullopt;
-    PointerAction action;
-    action.position = next->position;
-    action.kind = next->kind == DipPointerAction::Kind::Tap    ? PointerAction::Kind::Tap
-                  : next->kind == DipPointerAction::Kind::Down ? PointerAction::Kind::Down
-                                                               : PointerAction::Kind::Up;
-    return action;
+    return pilot_.Next(view.screenSize);
   }
 
  private:

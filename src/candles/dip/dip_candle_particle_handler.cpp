@@ -1,30 +1,13 @@
 #include "candles/dip/dip_candle_particle_handler.h"
 
+#include "common/particle_hue.h"
 #include "platform/core/time.h"
 #include "platform/fx/effects.h"
 
 namespace cw {
 
-namespace {
-
-Color WithHue(Color c, float hue) {
-  float h = 0, s = 0, v = 0;
-  RGBToHSV(c, h, s, v);
-  Color out = HSVToRGB(hue, s, v);
-  out.a = c.a;
-  return out;
-}
-
-}  // namespace
-
 void DipCandleParticleHandler::SetParticleColor() {
-  ParticleSystem* system = ps.get();
-  if (system == nullptr) return;
-  float hue = 0, s = 0, v = 0;
-  RGBToHSV(ColorEffect, hue, s, v);
-  MinMaxGradient& start = system->main.startColor;
-  start.colorMin = WithHue(start.colorMin, hue);
-  start.colorMax = WithHue(start.colorMax, hue);
+  if (ParticleSystem* system = ps.get()) TakeHue(*system, ColorEffect);
 }
 
 void DipCandleParticleHandler::Play() {

@@ -21,13 +21,7 @@ void DipCandlePoolPositionsHandler::Advance() {
 void DipCandlePoolPositionsHandler::ShowHand(bool on) {
   if (handIsOn == on) return;
   handIsOn = on;
-  GuideScript* guide = GuideScript::Instance();
-  if (guide == nullptr) return;
-  if (on) {
-    guide->SetGuide(GuideScript::TypeOfGuide::HandTapAndHold, 0.0f, 0.0f, 1.0f, true);
-  } else {
-    guide->Reset();
-  }
+  if (GuideScript* guide = GuideScript::Instance()) guide->SetHoldHand(on);
 }
 
 CW_REGISTER_COMPONENT(DipCandlePoolPositionsHandler);

@@ -54,6 +54,13 @@ Routine HotWaterAutoPlayer::Play() {
   SetPhase("bend");
   co_await StartRoutine(Bend(*player));
   if (!player) co_return;
+  if (player->chooseStand) {
+    SetPhase("stand");
+    const auto standDone = [player] { return !player || player->gameStep != GameStep::Stand; };
+    while (player && !LevelHud().ScreenPoint(WaxHudTarget::StandOk, 0)) co_await Wait::NextFrame();
+    co_await StartRoutine(TapUntil(WaxHudTarget::StandOk, 0, standDone));
+    if (!player) co_return;
+  }
   SetPhase("light");
   co_await StartRoutine(LightTheWick(*player));
   SetPhase("win");
@@ -114,7 +121,8 @@ Routine HotWaterAutoPlayer::Bend(Player& player) {
     }
   }
   // The pull finishes the last bends; the level moves on by itself.
-  while (p && p->gameStep != GameStep::Lighter) co_await Wait::NextFrame();
+  while (p && p->gameStep != GameStep::Lighter && p->gameStep != GameStep::Stand)
+    co_await Wait::NextFrame();
 }
 
 Routine HotWaterAutoPlayer::LightTheWick(Player& player) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "candles/hotwater/clamp_calculator.h"
 #include "platform/core/input.h"
 #include "platform/core/time.h"
+#include "platform/mesh/mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -56,6 +58,56 @@ void HotWaterCandleBase::FollowTheTops() {
     const Transform& column = r->transform();
     top->transform().SetPosition(column.TransformPoint(p));
   }
+}
+
+std::vector<std::vector<Vec2>> HotWaterCandleBase::TargetOutline(int rows) {
+  rows = std::max(rows, 2);
+  const float kept[4] = {P1Collider, P2Collider, P3Collider, P4Collider};
+  P1Collider = hotWaterCandleData.Target(1);
+  P2Collider = hotWaterCandleData.Target(2);
+  P3Collider = hotWaterCandleData.Target(3);
+  P4Collider = hotWaterCandleData.Target(4);
+  SetBlendNumbers();
+  std::vector<std::vector<Vec2>> outline;
+  const std::shared_ptr<Mesh> pose = Mesh::Create("Target Pose");
+  for (SkinnedMeshRenderer* r : GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+    r->BakeMesh(*pose);
+    std::vector<Vec3> local;
+    local.reserve(pose->vertices().size());
+    float low = 1e9f, high = -1e9f;
+    for (const Vec3& v : pose->vertices()) {
+      local.push_back(transform().InverseTransformPoint(r->transform().TransformPoint(v)));
+      low = std::min(low, local.back().y);
+      high = std::max(high, local.back().y);
+    }
+    if (local.empty() || high <= low) continue;
+    std::vector<float> left(static_cast<std::size_t>(rows), 1e9f);
+    std::vector<float> right(static_cast<std::size_t>(rows), -1e9f);
+    for (const Vec3& v : local) {
+      const int row =
+          std::clamp(static_cast<int>((v.y - low) / (high - low) * (rows - 1) + 0.5f), 0, rows - 1);
+      left[static_cast<std::size_t>(row)] = std::min(left[static_cast<std::size_t>(row)], v.x);
+      right[static_cast<std::size_t>(row)] = std::max(right[static_cast<std::size_t>(row)], v.x);
+    }
+    std::vector<Vec2> edges;
+    for (int i = 0; i < rows; ++i) {
+      const float y = low + (high - low) * static_cast<float>(i) / static_cast<float>(rows - 1);
+      if (left[static_cast<std::size_t>(i)] <= right[static_cast<std::size_t>(i)])
+        edges.emplace_back(left[static_cast<std::size_t>(i)], y);
+    }
+    for (int i = rows - 1; i >= 0; --i) {
+      const float y = low + (high - low) * static_cast<float>(i) / static_cast<float>(rows - 1);
+      if (left[static_cast<std::size_t>(i)] <= right[static_cast<std::size_t>(i)])
+        edges.emplace_back(right[static_cast<std::size_t>(i)], y);
+    }
+    outline.push_back(std::move(edges));
+  }
+  P1Collider = kept[0];
+  P2Collider = kept[1];
+  P3Collider = kept[2];
+  P4Collider = kept[3];
+  SetBlendNumbers();
+  return outline;
 }
 
 float HotWaterCandleBase::Value(int n) const {

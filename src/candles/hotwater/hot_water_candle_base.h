@@ -62,6 +62,11 @@ class HotWaterCandleBase : public Component, public TriggerListener {
   // The hand guide at the next pad still to bend.
   void ShowGuide() { SetGuid(); }
 
+  // The candle seen from the front when every value is at its target: per column, its left
+  // and right edge from the foot up (`rows` heights), in the candle's own space (x across,
+  // y up). The candle itself is left as it was.
+  std::vector<std::vector<Vec2>> TargetOutline(int rows);
+
   bool diped() const noexcept { return diped_; }
   float Value(int n) const;
   bool Done(int n) const;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "candles/hotwater/candle_script_type1.h"
@@ -12,9 +13,11 @@
 #include "candles/hotwater/candle_script_type6.h"
 #include "candles/hotwater/hot_water_meshes.h"
 #include "candles/hotwater/player.h"
+#include "candles/hotwater/ui_hot_water_lines.h"
 #include "common/candle_flame.h"
 #include "common/confetti_burst.h"
 #include "common/scene_kit.h"
+#include "framework/ui/ui_kit.h"
 #include "meta/photos/end_level_render_camera.h"
 #include "platform/camrig/camrig.h"
 #include "platform/fx/effects.h"
@@ -26,8 +29,11 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/texture.h"
+#include "platform/ui/ui.h"
 #include "waxmold/enable_spotlight.h"
 #include "waxmold/lighter_script.h"
+#include "waxmold/stand_creator.h"
 #include "waxmold/wax_props.h"
 
 namespace cw::content {
@@ -290,6 +296,41 @@ void BuildLighterAndEnd(GameObject& root, Player& player) {
   end.cameraObject = Ref<GameObject>(photo);
 }
 
+// The stands that come under the twisted candle where it is lit.
+void BuildStands(GameObject& root, Player& player) {
+  GameObject& stands = GameObject::Create("Stand Creator", &root.transform());
+  auto& creator = stands.AddComponent<StandCreator>();
+  creator.standData = StandList();
+  creator.startPosition = Ref<GameObject>(
+      Pose("Stand Start", stands.transform(), {kShape.x - 6.0f, kShape.y, kShape.z}));
+  creator.middlePosition = Ref<GameObject>(Pose("Stand Middle", stands.transform(), kShape));
+  creator.exitPosition = Ref<GameObject>(
+      Pose("Stand Exit", stands.transform(), {kShape.x + 6.0f, kShape.y, kShape.z}));
+  // Lower and a little further back than the lighting view, so the stand shows above the bar.
+  creator.standCamera = Ref<GameObject>(VCam("Stand Cam", stands.transform(), {0.4f, 2.2f, -8.2f},
+                                             kShape + Vec3(0.0f, 1.05f, 0.0f), 25));
+  player.standCreator = Ref<StandCreator>(creator);
+}
+
+// The outline to bend the candle into, at the side of the screen while the player shapes it.
+void BuildShapeHint(GameObject& root, Player& player) {
+  GameObject& canvas = uikit::CanvasRoot("Shape Hint", 9, &root.transform());
+  RectTransform& holder = uikit::Box("Shape Lines", canvas.transform(), Vec2(0.0f, 1.0f),
+                                     Vec2(0.0f, 1.0f), Vec2(240.0f, 420.0f), Vec2(160.0f, -640.0f));
+  RectTransform& line = uikit::Fill("Shape Line", holder.transform());
+  auto picture = std::make_shared<Texture2D>(144, 252, Color(1.0f, 1.0f, 1.0f, 0.0f));
+  Image& image = uikit::AddImage(line, Sprite::Create(picture, "Shape Line"), Color::white());
+  image.raycastTarget = false;
+  line.gameObject().SetActive(false);
+  player.UiHotWater = Ref<UiHotWaterLines>(holder.gameObject().AddComponent<UiHotWaterLines>());
+}
+
+// Twists that are shown on a stand.
+bool HasStand(HotWaterLevelType type) {
+  return type == HotWaterLevelType::Type2 || type == HotWaterLevelType::Type4 ||
+         type == HotWaterLevelType::Type6;
+}
+
 void BuildRoom(GameObject& root) {
   GameObject& room = GameObject::Create("Workshop", &root.transform());
   GameObject& table = Pose("Work Table", room.transform(), {0.0f, -0.7f, 2.0f});
@@ -309,6 +350,9 @@ void BuildLevel(GameObject& root, HotWaterLevelType type) {
   BuildPot(root, player);
   BuildPoses(root, player);
   BuildLighterAndEnd(root, player);
+  BuildShapeHint(root, player);
+  player.chooseStand = HasStand(type);
+  if (player.chooseStand) BuildStands(root, player);
 }
 
 std::array<Template, kHotWaterLevelTypeCount> MakeLevels() {

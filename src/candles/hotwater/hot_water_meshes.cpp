@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/mesh/lathe.h"
+#include "platform/mesh/mesh.h"
 
 namespace cw::content {
 namespace {
@@ -57,6 +59,25 @@ std::string ShapeName(const SoftShape& s, std::size_t i) {
   return std::string(kinds[static_cast<int>(s.kind)]) + std::to_string(i);
 }
 
+// Per shape, how its full weight changes each normal.
+std::vector<std::vector<Vec3>> NormalTurns(const Mesh& mesh, std::size_t shapes) {
+  const std::shared_ptr<Mesh> straight = mesh.Bake({});
+  straight->RecalculateNormals();
+  std::vector<std::vector<Vec3>> turns(shapes);
+  std::vector<float> weights(shapes, 0.0f);
+  for (std::size_t i = 0; i < shapes; ++i) {
+    std::fill(weights.begin(), weights.end(), 0.0f);
+    weights[i] = 100.0f;
+    const std::shared_ptr<Mesh> bent = mesh.Bake(weights);
+    bent->RecalculateNormals();
+    const std::vector<Vec3>& from = straight->normals();
+    const std::vector<Vec3>& to = bent->normals();
+    turns[i].resize(from.size());
+    for (std::size_t v = 0; v < from.size(); ++v) turns[i][v] = to[v] - from[v];
+  }
+  return turns;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> SoftCandleMesh(const std::vector<SoftShape>& shapes, float radius,
@@ -80,11 +101,19 @@ std::shared_ptr<Mesh> SoftCandleMesh(const std::vector<SoftShape>& shapes, float
   });
   mesh->name = "Soft Candle";
   const std::vector<Vec3> base = mesh->GetVertices();
+  std::vector<std::vector<Vec3>> deltas(shapes.size());
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    std::vector<Vec3> delta(base.size());
+    deltas[i].resize(base.size());
     for (std::size_t v = 0; v < base.size(); ++v)
-      delta[v] = Delta(shapes[i], base[v], height, radius);
-    mesh->AddBlendShapeFrame(ShapeName(shapes[i], i), std::move(delta));
+      deltas[i][v] = Delta(shapes[i], base[v], height, radius);
+    mesh->AddBlendShapeFrame(ShapeName(shapes[i], i), deltas[i]);
+  }
+  // Each shape also turns the normals, so the light follows the bend: the normals of the
+  // fully bent candle less those of the straight one (both worked out the same way).
+  std::vector<std::vector<Vec3>> turns = NormalTurns(*mesh, shapes.size());
+  mesh->ClearBlendShapes();
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    mesh->AddBlendShapeFrame(ShapeName(shapes[i], i), std::move(deltas[i]), std::move(turns[i]));
   }
   return mesh;
 }

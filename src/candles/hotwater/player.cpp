@@ -1,6 +1,9 @@
 #include "candles/hotwater/player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <optional>
 
 #include "candles/hotwater/hot_water_candle_base.h"
@@ -8,8 +11,10 @@
 #include "platform/base/log.h"
 #include "platform/camrig/camrig.h"
 #include "platform/fx/effects.h"
+#include "platform/mesh/mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/tween/tween.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/vibration.h"
@@ -145,7 +150,12 @@ void Player::NextStep() {
     case GameStep::HotWater:
       gameStep = GameStep::Shape;
       if (Candle) Candle->ShowGuide();
-      if (UiHotWater) UiHotWater->SetLineOn(LevelSession().CurrentLevel());
+      if (UiHotWater) {
+        // The outline to bend it into, drawn from this level's targets.
+        const int line = LevelSession().LevelTemplateIndex();
+        if (Candle) UiHotWater->DrawOutline(line, Candle->TargetOutline(40));
+        UiHotWater->SetLineOn(line);
+      }
       LevelHud().SetStep(true);
       break;
     case GameStep::Shape:
@@ -390,6 +400,21 @@ void Player::TakeAPicture() {
       "HotWaterCandle_" +
           std::string(HotWaterLevelTypeName(static_cast<HotWaterLevelType>(levelData.type))),
       pose.position(), pose.rotation(), 60.0f);
+}
+
+std::optional<float> Player::LowestCandleY() const {
+  float lowest = std::numeric_limits<float>::infinity();
+  const std::shared_ptr<Mesh> pose = Mesh::Create("Stand Height");
+  for (const Ref<GameObject>& holder : candleScripts) {
+    if (!holder) continue;
+    for (SkinnedMeshRenderer* r : holder->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+      r->BakeMesh(*pose);
+      const Mat4 toWorld = r->transform().localToWorldMatrix();
+      for (const Vec3& v : pose->vertices()) lowest = std::min(lowest, (toWorld * Vec4(v, 1.0f)).y);
+    }
+  }
+  if (!std::isfinite(lowest)) return std::nullopt;
+  return lowest;
 }
 
 Transform* Player::GetMoveObject() {

@@ -58,6 +58,8 @@ class Player : public BasePlayer {
 
   void NextStep();
   void TakeAPicture() override;
+  // The lowest point of the candle as it is bent now.
+  std::optional<float> LowestCandleY() const override;
   Transform* GetMoveObject();
 
   // Handlers of the HUD and the tools.

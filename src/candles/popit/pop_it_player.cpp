@@ -185,12 +185,29 @@ void PopItPlayer::SubMeshDeformer_onFinishEvent() {
 
 // Out of the toy: the candle goes back to the holder and the toy moves off, so the candle can
 // be shown standing by itself.
-void PopItPlayer::SetTheWickOnFireFunc() {
+void PopItPlayer::LeaveTheToy() {
+  // The last pops' push-out must not pull the candle back once it moves off.
+  for (MeshDeformerToObject* c : MeshDeformersToObjects()) Tweens::Kill(c->transform());
   if (MeshDeformersHolder) SetCandleParent(MeshDeformersHolder->transform());
   if (Mold && EndPosAfterMold) {
     DOMove(Mold->transform(), EndPosAfterMold->transform().position(), BlendTime());
   }
+}
+
+void PopItPlayer::SetTheWickOnFireFunc() {
+  LeaveTheToy();
   PourWaxBase::SetTheWickOnFireFunc();
+}
+
+// A stand comes under the candle once it stands by itself where it is lit.
+void PopItPlayer::MakeChooseStand() {
+  LeaveTheToy();
+  const float blend = BlendTime();
+  MoveCandlesToTheirPoses(blend);
+  const Ref<PopItPlayer> self(this);
+  Tweens::DelayedCall(blend, [self] {
+    if (self && self->currentStep() == sandStep::ChooseStand) self->PourWaxBase::MakeChooseStand();
+  }).SetTarget(this);
 }
 
 void PopItPlayer::SendToAnalytics() {

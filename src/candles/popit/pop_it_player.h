@@ -50,10 +50,13 @@ class PopItPlayer : public PourWaxBase {
   void WaxCoolingFunc() override;
   void PourWaxFunc() override;
   void SetTheWickOnFireFunc() override;
+  void MakeChooseStand() override;
   void SendToAnalytics() override;
   std::string PictureLabel() const override;
 
  private:
+  // The candle goes back to its holder, the toy moves off and the candle stands by itself.
+  void LeaveTheToy();
   void OnLifted();
   void SetDensity(float value) const;
 

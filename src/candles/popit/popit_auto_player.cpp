@@ -31,6 +31,15 @@ Routine PopitAutoPlayer::Play() {
   SetPhase("pop");
   co_await StartRoutine(PopBubbles(*player));
   if (!player) co_return;
+  if (player->HasChooseStand()) {
+    SetPhase("stand");
+    const auto standDone = [player] {
+      return !player || player->currentStep() != PourWaxBase::sandStep::ChooseStand;
+    };
+    while (player && !LevelHud().ScreenPoint(WaxHudTarget::StandOk, 0)) co_await Wait::NextFrame();
+    co_await StartRoutine(TapUntil(WaxHudTarget::StandOk, 0, standDone));
+    if (!player) co_return;
+  }
   SetPhase("light");
   co_await StartRoutine(Light(*player));
   SetPhase("win");

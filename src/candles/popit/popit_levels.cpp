@@ -102,7 +102,10 @@ void BuildToy(GameObject& mold, PopItPlayer& player, PopitType type) {
   GameObject& body = GameObject::Create("Bubbles", &mold.transform());
   body.transform().SetLocalPosition({0.0f, 0.0f, -kPopitHalfDepth - 0.1f});
   body.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-  AddLook(body, Mesh::Create("Popit Bubbles"), toy);
+  // Seen through the plate's holes from behind too, so drawn on both sides.
+  auto bubbleLook = LitMaterial(Color::white(), 0.55f);
+  bubbleLook->SetCullMode(CullMode::Off);
+  AddLook(body, Mesh::Create("Popit Bubbles"), bubbleLook);
   static std::map<int, std::shared_ptr<Mesh>> domes;
   const std::vector<Vec2> bubbles = PopitBubbles(type);
   for (std::size_t i = 0; i < bubbles.size(); ++i) {
@@ -176,14 +179,9 @@ void BuildCavity(GameObject& root, PopItPlayer& player, PopitType type) {
 void BuildLevel(GameObject& root, PopitType type) {
   auto& player = root.AddComponent<PopItPlayer>();
   player.type = type;
-  player.sandSteps = {Step::Init,
-                      Step::PourWax,
-                      Step::PutTheWick,
-                      Step::Decorations,
-                      Step::WaxCooling,
-                      Step::StepBeforeSetOnFire,
-                      Step::SetTheWickOnFire,
-                      Step::Fire};
+  player.sandSteps = {Step::Init,        Step::PourWax,          Step::PutTheWick,
+                      Step::Decorations, Step::WaxCooling,       Step::StepBeforeSetOnFire,
+                      Step::ChooseStand, Step::SetTheWickOnFire, Step::Fire};
   player.particleTemplate = &PopParticle();
   player.particlePositionOffset = Vec3(0.0f, 0.0f, -0.25f);
   VCam("Cam Pour", root.transform(), {0.0f, 7.4f, -7.4f}, {0.0f, -0.6f, 0.6f}, 10);
@@ -191,7 +189,8 @@ void BuildLevel(GameObject& root, PopitType type) {
   BuildMold(root, player, type);
   BuildBottle(root, player);
   BuildDecorations(root, player);
-  BuildLightingRig(root, player, false);
+  // The popped candle is shown on a stand of the player's choice.
+  BuildLightingRig(root, player, true);
 }
 
 std::array<Template, kPopitTypeCount> MakeLevels() {

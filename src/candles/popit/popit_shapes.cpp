@@ -183,7 +183,11 @@ Color PopitRainbow(PopitType type, float y) {
 }
 
 std::shared_ptr<Mesh> PopitPlateMesh(PopitType type) {
-  auto mesh = meshes::Extrude(PopitOutline(type, 0.14f), 0.1f, 0.04f, 1, 56);
+  // A hole under every bubble, a little narrower than its dome: a popped bubble shows as a
+  // dimple through it.
+  Silhouette plate = PopitOutline(type, 0.14f);
+  for (const Vec2& b : PopitBubbles(type)) plate.CutCircle(b, kBubbleRadius * 0.9f);
+  auto mesh = meshes::Extrude(plate, 0.1f, 0.04f, 1, 180);
   PaintRows(*mesh, type, 0.15f);
   mesh->name = "Popit Plate";
   return mesh;

@@ -56,7 +56,7 @@ void CandleControl::ApplySize(const Vec3& size) {
   if (RadiusControl* r = radiuscotroller.get()) r->SetThickness(size.y);
   if (RollCandleMovementControl* m = candleMovementController.get()) {
     m->Thickness = size.y;
-    if (RollingControl* rolling = rollingControl.get()) m->ColorEffect = rolling->currentColor;
+    if (RollingControl* rolling = rollingControl.get()) m->SetColorEffect(rolling->currentColor);
   }
 }
 

@@ -4,30 +4,22 @@
 #include "candles/roll/roll_candle_movement_control.h"
 #include "candles/roll/roll_levels_control.h"
 #include "candles/roll/roll_part_base.h"
-#include "hud/bars_control.h"
-#include "hud/guide_script.h"
+#include "hud/hud_course_view.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
-#include "platform/ui/ui.h"
 
 namespace cw {
 namespace {
 
-std::optional<Vec2> FireworkPoint() {
-  BarsControl* bars = BarsControl::Instance();
-  UiFireworksBar* bar = bars != nullptr ? bars->UIFireworksBar() : nullptr;
-  if (bar == nullptr || !bar->gameObject().activeInHierarchy()) return std::nullopt;
-  const auto* rect = bar->gameObject().GetComponent<RectTransform>();
-  if (rect != nullptr && glm::length(rect->anchoredPosition() - Vec2(bar->endPos())) > 6.0f) {
-    return std::nullopt;
-  }
-  for (auto* option : bar->GetTheUiSelectObjectAllOption()) {
-    if (!option->gameObject().activeInHierarchy()) continue;
-    if (const auto* r = option->gameObject().GetComponent<RectTransform>())
-      return r->screenRect().center();
-  }
-  return std::nullopt;
-}
+class RollView final : public HudCourseView {
+ public:
+  explicit RollView(const RollLevelsControl& control) : control_(control) {}
+  CoursePhase phase() const override { return control_.phase(); }
+  bool wantsHold() const override { return RollAutoPilot::WantsHold(control_); }
+
+ private:
+  const RollLevelsControl& control_;
+};
 
 }  // namespace
 
@@ -56,41 +48,10 @@ bool RollAutoPilot::WantsHold(const RollLevelsControl& control) {
   return false;
 }
 
-std::optional<RollPointerAction> RollAutoPilot::Press(bool down, Vec2 at) {
-  if (down == down_) return std::nullopt;
-  down_ = down;
-  return RollPointerAction{down ? RollPointerAction::Kind::Down : RollPointerAction::Kind::Up, at};
-}
-
-std::optional<RollPointerAction> RollAutoPilot::Next(Vec2 screenSize) {
-  RollLevelsControl* control = FindObjectOfType<RollLevelsControl>();
+std::optional<PointerAction> RollAutoPilot::Next(Vec2 screenSize) {
+  const RollLevelsControl* control = FindObjectOfType<RollLevelsControl>();
   if (control == nullptr) return std::nullopt;
-  if (cooldown_ > 0) --cooldown_;
-  const Vec2 middle(screenSize.x * 0.5f, screenSize.y * 0.4f);
-  switch (control->phase()) {
-    case RollLevelsControl::Phase::Instruction: {
-      GuideScript* guide = GuideScript::Instance();
-      Instructions* prompt = guide != nullptr ? guide->instructions.get() : nullptr;
-      if (prompt != nullptr && prompt->isShown() && cooldown_ == 0) {
-        cooldown_ = 10;
-        return RollPointerAction{RollPointerAction::Kind::Tap, middle};
-      }
-      return std::nullopt;
-    }
-    case RollLevelsControl::Phase::Playing:
-      return Press(WantsHold(*control), middle);
-    case RollLevelsControl::Phase::Firework:
-      if (down_) return Press(false, middle);
-      if (cooldown_ == 0) {
-        if (std::optional<Vec2> p = FireworkPoint()) {
-          cooldown_ = 10;
-          return RollPointerAction{RollPointerAction::Kind::Tap, *p};
-        }
-      }
-      return std::nullopt;
-    default:
-      return Press(false, middle);
-  }
+  return hands_.Next(RollView(*control), screenSize);
 }
 
 }  // namespace cw

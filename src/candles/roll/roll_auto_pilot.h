@@ -5,28 +5,22 @@
 
 #include <optional>
 
+#include "common/course_pilot.h"
+#include "common/pointer_action.h"
 #include "platform/base/mathf.h"
 
 namespace cw {
 
 class RollLevelsControl;
 
-struct RollPointerAction {
-  enum class Kind { Tap, Down, Up };
-  Kind kind = Kind::Tap;
-  Vec2 position{0.0f, 0.0f};
-};
-
 class RollAutoPilot {
  public:
-  std::optional<RollPointerAction> Next(Vec2 screenSize);
+  std::optional<PointerAction> Next(Vec2 screenSize);
   // Whether the candle should be pressed down now.
   static bool WantsHold(const RollLevelsControl& control);
 
  private:
-  std::optional<RollPointerAction> Press(bool down, Vec2 at);
-  bool down_ = false;
-  int cooldown_ = 0;
+  CoursePilot hands_;
 };
 
 }  // namespace cw

@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/particle_hue.h"
 #include "platform/core/input.h"
+#include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/fx/effects.h"
 #include "platform/tween/tween.h"
 #include "services/audio/vibration.h"
 
 namespace cw {
+
+namespace {
+// How long a touch-down or lift-off puff lives before it is removed.
+constexpr float kPuffSeconds = 1.5f;
+}  // namespace
 
 void RollCandleMovementControl::Start() {
   if (GameObject* air = AirPos.get()) {
@@ -16,6 +24,43 @@ void RollCandleMovementControl::Start() {
     p.y = air->transform().position().y;
     transform().SetPosition(p);
   }
+  SetColorEffect(ColorEffect);
+}
+
+void RollCandleMovementControl::SetColorEffect(Color color) {
+  ColorEffect = color;
+  if (ParticleSystem* dust = CandleRollEffect.get()) TakeHue(*dust, ColorEffect);
+}
+
+void RollCandleMovementControl::Puff() {
+  if (CandleRollHitAndMoveUPEffect == nullptr) return;
+  const Vec3 at = transform().position();
+  GameObject& puff = CandleRollHitAndMoveUPEffect->Instantiate(Vec3(at.x, 0.005f, at.z),
+                                                               Quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (auto* ps = puff.GetComponentInChildren<ParticleSystem>()) {
+    TakeHue(*ps, ColorEffect);
+    ps->Play();
+  }
+  Destroy(&puff, kPuffSeconds);
+}
+
+void RollCandleMovementControl::Landed() {
+  isGrounded = true;
+  punchIsComplete = true;
+  Puff();
+  if (ParticleSystem* dust = CandleRollEffect.get()) dust->Play();
+}
+
+void RollCandleMovementControl::LiftOff() {
+  if (!isGrounded && !punch) return;
+  if (ParticleSystem* dust = CandleRollEffect.get()) dust->Stop();
+  if (isGrounded) {
+    Puff();
+    Vibration::Instance().Light();
+    Vibration::Instance().StopCyclicVibration();
+  }
+  isGrounded = false;
+  punch = false;
 }
 
 void RollCandleMovementControl::TouchTheGround() {
@@ -31,12 +76,11 @@ void RollCandleMovementControl::TouchTheGround() {
   squash.Insert(0.1f, DOScaleX(t, 1.0f, 0.05f));
   Ref<RollCandleMovementControl> self(this);
   squash.OnComplete([self] {
-    if (!self) return;
-    self->isGrounded = true;
-    self->punchIsComplete = true;
+    if (self) self->Landed();
   });
   squash.SetTarget(t);
   Vibration::Instance().Rigid();
+  Vibration::Instance().PlayCyclicVibration(0.2f);
 }
 
 void RollCandleMovementControl::MoveCandle(float radius, float speed) {
@@ -50,14 +94,16 @@ void RollCandleMovementControl::MoveCandle(float radius, float speed) {
     p.y = std::clamp(p.y - vertical, std::min(floor, top), top);
     if (std::abs(before - floor) < 0.05f + vertical && !punch) TouchTheGround();
   } else if (punchIsComplete) {
-    if (isGrounded) Vibration::Instance().Light();
-    isGrounded = false;
-    punch = false;
+    LiftOff();
     p.y = std::min(top, p.y + vertical);
   }
   p.z += acceleration * speed * dt;
   acceleration = std::min(maxAcceleration, acceleration + accelerationPerSecond * dt);
   transform().SetPosition(p);
+  // The dust stays where the candle meets the floor.
+  if (ParticleSystem* dust = CandleRollEffect.get(); dust != nullptr && isGrounded) {
+    dust->transform().SetPosition(p - Vec3(0.0f, radius, 0.0f));
+  }
 }
 
 CW_REGISTER_COMPONENT(RollCandleMovementControl);

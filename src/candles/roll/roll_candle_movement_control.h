@@ -1,11 +1,15 @@
 #pragma once
 // The roll candle's carrier: it moves forward by itself, a little faster every second, and
-// while the finger is down presses the candle to the floor (a squash on touch-down); the
-// candle lifts again when the finger comes up.
+// while the finger is down presses the candle to the floor (a squash on touch-down, a puff of
+// wax dust and a buzz while it rolls on the floor); the candle lifts again when the finger
+// comes up.
 
 #include "platform/core/object.h"
 
 namespace cw {
+
+class ParticleSystem;
+class Template;
 
 class RollCandleMovementControl : public Component {
   CW_COMPONENT(RollCandleMovementControl)
@@ -15,6 +19,10 @@ class RollCandleMovementControl : public Component {
   RollCandleMovementControl(const RollCandleMovementControl&) = default;
 
   Ref<GameObject> AirPos;
+  // Dust under the candle while it rolls on the floor, and the puff made where it touches
+  // down and lifts off; both in the hue of the sheet being rolled.
+  Ref<ParticleSystem> CandleRollEffect;
+  const Template* CandleRollHitAndMoveUPEffect = nullptr;
   float speedUpAndDownFactor = 10.0f;
   Color ColorEffect = Color::white();
   float acceleration = 1.0f;
@@ -27,6 +35,8 @@ class RollCandleMovementControl : public Component {
   float Thickness = 0.01f;
   int touchDowns = 0;
 
+  // The hue of the sheet being rolled: the dust takes it at once, the next puffs too.
+  void SetColorEffect(Color color);
   // One frame of movement for a candle of `radius` at `speed`.
   void MoveCandle(float radius, float speed);
 
@@ -35,6 +45,9 @@ class RollCandleMovementControl : public Component {
 
  private:
   void TouchTheGround();
+  void Landed();
+  void LiftOff();
+  void Puff();
 };
 
 }  // namespace cw

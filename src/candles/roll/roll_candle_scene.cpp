@@ -6,6 +6,7 @@
 
 #include "candles/roll/candle_control.h"
 #include "candles/roll/radius_control.h"
+#include "candles/roll/roll_candle_hand_guide_handler.h"
 #include "candles/roll/roll_candle_movement_control.h"
 #include "candles/roll/roll_courses.h"
 #include "candles/roll/roll_levels_control.h"
@@ -19,8 +20,10 @@
 #include "meta/photos/level_photo_camera.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/scene.h"
+#include "platform/fx/effects.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/render.h"
+#include "waxmold/wax_props.h"
 
 namespace cw {
 namespace {
@@ -47,6 +50,36 @@ const Template* StandaloneCourse() {
   return courses[index < courses.size() ? index : 0u];
 }
 
+// The pale wax dust the candle raises: `looping` for the trail while it rolls, else one puff.
+void Dust(ParticleSystem& ps, bool looping) {
+  ps.main.looping = looping;
+  ps.main.playOnAwake = false;
+  ps.main.duration = looping ? 1.0f : 0.2f;
+  ps.main.startLifetime = {0.3f, 0.6f};
+  ps.main.startSpeed = looping ? MinMax(0.2f, 0.5f) : MinMax(0.6f, 1.3f);
+  ps.main.startSize = {0.03f, 0.07f};
+  ps.main.startColor.colorMin = Color(0.95f, 0.8f, 0.8f, 0.8f);
+  ps.main.startColor.colorMax = Color(1.0f, 0.92f, 0.9f, 0.95f);
+  ps.main.gravityModifier = 0.5f;
+  ps.main.simulationSpace = ParticleSimulationSpace::World;
+  ps.main.maxParticles = looping ? 40 : 16;
+  ps.emission.rateOverTime = looping ? 24.0f : 0.0f;
+  if (!looping) ps.emission.bursts = {{0.0f, 12, 1, 0.1f}};
+  ps.shape.shapeType = ParticleShapeType::Sphere;
+  ps.shape.radius = 0.08f;
+  ps.colorOverLifetime.enabled = true;
+  ps.colorOverLifetime.end = Color(1.0f, 1.0f, 1.0f, 0.0f);
+  ps.gameObject().AddComponent<ParticleSystemRenderer>().SetRenderMode(ParticleRenderMode::Alpha);
+  content::RoundParticles(ps.gameObject());
+}
+
+const Template& TouchDownPuff() {
+  static const Template puff("Roll Touch Down", [](GameObject& root) {
+    Dust(root.AddComponent<ParticleSystem>(), false);
+  });
+  return puff;
+}
+
 GameObject& BuildCandle(CandleControl*& control) {
   GameObject& carrier = GameObject::Create("Roll Candle");
   carrier.SetTag("Player");
@@ -69,6 +102,11 @@ GameObject& BuildCandle(CandleControl*& control) {
   control = &candle;
   auto& move = carrier.AddComponent<RollCandleMovementControl>();
   move.speedUpAndDownFactor = 10.0f;
+  GameObject& dust = Empty("Roll Dust", &carrier.transform(), Vec3(0.0f, -kCandleRadius, 0.0f));
+  auto& trail = dust.AddComponent<ParticleSystem>();
+  Dust(trail, true);
+  move.CandleRollEffect = Ref<ParticleSystem>(trail);
+  move.CandleRollHitAndMoveUPEffect = &TouchDownPuff();
   return carrier;
 }
 
@@ -107,6 +145,8 @@ void BuildRollScene() {
   auto& gradient = root.AddComponent<RollCandleGradientHandler>();
   gradient.Walls.emplace_back(wall);
   control.gradientHandler = Ref<RollCandleGradientHandler>(gradient);
+  control.handGuideHandler =
+      Ref<RollCandleHandGuideHandler>(root.AddComponent<RollCandleHandGuideHandler>());
   control.levelProgress = Ref<DipCandleLevelProgress>(root.AddComponent<DipCandleLevelProgress>());
   control.candleControl = Ref<CandleControl>(*candle);
   control.player = Ref<GameObject>(carrier);

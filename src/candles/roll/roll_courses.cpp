@@ -49,6 +49,8 @@ void Sheet(Transform& parent, const RollSheetSpec& spec, int index) {
                                   : RollPartBase::TypeOfRollPart::BadToRoll;
   part.ColorEffect = color;
   part.collider = Ref<BoxCollider>(box);
+  // A sheet worth rolling is where the hand shows to hold.
+  if (spec.good) sheet.SetTag("pool");
 }
 
 void BuildCourse(GameObject& root, const RollCourseSpec& spec) {

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "candles/roll/candle_control.h"
+#include "candles/roll/roll_candle_hand_guide_handler.h"
 #include "candles/roll/roll_level_base.h"
 #include "candles/roll/rolling_control.h"
 #include "common/course_camera_rail.h"
 #include "common/course_firework.h"
+#include "common/course_flight.h"
 #include "common/dip_candle_level_progress.h"
 #include "common/roll_candle_gradient_handler.h"
-#include "framework/accessibility/accessibility.h"
 #include "hud/bars_control.h"
 #include "hud/guide_script.h"
 #include "hud/stars_ui_data.h"
@@ -25,19 +26,9 @@
 
 namespace cw {
 
-StarsUiData RollLevelsControl::ResultFor(int stars) {
-  const float decorations = stars < 2 ? 80.0f : 100.0f;
-  const float colours = stars < 3 ? 95.0f : 100.0f;
-  return StarsUiData(decorations, colours, (decorations + colours) / 2.0f + 10.0f);
-}
-
 const Template* RollLevelsControl::CourseTemplate() const {
-  const LevelData* record = LevelServices::Record();
-  if (record != nullptr && record->levelType == LevelType::RollCandle &&
-      record->levelTemplate != nullptr) {
-    return record->levelTemplate;
-  }
-  return fallbackCourse;
+  const Template* played = LevelServices::RecordTemplate(LevelType::RollCandle);
+  return played != nullptr ? played : fallbackCourse;
 }
 
 void RollLevelsControl::Start() {
@@ -65,6 +56,10 @@ void RollLevelsControl::Start() {
     g->evaluate(0.0f);
   }
   if (levelProgress && player && FinishLine) levelProgress->Init(*player, *FinishLine);
+  if (RollCandleHandGuideHandler* hand = handGuideHandler.get()) {
+    hand->player = player;
+    hand->CollectPools();
+  }
   if (GameObject* rail = railObject.get(); rail != nullptr && FinishLine) {
     if (auto* follow = rail->GetComponent<CourseCameraRail>()) {
       follow->stopZ = FinishLine->transform().position().z + 0.5f;
@@ -108,6 +103,13 @@ void RollLevelsControl::Update() {
     if (RollCandleGradientHandler* g = gradientHandler.get(); g != nullptr && levelProgress) {
       g->evaluate(levelProgress->getProgress());
     }
+    if (RollCandleHandGuideHandler* hand = handGuideHandler.get()) {
+      if (rollSteps == RollSteps::Play) {
+        hand->Step();
+      } else {
+        hand->HideHand();
+      }
+    }
   } else if (rollSteps == RollSteps::Finish) {
     Finish();
     rollSteps = RollSteps::Nono;
@@ -138,13 +140,8 @@ void RollLevelsControl::Finish() {
   Transform& t = carrier->transform();
   Tweens::Kill(t);
   t.SetLocalScale(Vec3(1.0f));
-  const Vec3 from = t.position();
-  const Vec3 to = spot->transform().position();
-  Vec3 middle = Slerp(from, to, 0.5f);
-  middle.y += 1.5f * std::max(0.5f, middle.y);
-  const float flight = Accessibility::MotionSeconds(1.2f);
-  DOPath(t, {from, middle, to}, flight, 10);
-  DORotate(t, Vec3(0.0f, 360.0f, 0.0f), flight, RotateMode::WorldAxisAdd).SetEase(Ease::InOutSine);
+  const float flight =
+      FlyToPresentationSpot(t, spot->transform().position(), Vec3(0.0f, 360.0f, 0.0f));
   if (GameObject* view = EndLevelCamPos.get()) view->SetActive(true);
   Ref<RollLevelsControl> self(this);
   Tweens::DelayedCall(flight + 0.05f, [self] {
@@ -154,27 +151,13 @@ void RollLevelsControl::Finish() {
 
 void RollLevelsControl::ShowFireworks() {
   phase_ = Phase::Firework;
-  BarsControl* bars = BarsControl::Instance();
-  UiFireworksBar* fireworks = bars != nullptr ? bars->UIFireworksBar() : nullptr;
-  if (fireworks == nullptr) {
-    ChooseFirework(nullptr);
-    return;
-  }
-  fireworkSubscribed_ = true;
-  fireworks->onSetOptioEvent.Add(this, &RollLevelsControl::ChooseFirework);
-  fireworks->gameObject().SetActive(true);
+  if (!fireworks_.Open(*this, &RollLevelsControl::ChooseFirework)) ChooseFirework(nullptr);
 }
 
 void RollLevelsControl::ChooseFirework(const Template* firework) {
   if (phase_ != Phase::Firework) return;
   phase_ = Phase::Won;
-  BarsControl* bars = BarsControl::Instance();
-  UiFireworksBar* fireworks = bars != nullptr ? bars->UIFireworksBar() : nullptr;
-  if (fireworks != nullptr && fireworkSubscribed_) {
-    fireworks->onSetOptioEvent.Remove(this, &RollLevelsControl::ChooseFirework);
-    fireworkSubscribed_ = false;
-    fireworks->Exit();
-  }
+  fireworks_.Close(*this, &RollLevelsControl::ChooseFirework, true);
   SetOffCourseFirework(firePos.get(), firework);
   Ref<RollLevelsControl> self(this);
   Tweens::DelayedCall(1.0f, [self] {
@@ -186,18 +169,14 @@ void RollLevelsControl::onFinishEvent() {
   Vibration::Instance().Rigid();
   const int stars = NumberOfStars;
   if (LevelServices::HasSession()) {
-    LevelServices::Win(ResultFor(stars), 100);
+    LevelServices::Win(StarsUiData::ForCourseStars(stars), 100);
   } else {
     Debug::Log("RollCandle: course done with " + std::to_string(stars) + " stars");
   }
 }
 
 void RollLevelsControl::OnDestroy() {
-  BarsControl* bars = BarsControl::IsNull() ? nullptr : BarsControl::Instance();
-  UiFireworksBar* fireworks = bars != nullptr ? bars->UIFireworksBar() : nullptr;
-  if (fireworks != nullptr && fireworkSubscribed_) {
-    fireworks->onSetOptioEvent.Remove(this, &RollLevelsControl::ChooseFirework);
-  }
+  fireworks_.Close(*this, &RollLevelsControl::ChooseFirework, false);
 }
 
 CW_REGISTER_COMPONENT(RollLevelsControl);

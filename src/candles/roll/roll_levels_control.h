@@ -3,16 +3,18 @@
 // candle to the finish, flies it to its stand, lets the player pick a firework and reports
 // the win.
 
+#include "common/course_phase.h"
+#include "hud/fireworks_offer.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
 namespace cw {
 
 class CandleControl;
+class RollCandleHandGuideHandler;
 class DipCandleLevelProgress;
 class RollCandleGradientHandler;
 class Template;
-struct StarsUiData;
 
 class RollLevelsControl : public Component {
   CW_COMPONENT(RollLevelsControl)
@@ -34,12 +36,12 @@ class RollLevelsControl : public Component {
   Ref<GameObject> trailEffect;
   Ref<GameObject> player;  // the candle's carrier
   Ref<RollCandleGradientHandler> gradientHandler;
+  Ref<RollCandleHandGuideHandler> handGuideHandler;
   Ref<GameObject> railObject;
   const Template* fallbackCourse = nullptr;
 
-  enum class Phase { Setup, Instruction, Playing, Flying, Firework, Won };
+  using Phase = CoursePhase;
   Phase phase() const noexcept { return phase_; }
-  static StarsUiData ResultFor(int stars);
   void ChooseFirework(const Template* firework);
 
  protected:
@@ -56,7 +58,7 @@ class RollLevelsControl : public Component {
 
   Phase phase_ = Phase::Setup;
   Ref<GameObject> course_;
-  bool fireworkSubscribed_ = false;
+  FireworksOffer<RollLevelsControl> fireworks_;
 };
 
 }  // namespace cw

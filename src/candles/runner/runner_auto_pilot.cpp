@@ -36,18 +36,17 @@ std::optional<float> RunnerAutoPilot::TargetFlameX(const RunnerCandleMain& main)
   return sum / static_cast<float>(n);
 }
 
-std::optional<RunnerPointerAction> RunnerAutoPilot::Next(Vec2 screenSize) {
+std::optional<PointerAction> RunnerAutoPilot::Next(Vec2 screenSize) {
   RunnerCandleMain* main = FindObjectOfType<RunnerCandleMain>();
   if (main == nullptr) return std::nullopt;
   if (cooldown_ > 0) --cooldown_;
   const Vec2 middle(screenSize.x * 0.5f, screenSize.y * 0.35f);
   switch (main->phase()) {
     case RunnerCandleMain::Phase::Instruction: {
-      GuideScript* guide = GuideScript::Instance();
-      Instructions* prompt = guide != nullptr ? guide->instructions.get() : nullptr;
-      if (prompt != nullptr && prompt->isShown() && cooldown_ == 0) {
+      const GuideScript* guide = GuideScript::Instance();
+      if (guide != nullptr && guide->InstructionsShown() && cooldown_ == 0) {
         cooldown_ = 10;
-        return RunnerPointerAction{RunnerPointerAction::Kind::Tap, middle};
+        return PointerAction{PointerAction::Kind::Tap, middle};
       }
       return std::nullopt;
     }
@@ -55,7 +54,7 @@ std::optional<RunnerPointerAction> RunnerAutoPilot::Next(Vec2 screenSize) {
       if (!down_) {
         down_ = true;
         pointer_ = middle;
-        return RunnerPointerAction{RunnerPointerAction::Kind::Down, pointer_};
+        return PointerAction{PointerAction::Kind::Down, pointer_};
       }
       const RunnerCandleMovementControl* move = main->movementControl.get();
       const GameObject* fire = main->BurnerFirePosition.get();
@@ -67,12 +66,12 @@ std::optional<RunnerPointerAction> RunnerAutoPilot::Next(Vec2 screenSize) {
       if (std::abs(error) < 0.01f) return std::nullopt;
       const float step = std::clamp(error / move->screenScale, -maxStepPixels, maxStepPixels);
       pointer_.x = std::clamp(pointer_.x + step, 0.0f, screenSize.x);
-      return RunnerPointerAction{RunnerPointerAction::Kind::Move, pointer_};
+      return PointerAction{PointerAction::Kind::Move, pointer_};
     }
     default:
       if (down_) {
         down_ = false;
-        return RunnerPointerAction{RunnerPointerAction::Kind::Up, pointer_};
+        return PointerAction{PointerAction::Kind::Up, pointer_};
       }
       return std::nullopt;
   }

@@ -5,24 +5,19 @@
 
 #include <optional>
 
+#include "common/pointer_action.h"
 #include "platform/base/mathf.h"
 
 namespace cw {
 
 class RunnerCandleMain;
 
-struct RunnerPointerAction {
-  enum class Kind { Tap, Down, Move, Up };
-  Kind kind = Kind::Tap;
-  Vec2 position{0.0f, 0.0f};
-};
-
 class RunnerAutoPilot {
  public:
   // The most the finger moves in one frame, in pixels.
   float maxStepPixels = 45.0f;
 
-  std::optional<RunnerPointerAction> Next(Vec2 screenSize);
+  std::optional<PointerAction> Next(Vec2 screenSize);
   // Where the flame should be across the table now (the next unlit row ahead).
   static std::optional<float> TargetFlameX(const RunnerCandleMain& main);
 

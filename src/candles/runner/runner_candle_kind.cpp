@@ -17,25 +17,7 @@ namespace {
 class RunnerLevelPlayer final : public LevelPlayer {
  public:
   std::optional<PointerAction> Next(const PlayView& view) override {
-    std::optional<RunnerPointerAction> next = pilot_.Next(view.screenSize);
-    if (!next) return std::nullopt;
-    PointerAction action;
-    action.position = next->position;
-    switch (next->kind) {
-      case RunnerPointerAction::Kind::Tap:
-        action.kind = PointerAction::Kind::Tap;
-        break;
-      case RunnerPointerAction::Kind::Down:
-        action.kind = PointerAction::Kind::Down;
-        break;
-      case RunnerPointerAction::Kind::Move:
-        action.kind = PointerAction::Kind::Move;
-        break;
-      case RunnerPointerAction::Kind::Up:
-        action.kind = PointerAction::Kind::Up;
-        break;
-    }
-    return action;
+    return pilot_.Next(view.screenSize);
   }
 
  private:

@@ -37,12 +37,6 @@ int RunnerCandleMain::StarsFor(int lit, int total) {
   return std::clamp(s, 1, 3);
 }
 
-StarsUiData RunnerCandleMain::ResultFor(int stars) {
-  const float decorations = stars < 2 ? 80.0f : 100.0f;
-  const float colours = stars < 3 ? 95.0f : 100.0f;
-  return StarsUiData(decorations, colours, (decorations + colours) / 2.0f + 10.0f);
-}
-
 std::string RunnerCandleMain::ScoreLabel(int lit, int total) {
   return std::to_string(lit) + "/" + std::to_string(total);
 }
@@ -213,6 +207,12 @@ void RunnerCandleMain::onPlayerFinish() {
     move->SetEnabled(false);
   }
   if (RunnerCandleLightningControl* light = lightningControl.get()) light->Play = false;
+  if (GameObject* hand = Hand.get(); hand != nullptr && EndLevelHandPos) {
+    // It lets go where it is and drops away while the burner flies off.
+    const Vec3 to = EndLevelHandPos->transform().position();
+    hand->transform().SetParent(nullptr, true);
+    DOMove(hand->transform(), to, 0.2f).SetEase(Ease::InQuad);
+  }
   if (GameObject* burner = Burner.get(); burner != nullptr && EndLevelBurnerPos) {
     Transform& t = burner->transform();
     const Vec3 from = t.position();
@@ -235,7 +235,7 @@ void RunnerCandleMain::onPlayerFinish() {
   NumberOfStars = StarsFor(numOfLightedCandles, numOfCandles);
   if (GameObject* view = EndLevelCamPos.get()) view->SetActive(true);
   if (LevelServices::HasSession()) {
-    LevelServices::Win(ResultFor(NumberOfStars), 100);
+    LevelServices::Win(StarsUiData::ForCourseStars(NumberOfStars), 100);
   } else {
     Debug::Log("RunnerCandle: run done, " + ScoreLabel(numOfLightedCandles, numOfCandles) +
                " lit, " + std::to_string(NumberOfStars) + " stars");

@@ -44,6 +44,9 @@ class RunnerCandleMain : public Component {
   Ref<RunnerCandleLightningControl> lightningControl;
   Ref<RunnerCandleTableBurnHandler> burnTableHandler;
   Ref<RunnerCandleComboHandler> comboHandler;
+  // The player's hand on the burner; at the finish it lets go and drops to EndLevelHandPos.
+  Ref<GameObject> Hand;
+  Ref<GameObject> EndLevelHandPos;
   Ref<GameObject> Burner;
   Ref<GameObject> BurnerFirePosition;
   Ref<RollCandleGradientHandler> gradientHandler;
@@ -60,7 +63,6 @@ class RunnerCandleMain : public Component {
   // Stars for `lit` of `total` candles: floor(3 * lit / total) + 1, at most 3; 1 for a course
   // with no candles.
   static int StarsFor(int lit, int total);
-  static StarsUiData ResultFor(int stars);
   // "7/20".
   static std::string ScoreLabel(int lit, int total);
 

@@ -44,6 +44,28 @@ const Template* StandaloneCourse() {
   return courses[index < courses.size() ? index : 0u];
 }
 
+// A right hand round the burner's canister, its forearm reaching back towards the camera.
+GameObject& BuildHand(Transform& torch) {
+  auto skin = Lit(Color(0.99f, 0.8f, 0.7f, 1), 0.25f);
+  auto sleeve = Lit(Color(0.55f, 0.72f, 0.92f, 1), 0.2f);
+  GameObject& hand = Empty("Hand", &torch, Vec3(0.0f));
+  Transform& h = hand.transform();
+  static const std::shared_ptr<Mesh> ball = meshes::Sphere(0.5f, 16, 10);
+  static const std::shared_ptr<Mesh> finger = meshes::Capsule(0.014f, 0.075f, 12);
+  Piece("Palm", &h, ball, skin, Vec3(0.105f, 0.06f, 0.005f))
+      .transform()
+      .SetLocalScale(Vec3(0.07f, 0.11f, 0.075f));
+  for (int i = 0; i < 4; ++i) {
+    const float y = 0.015f + 0.028f * static_cast<float>(i);
+    Piece("Finger " + std::to_string(i + 1), &h, finger, skin, Vec3(0.055f, y, -0.042f),
+          Vec3(0.0f, 15.0f, 90.0f));
+  }
+  Piece("Thumb", &h, finger, skin, Vec3(0.075f, 0.125f, -0.03f), Vec3(0.0f, 0.0f, 35.0f));
+  Piece("Forearm", &h, meshes::Capsule(0.042f, 0.42f, 16), sleeve, Vec3(0.24f, -0.07f, -0.14f),
+        Vec3(40.0f, 0.0f, 55.0f));
+  return hand;
+}
+
 // The gas burner: a canister with a nozzle pointing across the table; child 0 tilts.
 GameObject& BuildBurner(GameObject*& firePos) {
   GameObject& burner = GameObject::Create("Burner");
@@ -72,6 +94,9 @@ GameObject& BuildBurner(GameObject*& firePos) {
       .SetLocalScale(Vec3(0.04f, 0.018f, 0.018f));
   flame.SetActive(false);
   firePos = &fire;
+  BuildHand(t);
+  // Where the hand drops to when it lets go: down and back, out of the view.
+  Empty("End Level Hand Pos", &burner.transform(), Vec3(0.5f, -0.9f, -0.8f));
   return burner;
 }
 
@@ -152,6 +177,9 @@ void BuildRunnerScene() {
                             Color(0.99f, 0.92f, 0.78f, 1)};
   main.Player_ = Ref<GameObject>(burner);
   main.Burner = Ref<GameObject>(burner);
+  main.Hand = Ref<GameObject>(burner.transform().Find("Torch")->Find("Hand")->gameObject());
+  main.EndLevelHandPos =
+      Ref<GameObject>(burner.transform().Find("End Level Hand Pos")->gameObject());
   main.BurnerFirePosition = Ref<GameObject>(*fire);
   main.movementControl = Ref<RunnerCandleMovementControl>(move);
   main.lightningControl = Ref<RunnerCandleLightningControl>(light);

@@ -14,6 +14,10 @@
 #include "hud/hud_ads.h"
 #include "hud/hud_level.h"
 #include "hud/popups_script.h"
+#include "levelflow/level_data.h"
+#include "levelflow/level_kind.h"
+#include "levelflow/level_services.h"
+#include "meta/store/candle_preview.h"
 #include "meta/store/store_ui_candle_bubble.h"
 #include "platform/base/random.h"
 #include "platform/tween/tween.h"
@@ -314,6 +318,12 @@ void WaxHudPort::HideCompleteButton() {
 
 // --- request bubble --------------------------------------------------------------------------
 
+CandlePreview WaxHudPort::RequestLook(const LevelData* record) {
+  if (record == nullptr) return {};
+  const LevelKind* kind = LevelKinds::Find(record->levelType);
+  return kind != nullptr && kind->storePreview ? kind->storePreview(*record) : CandlePreview{};
+}
+
 void WaxHudPort::ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) {
   StoreUiCandleBubble* bubble = Bubble();
   if (bubble == nullptr || colors.empty()) return;
@@ -323,7 +333,15 @@ void WaxHudPort::ShowRequest(const std::vector<WaxColor>& colors, bool withGuide
     shown.push_back(c.color);
     requestTypes_.push_back(c.colorType);
   }
-  bubble->SetIcon(shown, static_cast<int>(LevelSession().LevelMold()));
+  // A kind with its own candle look shows that candle in the bubble, a wax-mold level its mold.
+  CandlePreview own = RequestLook(LevelServices::Record());
+  if (own.set != CandlePreviewSet::None && own.set != CandlePreviewSet::Mold) {
+    own.colors = requestTypes_;
+    own.firstSwatchWhite = false;
+    bubble->SetIcon(own);
+  } else {
+    bubble->SetIcon(shown, static_cast<int>(LevelSession().LevelMold()));
+  }
   bubble->ShowSymbols(requestTypes_);
   bubble->SetIn(withGuide);
 }

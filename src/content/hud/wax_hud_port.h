@@ -7,12 +7,14 @@
 #include <functional>
 #include <vector>
 
+#include "meta/store/candle_preview.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "waxmold/wax_level_seams.h"
 
 namespace cw {
 class BarsControl;
+class LevelData;
 class PopupsScript;
 class RectTransform;
 class StoreUiCandleBubble;
@@ -58,6 +60,9 @@ class WaxHudPort : public Component, public WaxLevelHud {
   void ShowCompleteButton(std::function<void()> onClick) override;
   void HideCompleteButton() override;
   void ShowRequest(const std::vector<WaxColor>& colors, bool withGuide) override;
+  // The candle the request bubble shows for a level: its kind's own look (a wax-mold level's
+  // is its mold); none without a level.
+  static CandlePreview RequestLook(const LevelData* record);
   void TickRequest(int colorType) override;
   void HideRequest() override;
   std::vector<ColorBubbleEntry> RequestEntries() const override;

@@ -18,7 +18,8 @@ CatalogueAuthor& Override() {
 }
 
 void ShippedCatalogue(GameAssets& assets) {
-  assets.endLevelTitles = {"Candle done!", "Beautiful!", "Well poured!", "So cosy!"};
+  // Every kind shares the list: no title speaks of one way of making a candle.
+  assets.endLevelTitles = {"Candle done!", "Beautiful!", "Lovely work!", "So cosy!"};
   assets.levelsOrders = {LevelsOrderABTest{}, LevelsOrderABTest{}};
   // Three wax-mold levels to learn the pouring, then rounds of every other kind once followed
   // by a wax-mold level (the second variant plays the other kinds in reverse).

@@ -18,14 +18,23 @@ using meshes::detail::NonNegative;
 using meshes::detail::SampleSilhouette;
 using meshes::detail::SegmentDistance;
 
-Silhouette& Silhouette::AddCircle(Vec2 center, float radius) {
+Silhouette::Shape Silhouette::Circle(Vec2 center, float radius) {
   Shape s;
   s.kind = Kind::Circle;
   s.a = center;
   s.radius = NonNegative(radius);
   s.min = center - Vec2(s.radius);
   s.max = center + Vec2(s.radius);
-  shapes_.push_back(std::move(s));
+  return s;
+}
+
+Silhouette& Silhouette::AddCircle(Vec2 center, float radius) {
+  shapes_.push_back(Circle(center, radius));
+  return *this;
+}
+
+Silhouette& Silhouette::CutCircle(Vec2 center, float radius) {
+  cuts_.push_back(Circle(center, radius));
   return *this;
 }
 
@@ -148,6 +157,8 @@ float Silhouette::ShapeDistance(const Shape& s, Vec2 p) {
 float Silhouette::Distance(Vec2 point) const {
   float d = kInfinity;
   for (const Shape& s : shapes_) d = std::min(d, ShapeDistance(s, point));
+  // Outside every cut disc: -distance into the disc is negative inside it.
+  for (const Shape& c : cuts_) d = std::max(d, -ShapeDistance(c, point));
   return d;
 }
 

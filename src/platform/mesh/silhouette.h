@@ -9,8 +9,8 @@
 namespace cw {
 
 // A 2D shape in the XY plane made as the union of circles, capsules, rounded rectangles and
-// polygons. Shapes may overlap; holes appear where the union encloses empty space (a ring of
-// capsules, say).
+// polygons, less any discs cut out of it. Shapes may overlap; holes appear where the union
+// encloses empty space (a ring of capsules, say) and where a disc is cut.
 //
 // Outlines are traced with marching squares over the union's signed distance field, so corners
 // sharper than one grid cell come out slightly cut and detail thinner than a cell can vanish;
@@ -26,6 +26,9 @@ class Silhouette {
                              float rotationDegrees = 0.0f);
   // A simple (non self-intersecting) polygon of at least three points, either winding.
   Silhouette& AddPolygon(std::vector<Vec2> points);
+  // A round hole: the disc is taken out of the union, whatever shapes are added before or
+  // after (a plate with holes, say). Holes do not change the bounds.
+  Silhouette& CutCircle(Vec2 center, float radius);
 
   // Five-pointed (or n-pointed) star centred on the origin, first point straight up.
   static Silhouette Star(int points, float outerRadius, float innerRadius);
@@ -61,8 +64,10 @@ class Silhouette {
     Vec2 max{0.0f};
   };
   static float ShapeDistance(const Shape& shape, Vec2 point);
+  static Shape Circle(Vec2 center, float radius);
 
   std::vector<Shape> shapes_;
+  std::vector<Shape> cuts_;
 };
 
 }  // namespace cw

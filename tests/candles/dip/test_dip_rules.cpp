@@ -38,7 +38,7 @@ TEST(DipResult, ScoresFollowTheStars) {
     float decorations, colours;
   };
   for (const Case& c : {Case{0, 80, 95}, Case{1, 80, 95}, Case{2, 100, 95}, Case{3, 100, 100}}) {
-    const StarsUiData data = DipCandleControl::ResultFor(c.stars);
+    const StarsUiData data = StarsUiData::ForCourseStars(c.stars);
     EXPECT_EQ(data.Decorations, c.decorations) << c.stars;
     EXPECT_EQ(data.Colors, c.colours) << c.stars;
   }

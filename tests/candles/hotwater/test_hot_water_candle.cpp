@@ -6,6 +6,7 @@
 #include "candles/hotwater/candle_script_type6.h"
 #include "candles/hotwater/hot_water_fixture.h"
 #include "platform/core/time.h"
+#include "platform/mesh/mesh.h"
 
 namespace cw::test {
 namespace {
@@ -109,6 +110,42 @@ TEST_F(HotWaterCandleTest, OnlyTheWaterEndsTheDipOnceAndTheCandleNeverSinksBelow
   dips = counter.stops;
   EXPECT_EQ(dips, 1) << "the dip is reported once";
   EXPECT_NEAR(candle.transform().localPosition().y, 1.2f, 1e-4f);
+}
+
+TEST_F(HotWaterCandleTest, ABendAlsoTurnsTheNormalsAsTheBentSurfaceFaces) {
+  const std::shared_ptr<Mesh> mesh =
+      content::SoftCandleMesh({{content::SoftShape::Kind::Bend, 0.1f, 0.8f, 1.0f, 1.2f}});
+  ASSERT_EQ(mesh->GetBlendShapeDeltaNormals(0).size(), mesh->vertexCount());
+  const float w[] = {100.0f};
+  const std::shared_ptr<Mesh> bent = mesh->Bake(w);
+  const std::shared_ptr<Mesh> facing = mesh->Bake(w);
+  facing->RecalculateNormals();
+  const std::shared_ptr<Mesh> straight = mesh->Bake({});
+  // On average the morphed normals are far nearer to how the bent surface faces than the
+  // straight candle's would be.
+  float kept = 0.0f, off = 0.0f;
+  for (std::size_t i = 0; i < mesh->vertexCount(); ++i) {
+    kept += glm::length(straight->normals()[i] - facing->normals()[i]);
+    off += glm::length(bent->normals()[i] - facing->normals()[i]);
+  }
+  EXPECT_GT(kept / static_cast<float>(mesh->vertexCount()), 0.1f) << "the bend is a real one";
+  EXPECT_LT(off, kept * 0.25f);
+}
+
+TEST_F(HotWaterCandleTest, TheTargetOutlineIsTheCandleAtItsTargetsAndLeavesItAsItWas) {
+  std::vector<content::SoftShape> six(6, {content::SoftShape::Kind::Bend, 0.1f, 0.9f, 1.0f, 1.2f});
+  auto& candle = Candle<CandleScriptType1>({0, 0.0f, 80.0f, 0.0f, 0.0f}, six);
+  candle.P2Collider = 20.0f;
+  const std::vector<std::vector<Vec2>> outline = candle.TargetOutline(24);
+  ASSERT_EQ(outline.size(), 1u);
+  ASSERT_EQ(outline[0].size(), 48u);  // both edges, foot to top
+  // The top of the outline stands to the right of its foot: the target bends right.
+  const Vec2 footLeft = outline[0].front(), topLeft = outline[0][23];
+  EXPECT_GT(topLeft.x - footLeft.x, 0.3f);
+  EXPECT_GT(topLeft.y, footLeft.y + 1.0f);
+  // The candle keeps its value and its shape.
+  EXPECT_FLOAT_EQ(candle.P2Collider, 20.0f);
+  EXPECT_FLOAT_EQ(candle.skinnedMeshRenderer->GetBlendShapeWeight(candle.RightIndex), 20.0f);
 }
 
 }  // namespace

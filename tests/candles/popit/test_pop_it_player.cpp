@@ -8,6 +8,7 @@
 
 #include "candles/popit/popit_fixture.h"
 #include "platform/core/time.h"
+#include "waxmold/stand_creator.h"
 
 namespace cw::test {
 namespace {
@@ -17,9 +18,9 @@ using Step = PourWaxBase::sandStep;
 class PopItPlayerTest : public PopitTest {
  protected:
   // A toy: the mold with its bubbles, a cavity lying where the mold is set down, the poses.
-  OpenPopItPlayer& Level(const std::vector<Vec2>& bubbles) {
+  OpenPopItPlayer& Level(const std::vector<Vec2>& bubbles, bool stand = false) {
     // Built as a template is, so the player sees its fields when it wakes.
-    const Template level("Popit Level", [this, bubbles](GameObject& root) {
+    const Template level("Popit Level", [this, bubbles, stand](GameObject& root) {
       GameObject& holder = GameObject::Create("Cavities", &root.transform());
       GameObject& mold = GameObject::Create("Mold", &root.transform());
       GameObject& display = GameObject::Create("Display", &root.transform());
@@ -40,6 +41,20 @@ class PopItPlayerTest : public PopitTest {
       player.MeshDeformersHolder = Ref<GameObject>(holder);
       player.subMeshDeformer = Ref<SubMeshDeformer>(*bubbles_);
       player.sandSteps = {Step::Init, Step::StepBeforeSetOnFire, Step::Nono};
+      if (stand) {
+        player.sandSteps = {Step::Init, Step::StepBeforeSetOnFire, Step::ChooseStand, Step::Nono};
+        GameObject& pose = GameObject::Create("Lit Pose", &root.transform());
+        pose.transform().SetPosition({2.0f, 1.0f, 0.0f});
+        player.CandlePos.emplace_back(pose);
+        GameObject& stands = GameObject::Create("Stands", &root.transform());
+        auto& creator = stands.AddComponent<StandCreator>();
+        creator.animTime = 0.5f;
+        creator.standData = {StandData{StandType::Stand1, &StandPiece(), "Plate"}};
+        GameObject& middle = GameObject::Create("Middle", &stands.transform());
+        middle.transform().SetPosition({2.0f, 0.0f, 0.0f});
+        creator.middlePosition = Ref<GameObject>(middle);
+        player.standCreator = Ref<StandCreator>(creator);
+      }
     });
     // The level sits under the pop-it manager, as the shape bar builds it.
     GameObject& manager = GameObject::Create("Popit Manager");
@@ -52,6 +67,11 @@ class PopItPlayerTest : public PopitTest {
     player.StepBeforeSetOnFireFunc();
     Frames(46);  // the lift, 1.4 s and the first cavity's 0.1 s
     ASSERT_TRUE(player.popping());
+  }
+
+  static const Template& StandPiece() {
+    static const Template piece("Stand Piece", [](GameObject&) {});
+    return piece;
   }
 
   PopitMeshDeformerToObject* cavity_ = nullptr;
@@ -113,6 +133,30 @@ TEST_F(PopItPlayerTest, BubbleDecorationSpotsAreInTheCavitysOwnSpace) {
     }
     EXPECT_TRUE(over) << "spot " << i << " at " << spot.x << "," << spot.y;
   }
+}
+
+TEST_F(PopItPlayerTest, OutOfTheToyTheCandleStandsByItselfBeforeAStandComesUnderIt) {
+  OpenPopItPlayer& player = Level({{0.0f, 0.0f}}, true);
+  Frames(82 + 46);  // the intro (2.7 s) steps on to the lift by itself
+  ASSERT_TRUE(player.popping());
+  for (Form* f : bubbles_->Forms()) f->Pop();
+  Frames(2);
+  ASSERT_FALSE(player.popping());
+  ASSERT_EQ(player.indexOfSteps(), 2);
+  ASSERT_EQ(player.currentStep(), Step::ChooseStand);
+  Frames(10);
+  EXPECT_NEAR(glm::length(cavity_->transform().position() - Vec3(2.0f, 1.0f, 0.0f)), 0.0f, 1e-3f)
+      << "the candle stands at its lighting pose";
+  EXPECT_NE(cavity_->transform().parent(), &player.Mold->transform()) << "and is out of the toy";
+  Frames(40);  // the first stand comes by itself and flies in
+  const GameObject* stand = player.standCreator->selectedObject();
+  ASSERT_NE(stand, nullptr);
+  EXPECT_NEAR(stand->transform().position().y, cavity_->LowestWorldY(), 1e-3f);
+  EXPECT_EQ(hud->Count("StandOkOn"), 1);
+  ASSERT_TRUE(hud->standOk);
+  hud->standOk();
+  Frames(30);
+  EXPECT_EQ(player.currentStep(), Step::Nono) << "OK ends the stand step";
 }
 
 }  // namespace

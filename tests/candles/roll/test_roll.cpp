@@ -1,7 +1,8 @@
 // The roll course: sheets laid on the spiral by their arc length, the radius growing by one
 // sheet thickness per turn, the spin that never overshoots, the good/bad counts and their
-// star share, speed lines that come and go, a speed-up by time not by frames, and a careful
-// run that rolls every good sheet.
+// star share, speed lines that come and go, a speed-up by time not by frames, the dust and
+// buzz of a touch-down, the hand at each sheet area, and a careful run that rolls every good
+// sheet.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "candles/roll/candle_control.h"
 #include "candles/roll/radius_control.h"
 #include "candles/roll/roll_auto_pilot.h"
+#include "candles/roll/roll_candle_hand_guide_handler.h"
 #include "candles/roll/roll_candle_movement_control.h"
 #include "candles/roll/roll_candle_scene.h"
 #include "candles/roll/roll_courses.h"
@@ -24,9 +26,11 @@
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
 #include "platform/core/screen.h"
+#include "platform/fx/effects.h"
 #include "platform/headless/null_audio.h"
 #include "platform/physics/collider.h"
 #include "services/audio/audio_manager.h"
+#include "services/audio/vibration.h"
 #include "support/world_fixture.h"
 
 namespace cw::test {
@@ -168,6 +172,106 @@ TEST_F(RollPieces, TheCarrierSpeedsUpByTimeNotByFrames) {
   EXPECT_EQ(move.acceleration, move.maxAcceleration);
 }
 
+TEST_F(RollPieces, TouchingDownRaisesDustAndBuzzesUntilTheCandleLifts) {
+  GameObject& air = GameObject::Create("Air");
+  air.transform().SetPosition(Vec3(0.0f, 1.0f, 0.0f));
+  GameObject& carrier = GameObject::Create("Carrier");
+  auto& move = carrier.AddComponent<RollCandleMovementControl>();
+  move.AirPos = Ref<GameObject>(air);
+  GameObject& dustObject = GameObject::Create("Dust", &carrier.transform());
+  auto& dust = dustObject.AddComponent<ParticleSystem>();
+  dust.main.playOnAwake = false;
+  dust.main.startColor.colorMin = Color(0.9f, 0.8f, 0.8f, 0.7f);
+  move.CandleRollEffect = Ref<ParticleSystem>(dust);
+  const Template puff("Puff", [](GameObject& root) {
+    root.AddComponent<ParticleSystem>().main.playOnAwake = false;
+  });
+  move.CandleRollHitAndMoveUPEffect = &puff;
+  Frames(1);
+  move.SetColorEffect(Color(0.1f, 0.3f, 0.9f, 1.0f));  // a blue sheet
+  const auto hue = [](Color c) {
+    float h = 0, s = 0, v = 0;
+    RGBToHSV(c, h, s, v);
+    return h;
+  };
+  EXPECT_NEAR(hue(dust.main.startColor.colorMin), hue(Color(0.1f, 0.3f, 0.9f, 1.0f)), 1e-3f);
+  EXPECT_NEAR(dust.main.startColor.colorMin.a, 0.7f, 1e-6f);  // only the hue is taken
+  const auto frames = [&move, this](int n) {
+    for (int i = 0; i < n; ++i) {
+      move.MoveCandle(0.2f, 1.0f);
+      Frames(1);
+    }
+  };
+  const auto puffs = [] { return FindObjectsOfType<ParticleSystem>().size() - 1; };
+
+  InputInjector::PointerDown(0, Vec2(270.0f, 480.0f));
+  frames(30);  // down to the floor, then the squash
+  EXPECT_TRUE(move.isGrounded);
+  EXPECT_EQ(move.touchDowns, 1);
+  EXPECT_TRUE(dust.isPlaying());
+  EXPECT_TRUE(Vibration::Instance().cyclicRunning());
+  EXPECT_EQ(puffs(), 1u);
+  EXPECT_NEAR(dustObject.transform().position().y, carrier.transform().position().y - 0.2f, 1e-4f);
+
+  InputInjector::PointerUp(0, Vec2(270.0f, 480.0f));
+  frames(3);
+  EXPECT_FALSE(move.isGrounded);
+  EXPECT_FALSE(dust.isPlaying());
+  EXPECT_FALSE(Vibration::Instance().cyclicRunning());
+  EXPECT_EQ(puffs(), 2u);  // the lift-off puff
+  frames(5);
+  EXPECT_EQ(puffs(), 2u);  // one lift-off only, however long the candle rises
+  frames(60);
+  EXPECT_EQ(puffs(), 0u);  // puffs go when they are spent
+}
+
+TEST_F(RollPieces, TheHandShowsAtEachSheetAreaAndGoesPastItsEnd) {
+  GameObject& player = GameObject::Create("Player");
+  const auto area = [](const char* name, float from, float to) -> GameObject& {
+    GameObject& pool = GameObject::Create(name);
+    pool.SetTag("pool");
+    for (float z : {from, (from + to) * 0.5f, to}) {
+      GameObject& joint = GameObject::Create("Joint", &pool.transform());
+      joint.transform().SetPosition(Vec3(0.0f, 0.0f, z));
+    }
+    return pool;
+  };
+  GameObject& second = area("Second", 10.0f, 12.0f);
+  GameObject& first = area("First", 4.0f, 6.0f);
+  GameObject& hand = GameObject::Create("Hand");
+  auto& guide = hand.AddComponent<RollCandleHandGuideHandler>();
+  guide.player = Ref<GameObject>(player);
+  guide.CollectPools();
+  ASSERT_EQ(guide.pools.size(), 2u);
+  EXPECT_EQ(guide.pools.front().get(), &first);  // in course order
+  struct Case {
+    float z;
+    bool on;
+    const GameObject* area;
+  };
+  const Case walk[] = {
+      {0.0f, false, nullptr}, {2.9f, false, nullptr},  {3.2f, true, &first},
+      {5.0f, true, &first},   {6.0f, false, nullptr},  {7.5f, false, nullptr},
+      {9.1f, true, &second},  {12.5f, false, nullptr},
+  };
+  for (const Case& c : walk) {
+    SCOPED_TRACE(c.z);
+    player.transform().SetPosition(Vec3(0.0f, 0.0f, c.z));
+    guide.Step();
+    EXPECT_EQ(guide.handIsOn, c.on);
+    EXPECT_EQ(guide.currPool.get(), c.area);
+  }
+  // An area rolled up (its strips taken by the candle) lets the hand go at once.
+  player.transform().SetPosition(Vec3(0.0f, 0.0f, 3.5f));
+  guide.Step();
+  ASSERT_TRUE(guide.handIsOn);
+  while (first.transform().childCount() > 0) first.transform().GetChild(0).SetParent(nullptr);
+  guide.Step();
+  EXPECT_FALSE(guide.handIsOn);
+  guide.Step();
+  EXPECT_FALSE(guide.handIsOn);  // nothing left of it to point at
+}
+
 class RollCourse : public WorldTest {
  protected:
   RollCourse() {
@@ -194,8 +298,8 @@ TEST_F(RollCourse, ACarefulRunRollsEveryGoodSheetAndNoBadOne) {
   RollAutoPilot pilot;
   for (int i = 0; i < 1500 && control->phase() != RollLevelsControl::Phase::Won; ++i) {
     if (auto a = pilot.Next(Vec2(540, 960))) {
-      if (a->kind == RollPointerAction::Kind::Down) InputInjector::PointerDown(0, a->position);
-      if (a->kind == RollPointerAction::Kind::Up) InputInjector::PointerUp(0, a->position);
+      if (a->kind == PointerAction::Kind::Down) InputInjector::PointerDown(0, a->position);
+      if (a->kind == PointerAction::Kind::Up) InputInjector::PointerUp(0, a->position);
     }
     Frames(1);
   }

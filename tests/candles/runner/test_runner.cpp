@@ -38,8 +38,8 @@ TEST(RunnerStars, ShareLitGivesOneToThreeStars) {
                         Case{14, 20, 3}, Case{20, 20, 3}, Case{0, 0, 1}}) {
     EXPECT_EQ(RunnerCandleMain::StarsFor(c.lit, c.total), c.stars) << c.lit << "/" << c.total;
   }
-  EXPECT_EQ(RunnerCandleMain::ResultFor(3).NumberOfStars, 3);
-  EXPECT_EQ(RunnerCandleMain::ResultFor(1).Decorations, 80.0f);
+  EXPECT_EQ(StarsUiData::ForCourseStars(3).NumberOfStars, 3);
+  EXPECT_EQ(StarsUiData::ForCourseStars(1).Decorations, 80.0f);
   EXPECT_EQ(RunnerCandleMain::ScoreLabel(7, 20), "7/20");
   EXPECT_EQ(RunnerCandleComboHandler::Label(2), "");
   EXPECT_EQ(RunnerCandleComboHandler::Label(3), "X3");
@@ -74,16 +74,16 @@ class RunnerTest : public WorldTest {
     for (int i = 0; i < maxFrames && main.phase() != RunnerCandleMain::Phase::Won; ++i) {
       if (auto a = pilot.Next(Vec2(540, 960))) {
         switch (a->kind) {
-          case RunnerPointerAction::Kind::Down:
+          case PointerAction::Kind::Down:
             InputInjector::PointerDown(0, a->position);
             break;
-          case RunnerPointerAction::Kind::Move:
+          case PointerAction::Kind::Move:
             InputInjector::PointerMove(a->position);
             break;
-          case RunnerPointerAction::Kind::Up:
+          case PointerAction::Kind::Up:
             InputInjector::PointerUp(0, a->position);
             break;
-          case RunnerPointerAction::Kind::Tap:
+          case PointerAction::Kind::Tap:
             break;
         }
       }
@@ -105,6 +105,13 @@ TEST_F(RunnerTest, ACarefulRunLightsEveryCandleIncludingPairs) {
   EXPECT_EQ(main.NumberOfStars, 3);
   EXPECT_EQ(main.comboHandler->combo, 7);
   EXPECT_EQ(main.scoreText->text, "7/7");
+  // The hand that held the burner let go at the finish and stays behind as the burner flies.
+  ASSERT_TRUE(main.Hand);
+  EXPECT_EQ(main.Hand->transform().parent(), nullptr);
+  Frames(45);
+  EXPECT_LT(main.Hand->transform().position().y, 0.0f) << "it dropped below the table top";
+  EXPECT_GT(glm::length(main.Burner->transform().position() - main.Hand->transform().position()),
+            1.0f);
 }
 
 TEST_F(RunnerTest, AnUnlitCandleEndsTheComboUnlessItSharesTheLitOnesRow) {
