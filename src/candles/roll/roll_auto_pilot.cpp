@@ -1,5 +1,7 @@
 #include "candles/roll/roll_auto_pilot.h"
 
+#include <vector>
+
 #include "candles/roll/candle_control.h"
 #include "candles/roll/roll_candle_movement_control.h"
 #include "candles/roll/roll_levels_control.h"
@@ -33,7 +35,10 @@ bool RollAutoPilot::WantsHold(const RollLevelsControl& control) {
   const float speed = candle->Speed * (move != nullptr ? move->acceleration : 1.0f);
   const float lead = 0.05f;
   const float squash = 0.17f * speed;
-  for (const RollPartBase* part : FindObjectsOfType<RollPartBase>(false)) {
+  // Asked every frame: the list keeps its storage between frames.
+  static thread_local std::vector<RollPartBase*> parts;
+  FindObjectsOfType(parts, false);
+  for (const RollPartBase* part : parts) {
     const BoxCollider* box = part->collider.get();
     if (box == nullptr || !box->isActiveAndEnabled()) continue;
     const Bounds b = box->bounds();
