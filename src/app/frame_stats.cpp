@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/content.h"
+#include "platform/ui/font_atlas.h"
+
 namespace cw::app {
 namespace {
 
@@ -41,6 +44,12 @@ void FrameStats::EndFrame(const BackendFrameStats& backend, float scale, const s
   s.triangles = backend.triangles;
   s.scale = scale;
   frameMs_.push_back(s.frameMs);
+  const std::uint64_t glyphs = Font::glyphsBaked();
+  if (scene != content::kBootScene) {
+    programsAfterBoot_ += backend.programsCompiled;
+    glyphsAfterBoot_ += glyphs - glyphsSeen_;
+  }
+  glyphsSeen_ = glyphs;
   if (s.frameMs > slowest_.back().ms) {
     std::size_t at = slowest_.size() - 1;
     while (at > 0 && slowest_[at - 1].ms < s.frameMs) {
@@ -108,6 +117,10 @@ std::string FrameStats::Summary() const {
                   slow.ms, slow.frame, slow.scene.c_str());
     out += text;
   }
+  std::snprintf(text, sizeof text, " programs_after_boot=%llu glyphs_after_boot=%llu",
+                static_cast<unsigned long long>(programsAfterBoot_),
+                static_cast<unsigned long long>(glyphsAfterBoot_));
+  out += text;
   return out;
 }
 

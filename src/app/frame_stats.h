@@ -36,11 +36,14 @@ class FrameStats {
   void ToggleOverlay() { overlay_ = !overlay_; }
   // The overlay's lines: averages over the last second.
   std::string OverlayText() const;
-  // "frames=... median_ms=... p99_ms=... worst_ms=... slowest=ms@frame(scene),...".
+  // "frames=... median_ms=... p99_ms=... worst_ms=... slowest=ms@frame(scene),...
+  // programs_after_boot=N glyphs_after_boot=M".
   std::string Summary() const;
   std::size_t frames() const noexcept { return frameMs_.size(); }
   // The last frame's time (ms).
   double lastFrameMs() const noexcept { return frameMs_.empty() ? 0.0 : frameMs_.back(); }
+  std::uint64_t programsAfterBoot() const noexcept { return programsAfterBoot_; }
+  std::uint64_t glyphsAfterBoot() const noexcept { return glyphsAfterBoot_; }
 
  private:
   FrameSample Average() const;
@@ -60,6 +63,11 @@ class FrameStats {
     std::string scene;
   };
   std::array<Slow, 5> slowest_{};
+  // Programs compiled and glyphs baked in frames outside the boot scene (each makes its frame
+  // wait), and the glyph count at the last frame seen.
+  std::uint64_t programsAfterBoot_ = 0;
+  std::uint64_t glyphsAfterBoot_ = 0;
+  std::uint64_t glyphsSeen_ = 0;
   int framesThisSecond_ = 0;
   double fps_ = 0.0;
 };

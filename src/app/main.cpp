@@ -33,6 +33,7 @@
 #include "app/window_state.h"
 #include "content/content.h"
 #include "content/sounds/sound_synth.h"
+#include "framework/scenes/warmup_list.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
@@ -125,6 +126,20 @@ struct InputTape {
 
 InputTape gTape;
 
+// --record-warmup: what this run compiled (at its quality) and baked joins the list in the file.
+void RecordWarmup(const cw::app::Options& o, cw::World& world) {
+  using namespace cw;
+  if (o.recordWarmup.empty()) return;
+  WarmupList list = WarmupList::Read(o.recordWarmup).value_or(WarmupList{});
+  if (RenderBackend* backend = world.GetService<RenderSystem>().backend()) {
+    list.AddPrograms(RenderQuality::Name(RenderQuality::level()), backend->CompiledPrograms());
+  }
+  list.AddGlyphs(Screen::height(), BakedGlyphs());
+  if (!list.Write(o.recordWarmup)) {
+    std::fprintf(stderr, "candlewright: the warm-up list could not be written\n");
+  }
+}
+
 int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   using namespace cw;
   // The screen a window of that size would give the game.
@@ -148,6 +163,7 @@ int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
     }
     int exitCode = player.done() ? player.exitCode() : 1;
     if (gTape.active()) exitCode = gTape.Finish(world, exitCode);
+    RecordWarmup(o, world);
     qel::audio::Manager::DestroyInstance();
     return exitCode;
   }
@@ -165,6 +181,7 @@ int RunHeadless(const cw::app::Options& o, const std::string& firstScene) {
   } else {
     std::printf("%s\n", app::Summarize(world).c_str());
   }
+  RecordWarmup(o, world);
   qel::audio::Manager::DestroyInstance();
   return exitCode;
 }
@@ -371,6 +388,7 @@ int RunWindowed(const cw::app::Options& o, const std::string& firstScene) {
       std::printf("%s\n", app::Summarize(world).c_str());
     }
     if (o.stats) std::fprintf(stderr, "candlewright: stats %s\n", stats.Summary().c_str());
+    RecordWarmup(o, world);
   }
   // The mixer goes before the window takes SDL down with it.
   qel::audio::Manager::DestroyInstance();

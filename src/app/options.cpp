@@ -115,6 +115,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       value(o.record);
     } else if (arg == "--replay") {
       value(o.replay);
+    } else if (arg == "--record-warmup") {
+      value(o.recordWarmup);
     } else if (arg == "--remote-never-answers") {
       o.remoteNeverAnswers = true;
     } else if (arg == "--stats") {
@@ -165,8 +167,11 @@ std::string UsageText() {
          "  --record FILE       keep every input of the run in FILE, to replay it exactly\n"
          "  --replay FILE       play FILE's input back (headless or drawn) and check the run\n"
          "                      ends as recorded\n"
+         "  --record-warmup F   at the end, add the programs this run compiled (at its quality)\n"
+         "                      and the glyphs it baked to the warm-up list F\n"
          "  --verbose           log the boot stages, remote configuration reads, launch timings\n"
-         "                      and the debug lines (the automatic player's steps, chosen options)\n"
+         "                      and the debug lines (the automatic player's steps, chosen "
+         "options)\n"
          "  --scale3d S         draw the 3D passes at S (0.6 to 1) of the resolution; without it\n"
          "                      the window lowers it when frames run over their budget\n"
          "  --stats             drawn runs: fps, ms per frame (CPU, GPU wait), draw calls,\n"

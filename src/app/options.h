@@ -15,7 +15,7 @@ struct Options {
   bool headless = false;
   bool help = false;
   bool autoplay = false;
-  bool photos = false;  // print the photo folder and exit
+  bool photos = false;                  // print the photo folder and exit
   std::optional<std::uint64_t> frames;  // stop after this many frames
   std::uint64_t seed = 1;
   std::string dataDir;     // empty: the platform default
@@ -31,13 +31,14 @@ struct Options {
   std::string adFailure;     // none | not-ready | close-early | never-close
   std::string remoteConfig;  // remote values file; empty: assets/remote_config.json
   bool remoteNeverAnswers = false;
-  bool stats = false;        // frame statistics on stderr each second and at the end
-  bool verbose = false;      // boot stages, remote reads and launch timings in the log
-  std::uint64_t levels = 10;      // levels the automatic player plays
-  std::string screenshotDir;      // automatic player: a PNG per step
-  bool watch = false;             // automatic player: paced in the window
-  std::string record;  // write every input event of the run to this file
-  std::string replay;  // play a recording's input back and check the run ends the same
+  bool stats = false;         // frame statistics on stderr each second and at the end
+  bool verbose = false;       // boot stages, remote reads and launch timings in the log
+  std::uint64_t levels = 10;  // levels the automatic player plays
+  std::string screenshotDir;  // automatic player: a PNG per step
+  bool watch = false;         // automatic player: paced in the window
+  std::string record;         // write every input event of the run to this file
+  std::string replay;         // play a recording's input back and check the run ends the same
+  std::string recordWarmup;   // add the programs compiled and glyphs baked to this warm-up list
 };
 
 struct ParseResult {

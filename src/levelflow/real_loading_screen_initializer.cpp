@@ -1,6 +1,7 @@
 #include "levelflow/real_loading_screen_initializer.h"
 
 #include "framework/saving/main_user_data_saver.h"
+#include "framework/scenes/warmup_list.h"
 #include "levelflow/crossfade_scenes.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -11,13 +12,11 @@ namespace cw::qel::ui {
 
 void RealLoadingScreenInitializer::Awake() {
   // Told at once when the configuration was ready before this loader existed.
-  RemoteConfigHelper::AddOnRemoteReady(
-      this, &RealLoadingScreenInitializer::LoadMainGameScene);
+  RemoteConfigHelper::AddOnRemoteReady(this, &RealLoadingScreenInitializer::LoadMainGameScene);
 }
 
 void RealLoadingScreenInitializer::OnDestroy() {
-  RemoteConfigHelper::RemoveOnRemoteReady(
-      this, &RealLoadingScreenInitializer::LoadMainGameScene);
+  RemoteConfigHelper::RemoveOnRemoteReady(this, &RealLoadingScreenInitializer::LoadMainGameScene);
   LoadingScreenInitializer::OnDestroy();
 }
 
@@ -39,6 +38,12 @@ void RealLoadingScreenInitializer::StartWhenSettingsAreReadable() {
     return;
   }
   waitingForSettings_ = false;
+  // While the loading screen shows: every program the game draws with is compiled and every
+  // glyph it shows baked now, so no frame of play waits for the driver's compiler or the
+  // font rasteriser.
+  const WarmupResult warm = WarmUp(WarmupList::LoadShipped());
+  Debug::LogDebug("Loading: compiled " + std::to_string(warm.programs) + " programs, baked " +
+                  std::to_string(warm.glyphs) + " glyphs");
   qel::game::MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   OnInitializeLoadingScreen();
   ++mainSceneLoads;

@@ -158,6 +158,13 @@ uniform int cw_ShadowLight;    // the light with the shadow map, -1 none
 uniform mat4 cw_ShadowMatrix;  // world to map uv (xy) and depth (z), 0..1
 uniform vec4 cw_ShadowParams;  // x texel (uv), y strength, z taps (CW_SHADOW_TAPS), w normal offset
 
+// Blinn-Phong exponent and its energy scale for a gloss of 0..1.
+vec2 cw_SpecularPower(float gloss) {
+  float g = clamp(gloss, 0.0, 1.0);
+  float shininess = exp2(10.0 * g + 1.0);
+  return vec2(shininess, (shininess + 8.0) / 25.1327 * g);
+}
+
 // The direction from a point to light `i` and how much of the light arrives there (range
 // fall-off, spot cone); false when the point lies out of the light's range.
 bool cw_LightAt(int i, vec3 worldPos, out vec3 l, out float attenuation) {
@@ -267,13 +274,16 @@ float cw_Shadow(vec3 worldPos, vec3 normal) {
 //   subsurface  colour of light that passes through thin parts towards the eye (local lights
 //               near the surface show it most: a flame in wax)
 //   rim         rgb colour, a power: a soft edge light facing away from the eye
-vec3 cw_LightingEx(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float metallic,
-                   float wrap, vec3 subsurface, vec4 rim) {
+// `specular` is cw_SpecularPower(gloss): a material's gloss is the same for every pixel, so a
+// shader can work it out once per vertex and hand it on unchanged (exp2 costs the software
+// rasteriser as much per pixel as a light does).
+vec3 cw_LightingSpecular(vec3 worldPos, vec3 normal, vec3 albedo, vec2 specular, float metallic,
+                         float wrap, vec3 subsurface, vec4 rim) {
   vec3 toEye = normalize(cw_CameraPosition - worldPos);
   vec3 diffuseColor = albedo * (1.0 - metallic);
   vec3 specColor = mix(vec3(0.04), albedo, metallic);
-  float shininess = exp2(10.0 * clamp(gloss, 0.0, 1.0) + 1.0);
-  float specScale = (shininess + 8.0) / 25.1327 * clamp(gloss, 0.0, 1.0);
+  float shininess = specular.x;
+  float specScale = specular.y;
   vec3 result = cw_Ambient.rgb * albedo;
   float ndv = max(dot(normal, toEye), 0.0);
   if (rim.w > 0.0) result += rim.rgb * pow(1.0 - ndv, rim.w) * (cw_Ambient.rgb + vec3(0.25));
@@ -302,6 +312,12 @@ vec3 cw_LightingEx(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float m
     result += cw_LightColor[i].rgb * attenuation * ndl * (diffuseColor + specColor * spec);
   }
   return result;
+}
+
+vec3 cw_LightingEx(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float metallic,
+                   float wrap, vec3 subsurface, vec4 rim) {
+  return cw_LightingSpecular(worldPos, normal, albedo, cw_SpecularPower(gloss), metallic, wrap,
+                             subsurface, rim);
 }
 
 vec3 cw_Lighting(vec3 worldPos, vec3 normal, vec3 albedo, float gloss, float metallic) {

@@ -116,8 +116,33 @@ int GlRenderer::PrepareMaterial(const Material& material, bool receivesShadows, 
 }
 
 GlProgram* GlRenderer::BuildVariant(const Material& material, unsigned passVariant) {
-  std::string defines = std::string("#define ") + ModeDefine(material.renderMode()) + " 1\n";
-  std::string key = material.shaderName() + "|" + ModeDefine(material.renderMode());
+  ProgramKey& key = scratchKey_;
+  key.shader = material.shaderName();
+  key.mode = material.renderMode();
+  key.keywords.assign(material.keywords().begin(), material.keywords().end());
+  key.variant = passVariant;
+  GlProgram* program = BuildProgram(key);
+  if (program == errorProgram_.get() && ShaderRegistry::Find(key.shader) == nullptr) {
+    Debug::LogError("GlBackend: material '" + material.name + "' uses the unknown shader '" +
+                    key.shader + "'");
+  }
+  return program;
+}
+
+bool GlRenderer::PrepareProgram(const ProgramKey& key) {
+  SyncRegistry();
+  bool compiled = false;
+  BuildProgram(key, &compiled);
+  return compiled;
+}
+
+GlProgram* GlRenderer::BuildProgram(const ProgramKey& k, bool* compiled) {
+  if (compiled != nullptr) *compiled = false;
+  const unsigned passVariant = k.variant;
+  std::string& defines = scratchDefines_;
+  std::string& key = scratchName_;
+  defines.assign("#define ").append(ModeDefine(k.mode)).append(" 1\n");
+  key.assign(k.shader).append("|").append(ModeDefine(k.mode));
   if ((passVariant & kShadowed) != 0) defines += "#define CW_SHADOWS 1\n";
   if ((passVariant & kToneMapHere) != 0) defines += "#define CW_OUTPUT_TONEMAP 1\n";
   if ((passVariant & kEncodeHere) != 0) defines += "#define CW_OUTPUT_SRGB 1\n";
@@ -132,26 +157,25 @@ GlProgram* GlRenderer::BuildVariant(const Material& material, unsigned passVaria
   }
   key += '|';
   key += std::to_string(passVariant);
-  for (const std::string& k : material.keywords()) {
+  for (const std::string& word : k.keywords) {
     defines += "#define ";
-    defines += k;
+    defines += word;
     defines += " 1\n";
     key += '|';
-    key += k;
+    key += word;
   }
   auto found = programs_.find(key);
   if (found != programs_.end()) return found->second.get();
   if (failedPrograms_.count(key) != 0) return errorProgram_.get();
 
-  const ShaderDesc* desc = ShaderRegistry::Find(material.shaderName());
+  const ShaderDesc* desc = ShaderRegistry::Find(k.shader);
   if (desc == nullptr) {
     failedPrograms_[key] = "no such shader";
-    Debug::LogError("GlBackend: material '" + material.name + "' uses the unknown shader '" +
-                    material.shaderName() + "'");
     return errorProgram_.get();
   }
   std::string log;
   ++programBuilds_;
+  if (compiled != nullptr) *compiled = true;
   std::unique_ptr<GlProgram> program =
       GlProgram::Build(MaterialPrelude(true, defines), desc->vertexSource,
                        MaterialPrelude(false, defines), desc->fragmentSource, &log);
@@ -160,8 +184,10 @@ GlProgram* GlRenderer::BuildVariant(const Material& material, unsigned passVaria
     Debug::LogError("GlBackend: shader '" + desc->name + "' does not compile: " + log);
     return errorProgram_.get();
   }
+  Debug::LogDebug("GlBackend: compiled " + key);
+  compiledKeys_.push_back(k);
   GlProgram* raw = program.get();
-  programs_.emplace(std::move(key), std::move(program));
+  programs_.emplace(key, std::move(program));
   return raw;
 }
 

@@ -178,6 +178,10 @@ void GlRenderer::EndFrame() {
           .count();
   lastFrame_.drawCalls = drawCalls_ - frameStartDraws_;
   lastFrame_.triangles = triangles_ - frameStartTriangles_;
+  // Since the last frame ended: a level built in this frame's update compiled its programs
+  // here too.
+  lastFrame_.programsCompiled = programBuilds_ - programsAtLastFrame_;
+  programsAtLastFrame_ = programBuilds_;
 }
 
 bool GlRenderer::ReadPixels(const RenderTexture* target, CapturedImage& out) {

@@ -55,6 +55,8 @@ class GlRenderer final : public GlBackend {
   BackendFrameStats lastFrameStats() const override { return lastFrame_; }
   int PrepareMaterial(const Material& material, bool receivesShadows, bool denseMesh,
                       const RenderFeatures& features, const RenderSettingsState& settings) override;
+  bool PrepareProgram(const ProgramKey& key) override;
+  std::vector<ProgramKey> CompiledPrograms() const override { return compiledKeys_; }
 
  private:
   struct GpuMesh {
@@ -113,6 +115,8 @@ class GlRenderer final : public GlBackend {
   // The slot of the shadowed light among a draw's lights, -1 when it gets no shadow.
   int ShadowSlot(const cw::DrawItem& item) const;
   GlProgram* BuildVariant(const Material& material, unsigned passVariant);
+  // The program of a key, compiled when it is not yet (`compiled` tells which).
+  GlProgram* BuildProgram(const ProgramKey& key, bool* compiled = nullptr);
   unsigned PassVariantOf(const CameraPass& pass) const;
   // The bits of the shadow filter a shadowed draw adds.
   static unsigned ShadowTapBits(const RenderFeatures& features);
@@ -252,6 +256,12 @@ class GlRenderer final : public GlBackend {
   // Counts at the start of the current frame, and what the last finished one took.
   std::uint64_t frameStartDraws_ = 0;
   std::uint64_t frameStartTriangles_ = 0;
+  std::uint64_t programsAtLastFrame_ = 0;
+  std::vector<ProgramKey> compiledKeys_;  // every program compiled, in order
+  // Reused by every program look-up, so a draw of a compiled program allocates nothing.
+  ProgramKey scratchKey_;
+  std::string scratchDefines_;
+  std::string scratchName_;  // programBuilds_ when the last frame ended
   BackendFrameStats lastFrame_;
 };
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,17 @@ struct PassLight {
   Color color = Color::white();      // linear colour times intensity
   float range = 10.0f;
   float spotAngle = 30.0f;  // full cone, degrees
+};
+
+// A material program as the backend compiled it: the shader, the render mode, the material's
+// keywords and the backend's own variant bits (what the pass and the draw compiled in). Kept
+// in the warm-up list (warmup_list.h) so a later start compiles it before the game needs it.
+struct ProgramKey {
+  std::string shader;
+  RenderMode mode = RenderMode::Opaque;
+  std::vector<std::string> keywords;
+  unsigned variant = 0;
+  bool operator==(const ProgramKey&) const = default;
 };
 
 // One submesh drawn with one material.
@@ -95,7 +107,8 @@ struct CameraPass {
 struct BackendFrameStats {
   std::uint64_t drawCalls = 0;  // scene, shadow and UI draws
   std::uint64_t triangles = 0;
-  double gpuWaitMs = 0.0;  // waiting at the end of the frame for the GPU's earlier work
+  double gpuWaitMs = 0.0;              // waiting at the end of the frame for the GPU's earlier work
+  std::uint64_t programsCompiled = 0;  // material programs the driver compiled in the frame
 };
 
 class RenderBackend {
@@ -133,6 +146,14 @@ class RenderBackend {
     (void)material, (void)receivesShadows, (void)denseMesh, (void)features, (void)settings;
     return 0;
   }
+  // Compiles the program `key` names now unless it is compiled already; true when this call
+  // compiled it. A backend that draws nothing compiles nothing.
+  virtual bool PrepareProgram(const ProgramKey& key) {
+    (void)key;
+    return false;
+  }
+  // Every material program compiled so far, in the order they were compiled.
+  virtual std::vector<ProgramKey> CompiledPrograms() const { return {}; }
   // Counts of the last frame EndFrame finished (zeros for a backend that draws nothing).
   virtual BackendFrameStats lastFrameStats() const { return {}; }
 };

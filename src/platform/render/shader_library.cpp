@@ -29,12 +29,13 @@ void main() {
 // lights here, keeping the shadowed light apart so the pixel stage can shadow it.
 constexpr const char* kStandardVertex = R"(
 uniform vec4 _MainTex_ST;
+uniform float _Glossiness;
 out vec3 v_WorldPos;
 out vec3 v_Normal;
 out vec2 v_UV;
 out vec4 v_Color;
+flat out vec2 v_SpecularPower;
 #ifdef CW_VERTEX_LIGHTING
-uniform float _Glossiness;
 uniform float _Wrap;
 uniform float _RimPower;
 out vec3 v_Diffuse;
@@ -53,6 +54,7 @@ void main() {
   v_Normal = cw_NormalMatrix * cw_Normal;
   v_UV = cw_UV * _MainTex_ST.xy + _MainTex_ST.zw;
   v_Color = cw_Color;
+  v_SpecularPower = cw_SpecularPower(_Glossiness);
 #ifdef CW_VERTEX_LIGHTING
   vec3 n = normalize(v_Normal);
 #ifdef CW_WAX
@@ -92,6 +94,7 @@ in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_UV;
 in vec4 v_Color;
+flat in vec2 v_SpecularPower;
 #ifdef CW_VERTEX_LIGHTING
 in vec3 v_Diffuse;
 in vec3 v_Specular;
@@ -127,10 +130,12 @@ void main() {
   vec3 n = normalize(v_Normal);
   if (!gl_FrontFacing) n = -n;
 #ifdef CW_WAX
-  vec3 color = cw_LightingEx(v_WorldPos, n, albedo.rgb, _Glossiness, _Metallic, _Wrap,
-                             _SubsurfaceColor.rgb * albedo.rgb, vec4(_RimColor.rgb, _RimPower));
+  vec3 color = cw_LightingSpecular(v_WorldPos, n, albedo.rgb, v_SpecularPower, _Metallic, _Wrap,
+                                   _SubsurfaceColor.rgb * albedo.rgb,
+                                   vec4(_RimColor.rgb, _RimPower));
 #else
-  vec3 color = cw_Lighting(v_WorldPos, n, albedo.rgb, _Glossiness, _Metallic);
+  vec3 color = cw_LightingSpecular(v_WorldPos, n, albedo.rgb, v_SpecularPower, _Metallic, 0.0,
+                                   vec3(0.0), vec4(0.0));
 #endif
   color += _EmissionColor.rgb;
   cw_FragColor = cw_Output(cw_ApplyFog(color, v_WorldPos), albedo.a);

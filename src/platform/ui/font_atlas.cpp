@@ -258,8 +258,17 @@ bool Font::Reserve(StepAtlas& atlas, int w, int h, int& x, int& y) {
   return true;
 }
 
+namespace {
+std::uint64_t gGlyphsBaked = 0;
+}  // namespace
+
+std::uint64_t Font::glyphsBaked() noexcept {
+  return gGlyphsBaked;
+}
+
 const Font::Baked* Font::Bake(StepAtlas& atlas, int glyph, int step) {
   if (auto it = atlas.glyphs.find(glyph); it != atlas.glyphs.end()) return &it->second;
+  ++gGlyphsBaked;
   const float scale = ScaleFor(static_cast<float>(step));
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   stbtt_GetGlyphBitmapBox(&info_->font, glyph, scale, scale, &x0, &y0, &x1, &y1);
@@ -307,7 +316,10 @@ Font::GlyphQuad Font::Glyph(char32_t codepoint, float size, int step) {
     atlas.texture = std::make_shared<Texture2D>(kAtlasWidth, kAtlasStartHeight, Color(1, 1, 1, 0));
     atlas.texture->name = "Font " + std::to_string(step) + "px";
   }
-  const Baked* baked = Bake(atlas, GlyphIndex(codepoint), step);
+  const int index = GlyphIndex(codepoint);
+  const bool known = atlas.glyphs.count(index) != 0;
+  const Baked* baked = Bake(atlas, index, step);
+  if (!known && baked != nullptr) atlas.characters.push_back(codepoint);
   if (baked == nullptr || baked->w <= 0 || baked->h <= 0) return quad;
   const float k = size / static_cast<float>(step);
   quad.box = Rect(static_cast<float>(baked->offsetX) * k,
@@ -316,6 +328,15 @@ Font::GlyphQuad Font::Glyph(char32_t codepoint, float size, int step) {
   quad.atlasRect = Vec4(baked->x, baked->y, baked->w, baked->h);
   quad.visible = true;
   return quad;
+}
+
+std::vector<std::pair<int, std::u32string>> Font::BakedCharacters() const {
+  std::vector<std::pair<int, std::u32string>> out;
+  for (const auto& [step, atlas] : atlases_) {
+    if (!atlas.characters.empty()) out.emplace_back(step, atlas.characters);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 void Font::Prebake(int step, std::u32string_view extra) {

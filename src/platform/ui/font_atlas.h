@@ -73,6 +73,11 @@ class Font {
   // Bakes the printable ASCII characters (and `extra`) into the atlas of `step` now, so text
   // shown later bakes nothing in its frame.
   void Prebake(int step, std::u32string_view extra = {});
+  // Glyph bitmaps baked so far by every font (tests and the frame statistics watch it: a
+  // glyph baked in play costs its frame an atlas upload).
+  static std::uint64_t glyphsBaked() noexcept;
+  // The characters baked so far at each step, by step (what a warm-up list keeps).
+  std::vector<std::pair<int, std::u32string>> BakedCharacters() const;
   // The atlas of a step as it stands; it may be replaced by a larger texture when
   // glyphs are added, so read it after adding the glyphs of a text.
   std::shared_ptr<Texture2D> Atlas(int step) const;
@@ -88,6 +93,7 @@ class Font {
     std::shared_ptr<Texture2D> texture;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     std::unordered_map<int, Baked> glyphs;  // by glyph index
+    std::u32string characters;              // the characters baked, in order
     bool full = false;
   };
 
