@@ -5,6 +5,7 @@
 #include "levelflow/crossfade_scenes.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/io/settings.h"
 #include "services/remote/remote_config_helper.h"
 
@@ -38,21 +39,28 @@ void RealLoadingScreenInitializer::StartWhenSettingsAreReadable() {
     return;
   }
   waitingForSettings_ = false;
-  // While the loading screen shows: every program the game draws with is compiled and every
-  // glyph it shows baked now, so no frame of play waits for the driver's compiler or the
-  // font rasteriser.
-  const WarmupResult warm = WarmUp(WarmupList::LoadShipped());
-  Debug::LogDebug("Loading: compiled " + std::to_string(warm.programs) + " programs, baked " +
-                  std::to_string(warm.glyphs) + " glyphs");
   qel::game::MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   OnInitializeLoadingScreen();
   ++mainSceneLoads;
   scene = SceneManager::LoadSceneAsync(CrossfadeScenes::Name(CrossfadeScenes::SceneName::Game));
+  loadStartedAt_ = Time::frameCount();
   SetFill(0.1f);
+}
+
+// While the main scene loads, once a frame has shown the bar: every program the game draws
+// with is compiled and every glyph it shows baked, so no frame of play waits for the driver's
+// compiler or the font rasteriser. The load takes the same frames with or without it.
+void RealLoadingScreenInitializer::WarmUpOnce() {
+  if (warmedUp_ || !scene || Time::frameCount() <= loadStartedAt_) return;
+  warmedUp_ = true;
+  const WarmupResult warm = WarmUp(WarmupList::LoadShipped());
+  Debug::LogDebug("Loading: compiled " + std::to_string(warm.programs) + " programs, baked " +
+                  std::to_string(warm.glyphs) + " glyphs");
 }
 
 void RealLoadingScreenInitializer::Update() {
   if (waitingForSettings_) StartWhenSettingsAreReadable();
+  WarmUpOnce();
   if (scene) SetFill(scene->progress() + 0.1f);
 }
 

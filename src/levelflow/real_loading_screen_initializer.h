@@ -2,9 +2,11 @@
 // The loading scene's loader: when remote configuration is ready (or timed
 // out) and the stored settings can be read (a lock of another process is
 // waited out, up to a limit) it runs the save-version check once and loads the
-// main scene "Game", showing the load's progress on the bar.
+// main scene "Game", showing the load's progress on the bar; while it loads, the
+// programs and glyphs of the warm-up list are prepared.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "framework/ui/loading_screen_initializer.h"
@@ -38,7 +40,10 @@ class RealLoadingScreenInitializer : public LoadingScreenInitializer {
 
  private:
   void StartWhenSettingsAreReadable();
+  void WarmUpOnce();
   bool waitingForSettings_ = false;
+  bool warmedUp_ = false;
+  std::uint64_t loadStartedAt_ = 0;  // the frame the main scene's load started in
   std::chrono::steady_clock::time_point waitingSince_;
 };
 

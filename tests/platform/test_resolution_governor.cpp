@@ -37,8 +37,9 @@ TEST(ResolutionGovernorTest, HeavyFramesLowerTheScaleToTheFloorAndNoFurther) {
   const std::vector<float> scales = Feed(governor, 2000, 100.0);
   EXPECT_FLOAT_EQ(governor.scale(), ResolutionGovernor::kMinScale);
   for (float s : scales) EXPECT_GE(s, ResolutionGovernor::kMinScale);
-  // One step at a time, each held for a while.
-  EXPECT_EQ(Changes(scales, 1.0f), 4);
+  // Straight to the floor in the first decision (a second of frames), not a step every three.
+  EXPECT_EQ(Changes(scales, 1.0f), 1);
+  EXPECT_FLOAT_EQ(scales[ResolutionGovernor::kWindow - 1], ResolutionGovernor::kMinScale);
 }
 
 TEST(ResolutionGovernorTest, ItSettlesWhereTheFrameFitsAndStaysThere) {

@@ -27,7 +27,12 @@ float ResolutionGovernor::Observe(double frameMs) {
   const double median = sorted[kWindow / 2];
   const float before = scale_;
   if (median > budgetMs_ * kOver && scale_ > kMinScale) {
-    scale_ = std::max(kMinScale, scale_ - kStep);
+    // Straight down to the step expected to fit with room to spare (the cost follows the
+    // pixel count), at least one step: a slow machine does not stutter through a step a few
+    // seconds at a time.
+    const double fit = static_cast<double>(scale_) * std::sqrt(budgetMs_ * kRoom / median);
+    const float down = std::floor(static_cast<float>(fit) / kStep + 1e-3f) * kStep;
+    scale_ = std::max(kMinScale, std::min(scale_ - kStep, down));
   } else if (scale_ < 1.0f) {
     const float up = std::min(1.0f, scale_ + kStep);
     const double grow = static_cast<double>(up * up) / static_cast<double>(scale_ * scale_);

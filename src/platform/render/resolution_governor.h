@@ -1,10 +1,11 @@
 #pragma once
 // Keeps the frame inside its budget by drawing the 3D passes at a lower resolution, as phone
 // games do: fed the work time of each frame (without the wait for the next vsync or pacing),
-// it lowers the scene scale when frames run over the budget and raises it again only when the
-// larger picture is expected to fit with room to spare. It decides once per window of frames
-// (the window's median, so one slow frame moves nothing) and holds still for a while after each
-// change, so the picture never pumps. The UI is not scaled.
+// it lowers the scene scale when frames run over the budget (in one change, to the step
+// expected to fit, so a slow machine finds its scale within a second) and raises it again, a
+// step at a time, only when the larger picture is expected to fit with room to spare. It
+// decides once per window of frames (the window's median, so one slow frame moves nothing) and
+// holds still for a while after each change, so the picture never pumps. The UI is not scaled.
 
 #include <array>
 #include <cstddef>
