@@ -4,12 +4,12 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_rect.h"
-#include "platform/core/world.h"
 
 namespace cw {
 namespace {
@@ -93,7 +93,9 @@ UiNode MakeNode(GameObject& go, UiParts parts, const UiNode* parent) {
 // The node of an object whose walk does not start at a root canvas (a nested
 // canvas with its own sorting): built down from the root canvas above it.
 UiNode NodeFromAncestors(GameObject& go) {
-  std::vector<GameObject*> chain;
+  // Kept between calls: every frame walks the nested canvases again, without allocating.
+  static std::vector<GameObject*> chain;
+  chain.clear();
   for (GameObject* g = &go; g != nullptr; g = g->parent()) {
     chain.push_back(g);
     if (const Canvas* c = g->GetComponent<Canvas>(); c != nullptr && c->isRootCanvas()) break;
