@@ -83,7 +83,7 @@ class WarmupTest : public CycleTest {
 TEST_F(WarmupTest, NoGlyphIsBakedAfterTheLoadingScreen) {
   StartProcess();
   const AfterBoot warm = PlayFirstLevel(nullptr, nullptr);
-  EXPECT_EQ(warm.glyphs, 0u) << "glyphs baked in play";
+  EXPECT_EQ(warm.glyphs, 0u) << "glyphs baked in play: make the warm-up list again (README)";
 
   // Without the shipped list the same run bakes in play: the count above can see them.
   TempDir noAssets;
@@ -118,7 +118,14 @@ TEST_F(WarmupTest, NoProgramIsCompiledAfterTheLoadingScreenOfADrawnRun) {
   RenderQuality::SetLevel(QualityLevel::Medium);
   std::printf("worst frame after the loading screen: %.1f ms at frame %zu (%s)\n", after.worstMs,
               after.worstFrame, after.worstScene.c_str());
-  EXPECT_EQ(after.programs, 0u) << "programs compiled in play";
+  std::string compiled;
+  const std::vector<ProgramKey> keys = gl->CompiledPrograms();
+  for (std::size_t i = keys.size() - std::min<std::size_t>(keys.size(), after.programs);
+       i < keys.size(); ++i) {
+    compiled += " " + keys[i].shader + "/" + std::to_string(keys[i].variant);
+  }
+  EXPECT_EQ(after.programs, 0u) << "programs compiled in play:" << compiled
+                                << "; make the warm-up list again (README)";
   EndProcess();  // the renderer goes before its window
 }
 
