@@ -57,7 +57,15 @@ void DaysBar::InitTheDotsBar(int levelIndex) {
 }
 
 void DaysBar::SetTheCurrentStep(int levelIndex) {
-  UiDotsBarControl::SetTheCurrentStep(GetDaysData(levelIndex).indexInsideTheDay);
+  // The levels already played today are ticked; the one about to be played is marked as
+  // the current one (its ring), not ticked before it was won.
+  const int current = GetDaysData(levelIndex).indexInsideTheDay;
+  UiDotsBarControl::SetTheCurrentStep(current - 1);
+  if (current >= 1 && current <= dotCount()) {
+    if (UiDotsBarElement* dot = uiDotsBarElements[static_cast<std::size_t>(current - 1)].get()) {
+      dot->ShowHalf();
+    }
+  }
 }
 
 void DaysBar::SetOn() {

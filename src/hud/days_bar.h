@@ -1,6 +1,6 @@
 #pragma once
-// The day dots: one dot per level of the current day, filled up to the current
-// level. Day sizes come from NumberOfLevelsInDay (day 1, day 2, ...; the last
+// The day dots: one dot per level of the current day, the levels already played ticked and
+// the current one marked. Day sizes come from NumberOfLevelsInDay (day 1, day 2, ...; the last
 // size repeats for every later day).
 
 #include <map>
@@ -42,7 +42,8 @@ class DaysBar final : public UiDotsBarControl {
 
   // A dot for every level of the level's day.
   void InitTheDotsBar(int levelIndex) override;
-  // Fills the dots up to and including the level.
+  // Ticks the dots of the day's levels before this one and marks this level's dot as the
+  // current one.
   void SetTheCurrentStep(int levelIndex) override;
   // Shown on regular levels only (not on VIP levels).
   void SetOn();

@@ -134,8 +134,9 @@ TEST_F(ProgressTest, DaySizesThatCannotWorkAreMended) {
   EXPECT_TRUE(Logged(LogLevel::Warning, "one day of 3 levels"));
 }
 
-TEST_F(ProgressTest, StepDotsStayInsideTheRow) {
-  const Template dot("Dot", [](GameObject& root) {
+// A dot with its two looks, for the rows below.
+const Template& TestDot() {
+  static const Template dot("Dot", [](GameObject& root) {
     auto& element = root.AddComponent<UiDotsBarElement>();
     GameObject& half = GameObject::Create("Half", &root.transform());
     GameObject& full = GameObject::Create("Full", &root.transform());
@@ -144,10 +145,38 @@ TEST_F(ProgressTest, StepDotsStayInsideTheRow) {
     element.half = &half;
     element.full = &full;
   });
+  return dot;
+}
+
+TEST_F(ProgressTest, TheDayDotsTickOnlyTheLevelsAlreadyPlayed) {
+  // Day sizes 3, 4: per level index, the dots ticked and the one marked as current.
+  struct Case {
+    int level;
+    int dots;
+    int ticked;
+  };
+  const Case cases[] = {{0, 3, 0}, {1, 3, 1}, {2, 3, 2}, {3, 4, 0}, {6, 4, 3}, {7, 4, 0}};
+  for (const Case& c : cases) {
+    DaysBar& days = MakeDays({3, 4});
+    GameObject& holder = GameObject::Create("Holder", &days.transform());
+    days.DotsHolder = &holder;
+    days.DotTemplate = &TestDot();
+    days.InitTheDotsBar(c.level);
+    days.SetTheCurrentStep(c.level);
+    ASSERT_EQ(days.dotCount(), c.dots) << c.level;
+    for (int i = 0; i < c.dots; ++i) {
+      const UiDotsBarElement& dot = *days.uiDotsBarElements[static_cast<std::size_t>(i)];
+      EXPECT_EQ(dot.isFull(), i < c.ticked) << "level " << c.level << " dot " << i;
+      EXPECT_EQ(dot.isHalf(), i == c.ticked) << "level " << c.level << " dot " << i;
+    }
+  }
+}
+
+TEST_F(ProgressTest, StepDotsStayInsideTheRow) {
   GameObject& o = GameObject::Create("Dots");
   auto& dots = o.AddComponent<UiDotsBarControl>();
   dots.DotsHolder = &o;
-  dots.DotTemplate = &dot;
+  dots.DotTemplate = &TestDot();
   dots.InitTheDotsBar(2);
   dots.SetStep(UiDotsBarControl::UiDotBarStep::InProgress);
   EXPECT_TRUE(dots.uiDotsBarElements[0]->isHalf());
