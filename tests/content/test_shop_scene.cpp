@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "services/publisher/publisher_settings.h"
-
 #include <filesystem>
 
 #include "content/content.h"
@@ -13,6 +11,8 @@
 #include "meta/store/coins_helper.h"
 #include "meta/store/store_purchase_button.h"
 #include "platform/audio/audio.h"
+#include "platform/base/random.h"
+#include "platform/camrig/camrig.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
 #include "platform/core/screen.h"
@@ -23,6 +23,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/ui.h"
 #include "services/audio/audio_manager.h"
+#include "services/publisher/publisher_settings.h"
 #include "support/world_fixture.h"
 
 namespace cw {
@@ -115,6 +116,72 @@ TEST_F(ShopSceneTest, TheBoothFillsTheWallAndTappingAPhotoBringsItCloser) {
   Frames(20);
   Tap({270, 40});  // the floor, below the frames
   EXPECT_FALSE(wall->HasSelectedPhoto);
+}
+
+TEST_F(ShopSceneTest, TheWallFillsItsFramesInTheSameOrderOnEveryLaunch) {
+  auto order = [] {
+    std::vector<std::string> names;
+    if (const PhotoWall* wall = FindObjectOfType<PhotoWall>()) {
+      for (const auto& frame : wall->_photoFrames) names.push_back(frame->gameObject().name());
+    }
+    return names;
+  };
+  const std::vector<std::string> first = order();
+  ASSERT_EQ(first.size(), 12u);
+  // Whatever the game drew from its random source before the room is built again.
+  for (int draws : {1, 7, 40}) {
+    for (int i = 0; i < draws; ++i) Random::Range(0, 1000);
+    PlayerPrefs::Close();
+    Load();
+    EXPECT_EQ(order(), first) << "after " << draws << " draws";
+  }
+}
+
+// How near the camera came to the customer's head and the largest share of the picture's height
+// the head filled, over one flight.
+struct HeadView {
+  float nearest = 1e9f;
+  float largest = 0.0f;
+};
+
+TEST_F(ShopSceneTest, TheFlightsToAndFromTheWallGoRoundTheCustomer) {
+  GameObject* head = nullptr;
+  for (Renderer* r : FindObjectsOfType<Renderer>()) {
+    if (r->gameObject().name() == "Head" && r->gameObject().activeInHierarchy()) {
+      head = &r->gameObject();
+    }
+  }
+  ASSERT_NE(head, nullptr) << "a customer stands at the counter";
+  constexpr float kHeadRadius = 0.4f;  // with the hair
+  auto fly = [&](const char* button) {
+    TapUi(button);
+    HeadView view;
+    const CameraBrain* brain = Camera::main()->GetComponent<CameraBrain>();
+    for (int f = 0; f < 60; ++f) {
+      const Camera& camera = *Camera::main();
+      const Vec3 toHead = head->transform().position() - camera.transform().position();
+      const float distance = glm::length(toHead);
+      view.nearest = std::min(view.nearest, distance);
+      const Vec3 screen = camera.WorldToScreenPoint(head->transform().position());
+      if (screen.z > 0.0f) {
+        const float share = kHeadRadius / (std::tan(glm::radians(camera.fieldOfView) * 0.5f) *
+                                           screen.z);  // of the picture's height
+        const float r = share * static_cast<float>(Screen::height());
+        const bool onScreen = screen.x > -r && screen.x < static_cast<float>(Screen::width()) + r &&
+                              screen.y > -r && screen.y < static_cast<float>(Screen::height()) + r;
+        if (onScreen) view.largest = std::max(view.largest, share);
+      }
+      Frames(1);
+      if (!brain->IsBlending() && f > 3) break;
+    }
+    return view;
+  };
+  for (const char* button : {"Photo Wall Button", "Home Button"}) {
+    const HeadView view = fly(button);
+    EXPECT_GE(view.nearest, 2.0f) << button << ": the camera passes the head this close";
+    EXPECT_LE(view.largest, 0.35f) << button << ": the head fills this share of the picture";
+    Frames(10);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "content/shop/shop_pieces.h"
 #include "content/shop/shop_textures.h"
 #include "framework/components/render_texture_saver.h"
-#include "waxmold/dreams/dream_object_mover.h"
 #include "meta/photos/candle_photo_saver.h"
 #include "meta/photos/photo_taker_positioner.h"
 #include "meta/photos/photo_wall_click_handler.h"
@@ -17,12 +16,15 @@
 #include "platform/mesh/mesh_builders.h"
 #include "platform/physics/collider.h"
 #include "platform/render/render.h"
+#include "waxmold/dreams/dream_object_mover.h"
 
 namespace cw::content::shop {
 
 namespace {
 
 constexpr float kRoomHalfWidth = 4.0f;
+// Where the flights between the home view and the photo wall bend towards.
+const Vec3 kWallFlightBend(-3.7f, 2.8f, 2.2f);
 constexpr float kFrontZ = -4.0f;
 constexpr float kBackZ = 6.0f;
 constexpr float kHeight = 4.6f;
@@ -228,8 +230,8 @@ Ref<PhotoWall> BuildPhotoWall(Transform& room, Ref<VirtualCamera> wallCamera) {
       frame.lockSprite = lock;
     }
   }
-  // The order the wall fills: shuffled once, as authored (the seeded source gives the same
-  // order on every run).
+  // The order the wall fills: shuffled once, as authored, from the wall's own seed (the
+  // game's shared stream is at another point on every launch and reload).
   wall.SetUpFromEditor();
   GameObject& show = GameObject::Create("Photo Show Pose", &wallObject.transform());
   show.transform().SetPosition(Vec3(0.85f, 2.35f, 3.6f));
@@ -359,9 +361,13 @@ ShopRoom BuildShopRoom(const ShopRoomOptions& options) {
   main.AddComponent<Camera>().fieldOfView = 58.0f;
   CameraBrain& brain = main.AddComponent<CameraBrain>();
   brain.SetDefaultBlend({BlendStyle::EaseInOut, 1.0f});
-  // Entries 0/1: home and the photo wall; 2/3: home and the store.
-  brain.AddCustomBlend("Home Camera", "Photo Wall Camera", {BlendStyle::EaseInOut, 0.9f});
-  brain.AddCustomBlend("Photo Wall Camera", "Home Camera", {BlendStyle::EaseInOut, 0.9f});
+  // Entries 0/1: home and the photo wall; 2/3: home and the store. The wall view stands
+  // behind the counter: the flight there swings out to the left, round the customer,
+  // instead of passing just behind their head.
+  brain.AddCustomBlend("Home Camera", "Photo Wall Camera",
+                       {BlendStyle::EaseInOut, 0.9f, kWallFlightBend});
+  brain.AddCustomBlend("Photo Wall Camera", "Home Camera",
+                       {BlendStyle::EaseInOut, 0.9f, kWallFlightBend});
   brain.AddCustomBlend("Home Camera", "Store Camera", {BlendStyle::EaseInOut, 0.8f});
   brain.AddCustomBlend("Store Camera", "Home Camera", {BlendStyle::EaseInOut, 0.8f});
   return room;

@@ -76,13 +76,14 @@ void PhotoWall::PutSelectedPhotoBackIfExist() {
   HasSelectedPhoto = false;
 }
 
-void PhotoWall::SetUpFromEditor() {
+void PhotoWall::SetUpFromEditor(std::uint64_t orderSeed) {
   _photoFrames.clear();
   for (PhotoFrame* frame : GetComponentsInChildren<PhotoFrame>(true)) {
     _photoFrames.emplace_back(frame);
   }
+  Random order(orderSeed);
   for (std::size_t i = _photoFrames.size(); i > 1; --i) {
-    const int j = Random::Range(0, static_cast<int>(i));
+    const int j = order.NextRange(0, static_cast<int>(i));
     std::swap(_photoFrames[i - 1], _photoFrames[static_cast<std::size_t>(j)]);
   }
 }

@@ -3,6 +3,7 @@
 // when it starts (empty frames show the lock picture), takes the view while the player looks
 // at it, and brings one tapped photo closer at a time.
 
+#include <cstdint>
 #include <vector>
 
 #include "meta/photos/photo_frame.h"
@@ -32,8 +33,11 @@ class PhotoWall : public Component {
   void StopLookingWall();
   void ShowCloser(PhotoFrame& frame);
   void PutSelectedPhotoBackIfExist();
-  // Authoring: every frame under the wall, inactive ones too, in a shuffled order.
-  void SetUpFromEditor();
+  // Authoring: every frame under the wall, inactive ones too, in a shuffled order. The
+  // shuffle has its own stream from `orderSeed`, so one wall fills its frames in the same
+  // order on every launch and after every reload, whatever the game drew before.
+  void SetUpFromEditor(std::uint64_t orderSeed = kFrameOrderSeed);
+  static constexpr std::uint64_t kFrameOrderSeed = 20;
 
   bool isWallActive() const noexcept { return _isWallActive; }
   PhotoFrame* selectedFrame() const { return _selectedFrame.get(); }

@@ -49,6 +49,9 @@ struct CameraState {
 
 // Interpolates position linearly, rotation along the shortest arc and the lens linearly.
 CameraState LerpState(const CameraState& from, const CameraState& to, float t);
+// The same, but the position follows the quadratic curve that leaves `from` towards `via`
+// and arrives at `to` from its direction (it does not pass through `via` itself).
+CameraState CurveState(const CameraState& from, const CameraState& to, const Vec3& via, float t);
 
 // --- noise ------------------------------------------------------------------------------
 
@@ -177,8 +180,15 @@ class MixingCamera : public VirtualCamera {
 enum class BlendStyle { Cut, EaseInOut };
 
 struct BlendDefinition {
+  BlendDefinition() = default;
+  BlendDefinition(BlendStyle style, float time, std::optional<Vec3> via = std::nullopt)
+      : style(style), time(time), via(via) {}
+
   BlendStyle style = BlendStyle::EaseInOut;
   float time = 2.0f;
+  // A world point the flight bends towards, to go round what stands on the straight line
+  // (see CurveState); none: a straight flight.
+  std::optional<Vec3> via;
   // A cut, or a blend of no duration.
   bool IsCut() const noexcept { return style == BlendStyle::Cut || time <= 0.0f; }
 };
@@ -247,6 +257,7 @@ class CameraBrain : public Component {
   bool blending_ = false;
   Ref<VirtualCamera> blendFrom_;  // empty: blend from the frozen blendFromState_
   CameraState blendFromState_;
+  std::optional<Vec3> blendVia_;
   float blendElapsed_ = 0.0f;
   float blendDuration_ = 0.0f;
   CameraState output_;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/render/camera.h"
 #include "platform/camrig/camrig.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 
 namespace cw {
 
@@ -107,6 +107,7 @@ void CameraBrain::ManualUpdate(float deltaTime) {
       blending_ = true;
       blendElapsed_ = 0.0f;
       blendDuration_ = blend.time;
+      blendVia_ = blend.via;
     }
     live_ = Ref<VirtualCamera>(pick);
   }
@@ -121,7 +122,9 @@ void CameraBrain::ManualUpdate(float deltaTime) {
     } else {
       VirtualCamera* from = blendFrom_.get();
       if (from != nullptr && from->IsLive()) blendFromState_ = from->Evaluate(this);
-      output_ = LerpState(blendFromState_, target, EaseInOut(blendElapsed_ / blendDuration_));
+      const float t = EaseInOut(blendElapsed_ / blendDuration_);
+      output_ = blendVia_ ? CurveState(blendFromState_, target, *blendVia_, t)
+                          : LerpState(blendFromState_, target, t);
     }
   } else {
     output_ = target;

@@ -18,6 +18,13 @@ CameraState LerpState(const CameraState& from, const CameraState& to, float t) {
   return out;
 }
 
+CameraState CurveState(const CameraState& from, const CameraState& to, const Vec3& via, float t) {
+  CameraState out = LerpState(from, to, t);
+  const float u = 1.0f - t;
+  out.position = from.position * (u * u) + via * (2.0f * u * t) + to.position * (t * t);
+  return out;
+}
+
 // --- VirtualCamera ----------------------------------------------------------------------
 
 void VirtualCamera::OnEnable() {
