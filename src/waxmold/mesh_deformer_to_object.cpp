@@ -1,7 +1,10 @@
 #include "waxmold/mesh_deformer_to_object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 
 #include "platform/base/log.h"
 #include "platform/core/time.h"
@@ -25,6 +28,8 @@ MeshDeformerToObject::MeshDeformerToObject(const MeshDeformerToObject& other)
       AutoCompleteDistance(other.AutoCompleteDistance),
       distanceBetweenPoints(other.distanceBetweenPoints),
       divisionOfTheYAxisInMaxHeight(other.divisionOfTheYAxisInMaxHeight),
+      spotEdgeMargin(other.spotEdgeMargin),
+      smoothPouredSurface(other.smoothPouredSurface),
       FirePosHolder(other.FirePosHolder) {}
 
 void MeshDeformerToObject::Start() {
@@ -49,6 +54,7 @@ void MeshDeformerToObject::Start() {
   }
   CreateListOfPositionsForObjects();
   InitTheMesh();
+  BuildSurfaceSmoothing();
   started_ = true;
 }
 
@@ -66,12 +72,14 @@ void MeshDeformerToObject::CreateListOfPositionsForObjects() {
     top = std::max(top, world[i].y);
     bottom = std::min(bottom, world[i].y);
   }
-  const float division = divisionOfTheYAxisInMaxHeight > 0.0f ? divisionOfTheYAxisInMaxHeight : 6.0f;
+  const float division =
+      divisionOfTheYAxisInMaxHeight > 0.0f ? divisionOfTheYAxisInMaxHeight : 6.0f;
   spotHeight_ = top - (top - bottom) / division;
   std::vector<char> excluded(world.size(), 0);
   const float minSq = distanceBetweenPoints * distanceBetweenPoints;
   for (std::size_t i = 0; i < world.size(); ++i) {
     if (excluded[i] || world[i].y <= spotHeight_) continue;
+    if (!KeepsClearOfTheOutline(i, world)) continue;
     excluded[i] = 1;
     const Vec3 normal = i < startNormals_.size() ? startNormals_[i] : Vec3(0, 1, 0);
     spots_.push_back({startVertices_[i], normal});
@@ -81,6 +89,28 @@ void MeshDeformerToObject::CreateListOfPositionsForObjects() {
       if (glm::dot(d, d) < minSq) excluded[j] = 1;
     }
   }
+}
+
+bool MeshDeformerToObject::KeepsClearOfTheOutline(std::size_t index,
+                                                  const std::vector<Vec3>& world) const {
+  if (spotEdgeMargin <= 0.0f) return true;
+  const glm::mat3 toWorld(transform().localToWorldMatrix());
+  auto worldNormal = [&](std::size_t i) {
+    const Vec3 n = i < startNormals_.size() ? toWorld * startNormals_[i] : Vec3(0, 1, 0);
+    const float length = glm::length(n);
+    return length > 1e-5f ? n / length : Vec3(0, 1, 0);
+  };
+  constexpr float kFacingUp = 0.85f;  // a spot on the face, not on the rim's curve
+  constexpr float kSideWall = 0.3f;   // normals this flat belong to the sides: the outline
+  if (worldNormal(index).y < kFacingUp) return false;
+  const float marginSq = spotEdgeMargin * spotEdgeMargin;
+  for (std::size_t j = 0; j < world.size(); ++j) {
+    if (std::abs(worldNormal(j).y) >= kSideWall) continue;
+    const float dx = world[j].x - world[index].x;
+    const float dz = world[j].z - world[index].z;
+    if (dx * dx + dz * dz < marginSq) return false;
+  }
+  return true;
 }
 
 void MeshDeformerToObject::InitTheMesh() {
@@ -122,13 +152,111 @@ void MeshDeformerToObject::Update() {
   }
 }
 
-void MeshDeformerToObject::LateUpdate() { FlushMesh(); }
+void MeshDeformerToObject::LateUpdate() {
+  FlushMesh();
+}
+
+void MeshDeformerToObject::BuildSurfaceSmoothing() {
+  weldOf_.clear();
+  flatVertices_ = vertices_;
+  if (!smoothPouredSurface || !mesh_ || startVertices_.size() != vertices_.size()) return;
+  // Weld the vertices that share a true position (hard edges split them).
+  struct Key {
+    long long x, y, z;
+    bool operator<(const Key& o) const { return std::tie(x, y, z) < std::tie(o.x, o.y, o.z); }
+  };
+  std::map<Key, int> points;
+  weldOf_.resize(vertices_.size());
+  for (std::size_t i = 0; i < startVertices_.size(); ++i) {
+    const Vec3 p = startVertices_[i] * 1e4f;
+    const Key key{std::llround(p.x), std::llround(p.y), std::llround(p.z)};
+    weldOf_[i] = points.emplace(key, static_cast<int>(points.size())).first->second;
+  }
+  const std::size_t count = points.size();
+  std::vector<std::vector<int>> near(count);
+  const std::vector<std::uint32_t>& triangles = mesh_->triangles();
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    for (int e = 0; e < 3; ++e) {
+      const auto a = static_cast<std::size_t>(triangles[t + static_cast<std::size_t>(e)]);
+      const auto b = static_cast<std::size_t>(triangles[t + static_cast<std::size_t>((e + 1) % 3)]);
+      if (a >= weldOf_.size() || b >= weldOf_.size() || weldOf_[a] == weldOf_[b]) continue;
+      near[static_cast<std::size_t>(weldOf_[a])].push_back(weldOf_[b]);
+      near[static_cast<std::size_t>(weldOf_[b])].push_back(weldOf_[a]);
+    }
+  }
+  weldNeighbourStart_.assign(1, 0);
+  weldNeighbours_.clear();
+  for (std::vector<int>& n : near) {
+    std::sort(n.begin(), n.end());
+    n.erase(std::unique(n.begin(), n.end()), n.end());
+    weldNeighbours_.insert(weldNeighbours_.end(), n.begin(), n.end());
+    weldNeighbourStart_.push_back(static_cast<int>(weldNeighbours_.size()));
+  }
+  // Points whose way up is a small share of the tallest do not steer their neighbours.
+  float tallest = 0.0f;
+  for (std::size_t i = 0; i < vertices_.size(); ++i) {
+    tallest = std::max(tallest, glm::length(startVertices_[i] - flatVertices_[i]));
+  }
+  weldCarries_.assign(count, 0);
+  for (std::size_t i = 0; i < vertices_.size(); ++i) {
+    if (glm::length(startVertices_[i] - flatVertices_[i]) > 0.05f * tallest) {
+      weldCarries_[static_cast<std::size_t>(weldOf_[i])] = 1;
+    }
+  }
+  weldMembers_.assign(count, 0);
+  for (int w : weldOf_) ++weldMembers_[static_cast<std::size_t>(w)];
+  rise_.assign(count, 0.0f);
+  smoothedRise_.assign(count, 0.0f);
+}
+
+void MeshDeformerToObject::ShowSmoothedRise(std::span<Vec3> out) {
+  // Each vertex lies on the way from its flat place to its true one: its rise is that share.
+  std::fill(rise_.begin(), rise_.end(), 0.0f);
+  for (std::size_t i = 0; i < vertices_.size(); ++i) {
+    const Vec3 way = startVertices_[i] - flatVertices_[i];
+    const float lengthSq = glm::dot(way, way);
+    const float rise =
+        lengthSq > 1e-12f ? glm::dot(vertices_[i] - flatVertices_[i], way) / lengthSq : 1.0f;
+    rise_[static_cast<std::size_t>(weldOf_[i])] += std::clamp(rise, 0.0f, 1.0f);
+  }
+  for (std::size_t w = 0; w < rise_.size(); ++w) {
+    rise_[w] /= static_cast<float>(std::max(1, weldMembers_[w]));
+  }
+  constexpr int kPasses = 8;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    for (std::size_t w = 0; w < rise_.size(); ++w) {
+      if (!weldCarries_[w]) {
+        smoothedRise_[w] = rise_[w];
+        continue;
+      }
+      float sum = rise_[w];
+      int n = 1;
+      for (int k = weldNeighbourStart_[w]; k < weldNeighbourStart_[w + 1]; ++k) {
+        const auto other = static_cast<std::size_t>(weldNeighbours_[static_cast<std::size_t>(k)]);
+        if (!weldCarries_[other]) continue;
+        sum += rise_[other];
+        ++n;
+      }
+      smoothedRise_[w] = sum / static_cast<float>(n);
+    }
+    rise_.swap(smoothedRise_);
+  }
+  for (std::size_t i = 0; i < vertices_.size(); ++i) {
+    const float rise = rise_[static_cast<std::size_t>(weldOf_[i])];
+    out[i] = rise >= 1.0f ? startVertices_[i]
+                          : flatVertices_[i] + (startVertices_[i] - flatVertices_[i]) * rise;
+  }
+}
 
 void MeshDeformerToObject::FlushMesh() {
   if (!dirty_ || !mesh_ || mesh_->vertexCount() != vertices_.size()) return;
   dirty_ = false;
   std::span<Vec3> out = mesh_->mutableVertices();
-  std::copy(vertices_.begin(), vertices_.end(), out.begin());
+  if (!weldOf_.empty()) {
+    ShowSmoothedRise(out);
+  } else {
+    std::copy(vertices_.begin(), vertices_.end(), out.begin());
+  }
   if (recalculateNormals) {
     mesh_->RecalculateNormals();
   } else {
@@ -164,8 +292,8 @@ void MeshDeformerToObject::Deform(Vec3 point) {
       TweenHome(j);
       continue;
     }
-    const float t = std::clamp((strength - k * (d / stepRadius)) * dt * strengthFactorOverTime,
-                               0.0f, 1.0f);
+    const float t =
+        std::clamp((strength - k * (d / stepRadius)) * dt * strengthFactorOverTime, 0.0f, 1.0f);
     vertices_[j] = Vec3(toLocal * Vec4(v + gap * t, 1.0f));
     dirty_ = true;
   }

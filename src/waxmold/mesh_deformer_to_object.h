@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "framework/events/callback_list.h"
@@ -50,6 +51,13 @@ class MeshDeformerToObject : public Component {
   float AutoCompleteDistance = 0.5f;
   float distanceBetweenPoints = 0.06f;
   float divisionOfTheYAxisInMaxHeight = 6.0f;
+  // How far (horizontally, world units) a decoration spot keeps from the candle's outline, so
+  // a piece sitting on it stays inside; with a margin, spots also lie only where the face looks
+  // up (not on a rounded rim). 0: every spot of the top band.
+  float spotEdgeMargin = 0.0f;
+  // Shows the poured wax with each vertex's rise evened out with its neighbours', so it swells
+  // smoothly instead of in spikes and steps; the shape is exact again once every vertex is home.
+  bool smoothPouredSurface = true;
   Ref<GameObject> FirePosHolder;
 
   CallbackList<MeshDeformerToObject*> onFinishEvent;
@@ -99,6 +107,9 @@ class MeshDeformerToObject : public Component {
   void FinishRoutine();
   void TweenHome(std::size_t index);
   void OnFinishTweenEnded();
+  bool KeepsClearOfTheOutline(std::size_t index, const std::vector<Vec3>& world) const;
+  void BuildSurfaceSmoothing();
+  void ShowSmoothedRise(std::span<Vec3> out);
 
   std::shared_ptr<Mesh> mesh_;
   std::vector<Vec3> vertices_;
@@ -106,6 +117,15 @@ class MeshDeformerToObject : public Component {
   std::vector<Vec3> startNormals_;
   std::vector<char> finishVertices_;
   std::vector<DecorationSpot> spots_;
+  // The smoothed look: vertices welded by their true position into points, each point's
+  // neighbours (offsets into weldNeighbours_), the flattened positions, and per-point scratch.
+  std::vector<Vec3> flatVertices_;
+  std::vector<int> weldOf_;
+  std::vector<int> weldNeighbourStart_;
+  std::vector<int> weldNeighbours_;
+  std::vector<char> weldCarries_;  // the point has height to rise through
+  std::vector<float> rise_, smoothedRise_;
+  std::vector<int> weldMembers_;
   int finishedCount_ = 0;
   int runningTweens_ = 0;
   bool Deformer = true;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "common/candle_flame.h"
-#include "common/stand_kinds.h"
 #include "common/scene_kit.h"
+#include "common/stand_kinds.h"
 #include "platform/fx/paint.h"
 #include "platform/mesh/mesh_builders.h"
 #include "platform/render/material.h"
@@ -82,12 +82,16 @@ void AddPlaneNormal(GameObject& object, Vec3 normal) {
 std::shared_ptr<Mesh> TrayMesh(float size) {
   const float h = size * 0.5f + 0.25f;
   std::vector<CombineInstance> parts;
-  auto side = meshes::Box({size + 0.5f, 0.5f, 0.25f});
-  auto end = meshes::Box({0.25f, 0.5f, size + 0.5f});
-  parts.push_back({side, glm::translate(Mat4(1.0f), Vec3(0.0f, 0.25f, h - 0.125f))});
-  parts.push_back({side, glm::translate(Mat4(1.0f), Vec3(0.0f, 0.25f, -h + 0.125f))});
-  parts.push_back({end, glm::translate(Mat4(1.0f), Vec3(h - 0.125f, 0.25f, 0.0f))});
-  parts.push_back({end, glm::translate(Mat4(1.0f), Vec3(-h + 0.125f, 0.25f, 0.0f))});
+  // The walls go from the floor (its underside at -1.25) to 0.5 above the tray's origin, so the
+  // tray is one deep box: the imprint of a mold goes almost down to its floor.
+  constexpr float kWallHeight = 1.75f;
+  constexpr float kWallCentre = 0.5f - kWallHeight * 0.5f;
+  auto side = meshes::Box({size + 0.5f, kWallHeight, 0.25f});
+  auto end = meshes::Box({0.25f, kWallHeight, size + 0.5f});
+  parts.push_back({side, glm::translate(Mat4(1.0f), Vec3(0.0f, kWallCentre, h - 0.125f))});
+  parts.push_back({side, glm::translate(Mat4(1.0f), Vec3(0.0f, kWallCentre, -h + 0.125f))});
+  parts.push_back({end, glm::translate(Mat4(1.0f), Vec3(h - 0.125f, kWallCentre, 0.0f))});
+  parts.push_back({end, glm::translate(Mat4(1.0f), Vec3(-h + 0.125f, kWallCentre, 0.0f))});
   parts.push_back({meshes::Box({size + 0.5f, 0.1f, size + 0.5f}),
                    glm::translate(Mat4(1.0f), Vec3(0.0f, -1.2f, 0.0f))});
   return Mesh::Combine(parts);

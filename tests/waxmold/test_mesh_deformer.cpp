@@ -6,6 +6,7 @@
 
 #include "platform/core/time.h"
 #include "wax_fixture.h"
+#include "waxmold/wax_meshes.h"
 
 namespace cw::test {
 namespace {
@@ -64,8 +65,8 @@ TEST_F(DeformerTest, FillIsAFloatShareAndFinishingVerticesGoHomeInAThirdOfASecon
   d.Deform({0.0f, 0.0f, 0.0f});
   const int finished = d.NumberOfVerticesThatFinish();
   ASSERT_GT(finished, 0);
-  EXPECT_FLOAT_EQ(d.FillValue(), 100.0f * static_cast<float>(finished) /
-                                     static_cast<float>(d.vertexCount()));
+  EXPECT_FLOAT_EQ(d.FillValue(),
+                  100.0f * static_cast<float>(finished) / static_cast<float>(d.vertexCount()));
   EXPECT_GT(d.runningFinishTweens(), 0);
   Frames(10);  // 0.33 s
   EXPECT_EQ(d.runningFinishTweens(), 0);
@@ -159,6 +160,96 @@ TEST_F(DeformerTest, CoolingDrivesTheWaxMaterialAndTheRoundBar) {
   // The wax is drawn in the transparent, premultiplied set-up.
   EXPECT_EQ(material->renderMode(), RenderMode::Premultiply);
   EXPECT_TRUE(material->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"));
+}
+
+// A lying candle of the shipped kind: a rounded slab 2 wide and 1 deep (world x and z).
+const Silhouette& Slab() {
+  static const Silhouette slab = [] {
+    Silhouette s;
+    s.AddRoundedRect(Vec2(0.0f), Vec2(2.0f, 1.0f), 0.2f);
+    return s;
+  }();
+  return slab;
+}
+
+TEST_F(DeformerTest, WithAMarginTheSpotsKeepInsideTheOutlineOnTheFaceThatLooksUp) {
+  struct Case {
+    float margin;
+    float deepestAllowed;  // signed distance to the outline (negative inside)
+  };
+  for (const Case c : {Case{0.0f, 0.0f}, Case{0.18f, -0.18f}, Case{0.3f, -0.3f}}) {
+    MeshDeformerToObject& d = Cavity(Vec3(0.0f), content::CavityMesh(Slab()));
+    d.distanceBetweenPoints = 0.1f;
+    d.spotEdgeMargin = c.margin;
+    Frames(1);
+    const auto& spots = d.GetDecorationsPositions();
+    ASSERT_GT(spots.size(), 3u) << c.margin;
+    float outermost = -1e9f;
+    for (const DecorationSpot& spot : spots) {
+      outermost = std::max(outermost, Slab().Distance(Vec2(spot.position.x, spot.position.z)));
+      if (c.margin > 0.0f) {
+        EXPECT_GT(spot.normal.y, 0.85f) << "on the rim's curve";
+      }
+    }
+    if (c.margin > 0.0f) {
+      EXPECT_LE(outermost, c.deepestAllowed + 0.02f) << c.margin;
+    } else {
+      EXPECT_GT(outermost, -0.1f) << "without a margin, spots lie on the rim";
+    }
+    Destroy(&d.gameObject());
+    Frames(1);
+  }
+}
+
+// How far the highest shown vertex of the top face stands above the others near it: a spike.
+float TallestSpike(const MeshDeformerToObject& d) {
+  const auto& shown = d.mesh()->vertices();
+  const auto& home = d.StartVertices();
+  float tallest = 0.0f;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (home[i].y < content::kCavityHeight - 0.01f) continue;  // the flat top only
+    float sum = 0.0f;
+    int n = 0;
+    for (std::size_t j = 0; j < shown.size(); ++j) {
+      if (j == i || home[j].y < content::kCavityHeight - 0.01f) continue;
+      const Vec2 apart(home[j].x - home[i].x, home[j].z - home[i].z);
+      if (glm::length(apart) > 0.15f) continue;
+      sum += shown[j].y;
+      ++n;
+    }
+    if (n > 0) tallest = std::max(tallest, shown[i].y - sum / static_cast<float>(n));
+  }
+  return tallest;
+}
+
+TEST_F(DeformerTest, PouredWaxSwellsWithoutSpikesAndEndsOnTheTrueShape) {
+  std::vector<float> spikes;
+  for (bool smooth : {false, true}) {
+    MeshDeformerToObject& d = Cavity(Vec3(0.0f), content::CavityMesh(Slab()));
+    d.radius = 0.35f;
+    d.strength = 6.0f;
+    d.smoothPouredSurface = smooth;
+    Frames(1);
+    // A stream wandering over one end, as a player pours.
+    for (int i = 0; i < 40; ++i) {
+      const float a = static_cast<float>(i) * 0.7f;
+      d.Deform(Vec3(-0.6f + 0.25f * std::cos(a), 0.0f, 0.2f * std::sin(a * 1.3f)));
+      if (i % 4 == 3) Frames(1);
+    }
+    Frames(1);
+    ASSERT_GT(d.NumberOfVerticesThatFinish(), 0);
+    ASSERT_LT(d.FillValue(), 100.0f);
+    spikes.push_back(TallestSpike(d));
+    d.Autocomplete();
+    Frames(12);
+    for (std::size_t i = 0; i < d.vertexCount(); ++i) {
+      ASSERT_EQ(d.mesh()->vertices()[i], d.StartVertices()[i]) << "vertex " << i;
+    }
+    Destroy(&d.gameObject());
+    Frames(1);
+  }
+  EXPECT_GT(spikes[0], 0.3f) << "the raw rise stands in spikes";
+  EXPECT_LT(spikes[1], spikes[0] * 0.5f) << "the shown wax is evened out";
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ namespace {
 
 using Step = PourWaxBase::sandStep;
 constexpr float kFloor = -kCavityHeight;  // the cavity's base, at the imprint's bottom
+constexpr float kWorkTableTop = -1.6f;    // under the tray's floor (tray at -0.35)
 
 GameObject& Pose(const std::string& name, Transform& parent, Vec3 position,
                  Vec3 euler = Vec3(0.0f)) {
@@ -122,6 +123,7 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldRecipe&
     deformer.strength = 6.0f;
     deformer.strengthFactorOverTime = 1.0f;
     deformer.distanceBetweenPoints = 0.22f;
+    deformer.spotEdgeMargin = 0.18f;  // the largest piece's half width: pieces stay inside
     // The burning wax glows from the top of the standing candle (its wick end, local +z).
     auto& glow = cavity.AddComponent<CandelHeightAsigner>();
     glow.glowDir = CandelHeightAsigner::GlowDir::AlongZ;
@@ -384,9 +386,11 @@ const Template& SandManager() {
     script.oldSand = Ref<GameObject>(old);
     auto& dream = root.AddComponent<DreamObjectMover>();
     dream.objectsToHide.emplace_back(old);
-    // The workshop the level stands in: the work table and the wall behind it.
+    // The workshop the level stands in: the work table and the wall behind it. The tray stands
+    // on the table, whose top is under the tray's floor: nothing but sand may show in the
+    // deepest imprint.
     GameObject& room = GameObject::Create("Workshop", &root.transform());
-    GameObject& table = Pose("Work Table", room.transform(), {0.0f, -0.7f, 2.0f});
+    GameObject& table = Pose("Work Table", room.transform(), {0.0f, kWorkTableTop - 0.3f, 2.0f});
     AddLook(table, meshes::Box({26.0f, 0.6f, 22.0f}),
             LitMaterial(Color(0.98f, 0.72f, 0.6f, 1), 0.2f));
     GameObject& wall = Pose("Back Wall", room.transform(), {0.0f, 4.0f, 9.0f});
