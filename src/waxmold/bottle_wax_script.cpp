@@ -142,6 +142,30 @@ void BottleWaxScript::UpdateSight() {
   if (auto* sprite = sight->GetComponentInChildren<SpriteRenderer>()) {
     sprite->color = sightOnCavity_ ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1);
   }
+  ShowAimOnHud(landing);
+}
+
+void BottleWaxScript::ShowAimOnHud(Vec3 landing) {
+  Camera* camera = Camera::main();
+  if (camera == nullptr || colorType < 0) {
+    LevelHud().ShowPourAim(std::nullopt);
+    return;
+  }
+  const Vec3 centre = camera->WorldToScreenPoint(landing);
+  const Vec3 edge =
+      camera->WorldToScreenPoint(landing + camera->transform().right() * kSightRadius);
+  if (centre.z <= 0.0f) {
+    LevelHud().ShowPourAim(std::nullopt);
+    return;
+  }
+  LevelHud().ShowPourAim(PourAim{Vec2(centre.x, centre.y),
+                                 glm::length(Vec2(edge.x, edge.y) - Vec2(centre.x, centre.y)),
+                                 colorType, color_});
+}
+
+void BottleWaxScript::HideSight() {
+  if (sight) sight->SetActive(false);
+  LevelHud().ShowPourAim(std::nullopt);
 }
 
 void BottleWaxScript::SetWaxingOn() {
@@ -165,7 +189,7 @@ void BottleWaxScript::SetWaxingOn() {
 }
 
 void BottleWaxScript::SetWaxingOff() {
-  if (sight) sight->SetActive(false);
+  HideSight();
   StopFeedback();
   pouring_ = false;
   if (waxParticles) waxParticles->Stop();
@@ -191,7 +215,7 @@ void BottleWaxScript::SetColor(Color color) {
   Sequence seq = Tweens::NewSequence();
   seq.SetTarget(this);
   seq.AppendCallback([this] {
-    if (sight) sight->SetActive(false);
+    HideSight();
     play_ = false;
     if (paintSphere) paintSphere->SetEnabled(false);
   });
@@ -229,7 +253,7 @@ void BottleWaxScript::SetColor(Color color) {
 void BottleWaxScript::SetOff() {
   changeColorSequence_.Kill();
   play_ = false;
-  if (sight) sight->SetActive(false);
+  HideSight();
   if (paintSphere) paintSphere->SetEnabled(false);
   LevelHud().HideColorBar();
   SetWaxingOff();

@@ -36,6 +36,11 @@ class BottleWaxScript : public Component {
   Ref<GameObject> StartPos;
   Ref<GameObject> ToPos;
   Ref<GameObject> sight;
+  // The colour type of the wax in the bottle (-1: none known); the HUD shows its symbol by the
+  // aim.
+  int colorType = -1;
+  // The sight ring's radius in world units.
+  static constexpr float kSightRadius = 0.275f;
 
   void SetColor(Color color);
   void SetOff();
@@ -61,6 +66,8 @@ class BottleWaxScript : public Component {
  private:
   void SetSqueeze(float weight);
   void UpdateSight();
+  void ShowAimOnHud(Vec3 landing);
+  void HideSight();
   void StopFeedback();
   Transform* Model() const;
 

@@ -269,7 +269,10 @@ Routine PourWaxBase::WaitForFirstPour() {
 }
 
 void PourWaxBase::SetWaxColor(const WaxColor& color) {
-  if (bottleWax) bottleWax->SetColor(color.color);
+  if (bottleWax) {
+    bottleWax->colorType = color.colorType;
+    bottleWax->SetColor(color.color);
+  }
   pendingColor_ = color;
   pendingReports_ = 0;
 }

@@ -142,7 +142,8 @@ void BuildBottle(GameObject& root, PourWaxBase& player) {
       Pose("Bottle To", bottle.transform(), {0.8f, 3.4f, -0.6f}, {0.0f, 270.0f, 0.0f}));
   GameObject& sight = GameObject::Create("Sight", &bottle.transform());
   sight.transform().SetPosition({0.8f, 0.05f, -0.6f});
-  FlatSprite("Sight Ring", sight.transform(), UiSprites::Ring(), 0.55f, Color(1, 0, 0, 1));
+  FlatSprite("Sight Ring", sight.transform(), UiSprites::Ring(),
+             2.0f * BottleWaxScript::kSightRadius, Color(1, 0, 0, 1));
   sight.SetActive(false);
   script.sight = Ref<GameObject>(sight);
   bottle.SetActive(false);

@@ -54,6 +54,14 @@ struct WaxBarOption {
   bool locked = false;
 };
 
+// Where the pour aim is on screen and the wax it pours.
+struct PourAim {
+  Vec2 screenPoint{0.0f};  // the ring's centre, pixels, origin bottom-left
+  float radius = 0.0f;     // the ring's radius in pixels
+  int colorType = 0;
+  Color color = Color::white();
+};
+
 // The level's HUD: the bars, the round progress bar, the step dots, the request bubble,
 // guides and pop-ups.
 class WaxLevelHud {
@@ -124,6 +132,10 @@ class WaxLevelHud {
   virtual void HidePopitBar() {}
   virtual void ShowCompleteButton(std::function<void()> onClick) { (void)onClick; }
   virtual void HideCompleteButton() {}
+
+  // The pour aim while wax is aimed (its colour's symbol beside the ring when the player has
+  // colour symbols on); none: the aim is gone.
+  virtual void ShowPourAim(const std::optional<PourAim>& aim) { (void)aim; }
 
   virtual void ShowGuide(WaxGuide guide, Vec2 screenPoint) = 0;
   virtual void HideGuide() = 0;

@@ -9,7 +9,10 @@
 #include "content/hud/hud_template.h"
 #include "content/hud/wax_hud_port.h"
 #include "content/level_kinds.h"
+#include "framework/accessibility/accessibility.h"
 #include "hud/bars_control.h"
+#include "hud/color_symbol.h"
+#include "hud/color_symbol_badge.h"
 #include "hud/guide_script.h"
 #include "hud/hud_ads.h"
 #include "hud/hud_level.h"
@@ -23,6 +26,8 @@
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
 #include "platform/io/settings.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "support/world_fixture.h"
 #include "waxmold/pour_wax_base.h"
 #include "waxmold/wax_level_seams.h"
@@ -119,6 +124,41 @@ TEST_F(WaxHudPortTest, AFirstLevelsGuidesSayInWordsWhatTheHandShows) {
   port->ShowGuide(WaxGuide::HandSandDrag, Vec2(540, 900));
   Frames(1);
   EXPECT_FALSE(guide->hintHolder->activeSelf());
+}
+
+TEST_F(WaxHudPortTest, ThePourAimCarriesItsColoursSymbolWhileSymbolsAreOn) {
+  GameObject* disc = port->pourAim.get();
+  ASSERT_NE(disc, nullptr);
+  const bool before = Accessibility::colorSymbols();
+  const Color blue(0.2f, 0.4f, 0.95f, 1.0f);
+  const PourAim aim{Vec2(400.0f, 900.0f), 40.0f, static_cast<int>(ColorType::Blue), blue};
+  Accessibility::SetColorSymbols(false);
+  port->ShowPourAim(aim);
+  EXPECT_FALSE(disc->activeSelf()) << "no symbols asked for";
+
+  Accessibility::SetColorSymbols(true);
+  port->ShowPourAim(aim);
+  Frames(1);
+  ASSERT_TRUE(disc->activeInHierarchy());
+  const auto* badge = disc->GetComponentInChildren<ColorSymbolBadge>();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->shown(), ColorType::Blue);
+  ASSERT_TRUE(badge->label && badge->label->gameObject().activeInHierarchy());
+  EXPECT_EQ(badge->label->text, std::string(ColorSymbol(ColorType::Blue)));
+  // Beside the ring (up and to the right), not over the middle where the wax lands.
+  const Rect shown = RectTransform::Of(*disc).screenRect();
+  EXPECT_GT(shown.center().x, aim.screenPoint.x + aim.radius * 0.5f);
+  EXPECT_GT(shown.center().y, aim.screenPoint.y + aim.radius * 0.5f);
+  EXPECT_FALSE(shown.Contains(aim.screenPoint));
+
+  // The aim follows the stream; it goes with the finger.
+  port->ShowPourAim(PourAim{Vec2(600.0f, 700.0f), 40.0f, static_cast<int>(ColorType::Red), blue});
+  Frames(1);
+  EXPECT_EQ(badge->shown(), ColorType::Red);
+  EXPECT_GT(RectTransform::Of(*disc).screenRect().center().x, 600.0f);
+  port->ShowPourAim(std::nullopt);
+  EXPECT_FALSE(disc->activeSelf());
+  Accessibility::SetColorSymbols(before);
 }
 
 TEST_F(WaxHudPortTest, TheMoldBarOffersOnlyTheLevelsMoldsAndAnswersATap) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "candles/waxmold/sand_game_script.h"
+#include "hud/color_type.h"
 #include "platform/camrig/camrig.h"
 #include "platform/fx/effects.h"
 #include "platform/render/camera.h"
@@ -115,6 +116,7 @@ TEST_F(BottleTest, TheStreamLandsUnderTheFingerAndTheSightIsWhereItLands) {
   sight.transform().SetPosition({0, 0, 0});
   bottle->sight = Ref<GameObject>(sight);
   MeshDeformerToObject& cavity = Cavity(Vec3(1.5f, 0.0f, 0.0f));
+  bottle->colorType = static_cast<int>(ColorType::Blue);
   bottle->SetColor(Color::white());
   Frames(26);
   ASSERT_TRUE(bottle->play());
@@ -138,6 +140,11 @@ TEST_F(BottleTest, TheStreamLandsUnderTheFingerAndTheSightIsWhereItLands) {
     EXPECT_LT(glm::length(onScreen(landing) - onScreen(c.aim)), 2.0f);
     EXPECT_NEAR(glm::length(sight.transform().position() - landing), 0.0f, 1e-4f);
     EXPECT_EQ(bottle->sightOnCavity(), c.intoCavity) << c.aim.x << "," << c.aim.z;
+    // The HUD is told where the aim is and what it pours (for the colour's symbol).
+    ASSERT_TRUE(hud->pourAim.has_value());
+    EXPECT_EQ(hud->pourAim->colorType, static_cast<int>(ColorType::Blue));
+    EXPECT_LT(glm::length(hud->pourAim->screenPoint - onScreen(landing)), 1.0f);
+    EXPECT_GT(hud->pourAim->radius, 1.0f);
   }
   // A full cavity takes no more wax: the sight says so.
   cavity.Autocomplete();
@@ -145,6 +152,7 @@ TEST_F(BottleTest, TheStreamLandsUnderTheFingerAndTheSightIsWhereItLands) {
   EXPECT_FALSE(bottle->sightOnCavity());
   InputInjector::PointerUp(0, onScreen(cases[2].aim));
   Frames(1);
+  EXPECT_FALSE(hud->pourAim.has_value()) << "the aim leaves with the finger";
 }
 
 TEST_F(BottleTest, TheSqueezeStaysInRangeThroughQuickPressesAndReleases) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/render/renderer.h"
 #include "services/audio/audio_manager.h"
 #include "support/world_fixture.h"
+#include "waxmold/dreams/candle_dream_scene_changer.h"
 #include "waxmold/mesh_deformer_to_object.h"
 #include "waxmold/wax_level_seams.h"
 
@@ -40,6 +42,7 @@ class RecordingHud : public Component, public WaxLevelHud {
   std::function<void()> complete;
   std::vector<std::pair<WaxGuide, Vec2>> guides;
   float progress = -1.0f;
+  std::optional<PourAim> pourAim;
   bool finishShown = false;
   int steps = 0;
 
@@ -82,6 +85,7 @@ class RecordingHud : public Component, public WaxLevelHud {
   }
   void HideLighterBar() override {}
   void ShowGuide(WaxGuide guide, Vec2 at) override { guides.push_back({guide, at}); }
+  void ShowPourAim(const std::optional<PourAim>& aim) override { pourAim = aim; }
   void HideGuide() override { calls.push_back("HideGuide"); }
   void ShowSecondColorBar(const std::vector<WaxColor>&,
                           std::function<void(const WaxColor&)> onPick) override {
@@ -167,6 +171,8 @@ class CavityListener : public Component {
 class WaxTest : public WorldTest {
  protected:
   WaxTest() {
+    // A dream test may end with the change flag up; no level of these tests is on its way.
+    CandleDreamSceneChanger::ChangingToDreamScene = false;
     NullAudioBackend::Install();
     InputInjector::Reset();
     Screen::SetSize(540, 960);

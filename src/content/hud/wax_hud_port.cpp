@@ -8,8 +8,10 @@
 #include "content/hud/hud_options.h"
 #include "content/hud/hud_popups.h"
 #include "content/hud/hud_template.h"
+#include "framework/accessibility/accessibility.h"
 #include "framework/ui/ui_kit.h"
 #include "hud/bars_control.h"
+#include "hud/color_symbol_badge.h"
 #include "hud/guide_script.h"
 #include "hud/hud_ads.h"
 #include "hud/hud_level.h"
@@ -28,6 +30,8 @@ namespace {
 
 // The swipe hands of the bottle and the wick are drawn at this scale.
 constexpr float kSwipeGuideScale = 0.6f;
+// The pour aim's colour disc, canvas units (the colour bar's swatches are about twice as big).
+constexpr float kAimDisc = 76.0f;
 
 // The centre of a control a person could press now: shown, interactable, inside the visible
 // window of its bar and not sliding.
@@ -139,6 +143,35 @@ void WaxHudPort::Build() {
   complete.onClick.AddListener([this] { OnComplete(); });
   complete.gameObject().SetActive(false);
   completeButton = Ref<GameObject>(complete.gameObject());
+  // Drawn like a swatch of the colour bar, small: the symbol reads on any sand or wax.
+  RectTransform& aim =
+      hudart::At("Pour Aim Symbol", &transform(), Vec2(0.5f), Vec2(kAimDisc), Vec2(0.0f));
+  hudart::Picture(aim, UiSprites::Circle(), hudart::kWhite).raycastTarget = false;
+  RectTransform& swatch = hudart::Stretch("Colour", &aim.transform(), 5.0f);
+  hudart::Picture(swatch, UiSprites::Circle(), hudart::kWhite).raycastTarget = false;
+  ColorSymbolBadge::AddTo(swatch.gameObject(), 46);
+  aim.gameObject().SetActive(false);
+  pourAim = Ref<GameObject>(aim.gameObject());
+}
+
+void WaxHudPort::ShowPourAim(const std::optional<PourAim>& aim) {
+  GameObject* disc = pourAim.get();
+  if (disc == nullptr) return;
+  if (!aim || !Accessibility::colorSymbols()) {
+    disc->SetActive(false);
+    return;
+  }
+  // Up and to the right of the ring, clear of the stream that lands in its middle.
+  const float out = aim->radius + 0.35f * kAimDisc * disc->transform().lossyScale().x;
+  disc->transform().SetPosition(Vec3(aim->screenPoint + Vec2(0.7071f, 0.7071f) * out, 0.0f));
+  Transform* swatch = disc->transform().Find("Colour");
+  if (swatch != nullptr) {
+    if (auto* image = swatch->gameObject().GetComponent<Image>()) image->color = aim->color;
+    if (auto* badge = swatch->gameObject().GetComponent<ColorSymbolBadge>()) {
+      badge->Show(static_cast<ColorType>(aim->colorType), aim->color);
+    }
+  }
+  disc->SetActive(true);
 }
 
 BarsControl* WaxHudPort::Bars() const {

@@ -38,6 +38,8 @@ class WaxHudPort : public Component, public WaxLevelHud {
   Ref<StoreUiCandleBubble> requestBubble;
   // The pop-it level's complete button ("popItCompleteButton").
   Ref<GameObject> completeButton;
+  // The disc in the poured colour with its symbol, beside the pour aim.
+  Ref<GameObject> pourAim;
 
   // Builds the pop-ups and the request bubble under this HUD object.
   void Build();
@@ -87,6 +89,7 @@ class WaxHudPort : public Component, public WaxLevelHud {
   void HideLighterBar() override;
   // The words that go with a guide's hand on a new player's first level.
   static const char* GuideHint(WaxGuide guide);
+  void ShowPourAim(const std::optional<PourAim>& aim) override;
   void ShowGuide(WaxGuide guide, Vec2 screenPoint) override;
   void HideGuide() override;
   void ShowSticker() override;
