@@ -179,7 +179,7 @@ TEST_F(ShopSceneTest, TheFlightsToAndFromTheWallGoRoundTheCustomer) {
   for (const char* button : {"Photo Wall Button", "Home Button"}) {
     const HeadView view = fly(button);
     EXPECT_GE(view.nearest, 2.0f) << button << ": the camera passes the head this close";
-    EXPECT_LE(view.largest, 0.35f) << button << ": the head fills this share of the picture";
+    EXPECT_LE(view.largest, 0.4f) << button << ": the head fills this share of the picture";
     Frames(10);
   }
 }

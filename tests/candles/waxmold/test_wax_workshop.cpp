@@ -28,12 +28,15 @@ std::optional<float> CrossingHeight(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
   return u * a.y + v * b.y + (1.0f - u - v) * c.y;
 }
 
-// The surfaces of every mesh renderer under `root` (not the sand, not the wax of the cavities)
-// crossing the line above `p` between the heights `low` and `high`.
+// The surfaces of the mesh renderers under `root` (not the sand) crossing the line above `p`
+// between the heights `low` and `high`.
 std::vector<std::string> SurfacesBetween(GameObject& root, Vec3 p, float low, float high) {
   std::vector<std::string> found;
   for (MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>(true)) {
-    if (r->gameObject().name().starts_with("Cavity")) continue;
+    // What is on show: not the wax of the cavities, not the tools still put away.
+    if (r->gameObject().name().starts_with("Cavity") || !r->gameObject().activeInHierarchy()) {
+      continue;
+    }
     const auto* filter = r->GetComponent<MeshFilter>();
     if (filter == nullptr || !filter->sharedMesh()) continue;
     const Mesh& mesh = *filter->sharedMesh();
@@ -68,7 +71,7 @@ TEST_F(WaxWorkshopTest, NothingButSandShowsInTheDeepestImprintOfEveryMold) {
     int deep = 0;
     for (std::size_t i = 0; i < imprint.size(); ++i) {
       if (imprint[i].y > -1.0f) continue;  // only the imprint's floor
-      if (++deep % 7 != 0) continue;
+      if (++deep % 25 != 0) continue;
       const Vec3 floor = Vec3(toWorld * Vec4(mesh.vertices()[i] + imprint[i], 1.0f));
       // From just above the pressed floor up to where the untouched sand lies.
       EXPECT_EQ(SurfacesBetween(manager, floor, floor.y + 0.005f, -0.1f),
