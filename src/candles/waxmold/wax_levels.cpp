@@ -123,7 +123,7 @@ void BuildCavities(GameObject& root, SandPlayerScript& player, const MoldRecipe&
     deformer.strength = 6.0f;
     deformer.strengthFactorOverTime = 1.0f;
     deformer.distanceBetweenPoints = 0.22f;
-    deformer.spotEdgeMargin = 0.18f;  // the largest piece's half width: pieces stay inside
+    deformer.spotEdgeMargin = 0.12f;  // most of a piece (0.12..0.17 half wide) stays inside
     // The burning wax glows from the top of the standing candle (its wick end, local +z).
     auto& glow = cavity.AddComponent<CandelHeightAsigner>();
     glow.glowDir = CandelHeightAsigner::GlowDir::AlongZ;
