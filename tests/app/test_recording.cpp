@@ -1,6 +1,6 @@
 // Input recordings: what a recorder writes is what a replay reads back, damaged or foreign
-// files are refused with a reason, and the recordings kept here (played by a person in a
-// window) still replay to the state they ended in.
+// files are refused with a reason, and the recordings kept here (played with the pointer in a
+// real window) still replay to the state they ended in.
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,8 @@ TEST(Recording, FilesThatAreNotARecordingOfThisVersionAreRefused) {
 }
 
 #ifdef CW_APP_BINARY
-// The kept recordings were played by hand in a window; each must still end where it ended.
+// The kept recordings were played with the pointer in a window; each must still end where it
+// ended. A change to what the game builds breaks them on purpose: play them again with --record.
 TEST(RecordingCorpus, EveryKeptRecordingReplaysToItsState) {
   const fs::path folder = fs::path(CW_TEST_SOURCE_DIR) / "app" / "recordings";
   int replayed = 0;
