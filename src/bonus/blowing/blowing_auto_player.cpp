@@ -23,10 +23,6 @@ bool In(const Ref<BlowingGameManager>& game) {
 
 }  // namespace
 
-void BlowingAutoPlayer::Start() {
-  StartRoutine(Play());
-}
-
 Routine BlowingAutoPlayer::Tap() {
   pointer_.Down(Vec2(Screen::width() * 0.5f, Screen::height() * 0.55f));
   co_await Wait::Frames(1);

@@ -3,12 +3,11 @@
 // the candle it aims at (the farthest on even offers, the middle one on odd
 // ones), watches the walk and collects.
 
-#include "bonus/bonus_autoplay.h"
-#include "platform/core/object.h"
+#include "bonus/bonus_auto_player.h"
 
 namespace cw {
 
-class BlowingAutoPlayer : public Component {
+class BlowingAutoPlayer : public BonusAutoPlayer {
   CW_COMPONENT(BlowingAutoPlayer)
 
  public:
@@ -17,17 +16,10 @@ class BlowingAutoPlayer : public Component {
 
   // The candle (index in the row, nearest first) the player stops the bar on; -1 picks one.
   int aim = -1;
-  bool done() const noexcept { return done_; }
-
- protected:
-  void Start() override;
 
  private:
-  Routine Play();
+  Routine Play() override;
   Routine Tap();
-
-  BonusPointer pointer_;
-  bool done_ = false;
 };
 
 }  // namespace cw

@@ -6,10 +6,6 @@
 
 namespace cw {
 
-void CarvingAutoPlayer::Start() {
-  StartRoutine(Play());
-}
-
 Routine CarvingAutoPlayer::Play() {
   Ref<RV_CarvingGameManager> game(gameObject().GetComponent<RV_CarvingGameManager>());
   if (!game || !game->carvingCandle) co_return;

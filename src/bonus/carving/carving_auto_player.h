@@ -2,28 +2,19 @@
 // The carving game's automatic player: presses on the candle when a side is
 // ready, holds until the side is carved through, lets go, and collects at the end.
 
-#include "bonus/bonus_autoplay.h"
-#include "platform/core/object.h"
+#include "bonus/bonus_auto_player.h"
 
 namespace cw {
 
-class CarvingAutoPlayer : public Component {
+class CarvingAutoPlayer : public BonusAutoPlayer {
   CW_COMPONENT(CarvingAutoPlayer)
 
  public:
   CarvingAutoPlayer() = default;
   CarvingAutoPlayer(const CarvingAutoPlayer&) = default;
 
-  bool done() const noexcept { return done_; }
-
- protected:
-  void Start() override;
-
  private:
-  Routine Play();
-
-  BonusPointer pointer_;
-  bool done_ = false;
+  Routine Play() override;
 };
 
 }  // namespace cw

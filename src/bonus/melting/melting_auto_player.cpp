@@ -11,10 +11,6 @@
 
 namespace cw {
 
-void MeltingAutoPlayer::Start() {
-  StartRoutine(Play());
-}
-
 Routine MeltingAutoPlayer::Play() {
   Ref<MeltingGameManager> manager(gameObject().GetComponent<MeltingGameManager>());
   if (!manager) co_return;

@@ -2,30 +2,21 @@
 // The melting game's automatic player: holds the torch on and sweeps it up and
 // down the candle as it slumps, until the candle has melted, then collects.
 
-#include "bonus/bonus_autoplay.h"
-#include "platform/core/object.h"
+#include "bonus/bonus_auto_player.h"
 
 namespace cw {
 
 class MeltingGameManager;
 
-class MeltingAutoPlayer : public Component {
+class MeltingAutoPlayer : public BonusAutoPlayer {
   CW_COMPONENT(MeltingAutoPlayer)
 
  public:
   MeltingAutoPlayer() = default;
   MeltingAutoPlayer(const MeltingAutoPlayer&) = default;
 
-  bool done() const noexcept { return done_; }
-
- protected:
-  void Start() override;
-
  private:
-  Routine Play();
-
-  BonusPointer pointer_;
-  bool done_ = false;
+  Routine Play() override;
 };
 
 }  // namespace cw

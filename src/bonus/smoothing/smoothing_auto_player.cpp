@@ -12,10 +12,6 @@
 
 namespace cw {
 
-void SmoothingAutoPlayer::Start() {
-  StartRoutine(Play());
-}
-
 Routine SmoothingAutoPlayer::Play() {
   Ref<RV_SmoothingGameManager> game(gameObject().GetComponent<RV_SmoothingGameManager>());
   auto smoothing = [&game] {

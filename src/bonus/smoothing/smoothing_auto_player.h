@@ -3,28 +3,19 @@
 // spinning candle and sweeps it up and down until the candle is smooth, then
 // collects.
 
-#include "bonus/bonus_autoplay.h"
-#include "platform/core/object.h"
+#include "bonus/bonus_auto_player.h"
 
 namespace cw {
 
-class SmoothingAutoPlayer : public Component {
+class SmoothingAutoPlayer : public BonusAutoPlayer {
   CW_COMPONENT(SmoothingAutoPlayer)
 
  public:
   SmoothingAutoPlayer() = default;
   SmoothingAutoPlayer(const SmoothingAutoPlayer&) = default;
 
-  bool done() const noexcept { return done_; }
-
- protected:
-  void Start() override;
-
  private:
-  Routine Play();
-
-  BonusPointer pointer_;
-  bool done_ = false;
+  Routine Play() override;
 };
 
 }  // namespace cw
