@@ -179,6 +179,30 @@ void BuildDecorations(GameObject& root, PourWaxBase& player) {
   player.decorationScript = Ref<SandGameDecoration>(decoration);
 }
 
+LighterKit BuildLighterKit(GameObject& root, Vec3 parkedAt, Vec3 toPos, float planeZ,
+                           Vec3 confettiAt) {
+  LighterKit kit;
+  // The lighter waiting off screen; the chosen one takes its place.
+  GameObject& lighters = GameObject::Create("Lighters", &root.transform());
+  GameObject& parked = LighterTemplates().front()->Instantiate(&lighters.transform());
+  parked.transform().SetPosition(parkedAt);
+  auto* lighter = parked.GetComponentInChildren<LighterScript>(true);
+  lighter->ToPos = Ref<GameObject>(Pose("Lighter To", root.transform(), toPos));
+  GameObject& plane = Pose("Lighter Plane", root.transform(), {0.0f, 0.0f, planeZ});
+  AddPlaneNormal(plane, Vec3(0, 0, -1));
+  lighter->PlaneNormal = Ref<GameObject>(plane);
+  kit.lighter = Ref<LighterScript>(lighter);
+  const std::vector<const Template*> kinds = LighterTemplates();
+  const std::vector<WaxBarOption> options = WaxLighterOptions();
+  for (std::size_t i = 0; i < kinds.size(); ++i) kit.kinds.push_back({options[i], kinds[i]});
+  kit.wickFlame = &WickFlame();
+  GameObject& confetti = Pose("Confetti", root.transform(), confettiAt);
+  auto& burst = AddConfettiBurst(confetti);
+  burst.main.playOnAwake = false;
+  kit.confetti = Ref<ParticleSystem>(burst);
+  return kit;
+}
+
 void BuildLightingRig(GameObject& root, PourWaxBase& player, bool chooseStand) {
   player.CamPos = Ref<GameObject>(
       VCam("CamPos", root.transform(), {0.0f, 3.0f, -10.5f}, {0.0f, 1.6f, 0.0f}, 20));
@@ -189,24 +213,12 @@ void BuildLightingRig(GameObject& root, PourWaxBase& player, bool chooseStand) {
   player.WallPictureCamPos =
       Ref<GameObject>(Pose("WallPictureCamPos", root.transform(), {0.0f, 1.8f, -6.0f}));
   BuildPhotoCamera(root, *player.WallPictureCamPos, player);
-  // The lighter waiting off screen; the chosen one takes its place.
-  GameObject& lighters = GameObject::Create("Lighters", &root.transform());
-  GameObject& parked = LighterTemplates().front()->Instantiate(&lighters.transform());
-  parked.transform().SetPosition({5.0f, 1.0f, -2.0f});
-  auto* lighter = parked.GetComponentInChildren<LighterScript>(true);
-  lighter->ToPos = Ref<GameObject>(Pose("Lighter To", root.transform(), {1.6f, 1.2f, -2.6f}));
-  GameObject& plane = Pose("Lighter Plane", root.transform(), {0.0f, 0.0f, -2.6f});
-  AddPlaneNormal(plane, Vec3(0, 0, -1));
-  lighter->PlaneNormal = Ref<GameObject>(plane);
-  player.lighterScript = Ref<LighterScript>(lighter);
-  const std::vector<const Template*> kinds = LighterTemplates();
-  const std::vector<WaxBarOption> options = WaxLighterOptions();
-  for (std::size_t i = 0; i < kinds.size(); ++i) player.lighters.push_back({options[i], kinds[i]});
-  player.fireWickEffect = &WickFlame();
-  GameObject& confetti = Pose("Confetti", root.transform(), {0.0f, 3.2f, -1.5f});
-  auto& burst = AddConfettiBurst(confetti);
-  burst.main.playOnAwake = false;
-  player.endLevelEffect = Ref<ParticleSystem>(burst);
+  LighterKit kit =
+      BuildLighterKit(root, {5.0f, 1.0f, -2.0f}, {1.6f, 1.2f, -2.6f}, -2.6f, {0.0f, 3.2f, -1.5f});
+  player.lighterScript = kit.lighter;
+  player.lighters = std::move(kit.kinds);
+  player.fireWickEffect = kit.wickFlame;
+  player.endLevelEffect = kit.confetti;
   if (chooseStand) {
     GameObject& stands = GameObject::Create("Stand Creator", &root.transform());
     auto& creator = stands.AddComponent<StandCreator>();

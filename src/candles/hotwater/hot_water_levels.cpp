@@ -34,6 +34,7 @@
 #include "waxmold/enable_spotlight.h"
 #include "waxmold/lighter_script.h"
 #include "waxmold/stand_creator.h"
+#include "waxmold/wax_level_parts.h"
 #include "waxmold/wax_props.h"
 
 namespace cw::content {
@@ -266,23 +267,12 @@ void BuildPoses(GameObject& root, Player& player) {
 }
 
 void BuildLighterAndEnd(GameObject& root, Player& player) {
-  GameObject& lighters = GameObject::Create("Lighters", &root.transform());
-  GameObject& parked = LighterTemplates().front()->Instantiate(&lighters.transform());
-  parked.transform().SetPosition({5.0f, 1.5f, -2.0f});
-  auto* lighter = parked.GetComponentInChildren<LighterScript>(true);
-  lighter->ToPos = Ref<GameObject>(Pose("Lighter To", root.transform(), {1.0f, 2.3f, -2.4f}));
-  GameObject& plane = Pose("Lighter Plane", root.transform(), {0.0f, 0.0f, -2.4f});
-  AddPlaneNormal(plane, Vec3(0, 0, -1));
-  lighter->PlaneNormal = Ref<GameObject>(plane);
-  player.lighterScript = Ref<LighterScript>(lighter);
-  const std::vector<const Template*> kinds = LighterTemplates();
-  const std::vector<WaxBarOption> options = WaxLighterOptions();
-  for (std::size_t i = 0; i < kinds.size(); ++i) player.lighters.push_back({options[i], kinds[i]});
-  player.fireWickEffect = &WickFlame();
-  GameObject& confetti = Pose("Confetti", root.transform(), kShape + Vec3(0.0f, 3.6f, -0.8f));
-  auto& burst = AddConfettiBurst(confetti);
-  burst.main.playOnAwake = false;
-  player.endLevelEffect = Ref<ParticleSystem>(burst);
+  LighterKit kit = BuildLighterKit(root, {5.0f, 1.5f, -2.0f}, {1.0f, 2.3f, -2.4f}, -2.4f,
+                                   kShape + Vec3(0.0f, 3.6f, -0.8f));
+  player.lighterScript = kit.lighter;
+  player.lighters = std::move(kit.kinds);
+  player.fireWickEffect = kit.wickFlame;
+  player.endLevelEffect = kit.confetti;
   // The photo-wall view of the lit candle.
   GameObject& marker = GameObject::Create("End Level Render Camera", &root.transform());
   auto& end = marker.AddComponent<EndLevelRenderCamera>();
