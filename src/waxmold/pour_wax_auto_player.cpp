@@ -330,6 +330,14 @@ Routine PourWaxAutoPlayer::Decorate(PourWaxBase& player) {
   co_await StartRoutine(TapUntil(WaxHudTarget::DecorationFinish, 0, ended));
 }
 
+Routine PourWaxAutoPlayer::ChooseStand(Ref<PourWaxBase> player) {
+  const auto standDone = [player] {
+    return !player || player->currentStep() != PourWaxBase::sandStep::ChooseStand;
+  };
+  while (player && !LevelHud().ScreenPoint(WaxHudTarget::StandOk, 0)) co_await Wait::NextFrame();
+  co_await StartRoutine(TapUntil(WaxHudTarget::StandOk, 0, standDone));
+}
+
 Routine PourWaxAutoPlayer::Light(PourWaxBase& player) {
   const Ref<PourWaxBase> p(&player);
   const auto lit = [p] { return !p || (p->lighterScript && p->lighterScript->play()); };

@@ -50,6 +50,8 @@ class PourWaxAutoPlayer : public Component {
   Routine Pour(PourWaxBase& player);
   Routine PlaceWicks(PourWaxBase& player);
   Routine Decorate(PourWaxBase& player);
+  // Taps the stand bar's OK once it shows, until the level leaves its stand step.
+  Routine ChooseStand(Ref<PourWaxBase> player);
   Routine Light(PourWaxBase& player);
   void SetPhase(const char* phase);
   void Down(Vec2 p);

@@ -33,11 +33,7 @@ Routine PopitAutoPlayer::Play() {
   if (!player) co_return;
   if (player->HasChooseStand()) {
     SetPhase("stand");
-    const auto standDone = [player] {
-      return !player || player->currentStep() != PourWaxBase::sandStep::ChooseStand;
-    };
-    while (player && !LevelHud().ScreenPoint(WaxHudTarget::StandOk, 0)) co_await Wait::NextFrame();
-    co_await StartRoutine(TapUntil(WaxHudTarget::StandOk, 0, standDone));
+    co_await StartRoutine(ChooseStand(Ref<PourWaxBase>(player.get())));
     if (!player) co_return;
   }
   SetPhase("light");

@@ -78,11 +78,8 @@ Routine WaxAutoPlayer::Play() {
   if (!player) co_return;
   if (player->HasChooseStand()) {
     SetPhase("stand");
-    const auto standDone = [player] {
-      return !player || player->currentStep() != PourWaxBase::sandStep::ChooseStand;
-    };
-    while (!LevelHud().ScreenPoint(WaxHudTarget::StandOk, 0)) co_await Wait::NextFrame();
-    co_await StartRoutine(TapUntil(WaxHudTarget::StandOk, 0, standDone));
+    co_await StartRoutine(ChooseStand(Ref<PourWaxBase>(player.get())));
+    if (!player) co_return;
   }
   SetPhase("light");
   co_await StartRoutine(Light(*player));
